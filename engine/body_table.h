@@ -1,0 +1,80 @@
+// The engine's results: one row per body number, plus the Sun and the Moon,
+// and the time base they were computed for. Whole-number parts (hours,
+// minutes, degrees) are kept as doubles so that no value is ever forced into
+// an integer.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace orr {
+
+namespace body {
+inline constexpr int sun = 0, mercury = 1, venus = 2, earth = 3, mars = 4, jupiter = 5,
+                     saturn = 6, uranus = 7, neptune = 8, pluto = 9, halley = 10;
+inline constexpr int moonInSky = 3;  // the sky window and star map show the Moon in row 3
+inline constexpr int firstRow = 1, lastRow = 10;
+}  // namespace body
+
+// Fields shared by every record that gets an equatorial place and rise/set times.
+struct SkyPlace {
+    double rightAscension = 0;  // hours, 0 <= value < 24
+    double raHour = 0, raMinute = 0;
+    double declination = 0;     // degrees
+    double decDegree = 0;       // trunc, signed
+    double decMinute = 0;       // |minutePart|
+    std::string constellation;
+    double horizonCosine = 0;
+    std::string riseFlag;       // "NR", "NS" or two blanks
+    double riseTime = 0, transitTime = 0, setTime = 0;  // hours, 0 or more
+    double riseHour = 0, riseMinute = 0, transitHour = 0, transitMinute = 0, setHour = 0, setMinute = 0;
+};
+
+struct BodyRow : SkyPlace {
+    std::string name;
+    double meanLongitude = 0;       // degrees, 0 or more
+    double meanAnomaly = 0;         // degrees
+    double eccentricity = 0;
+    double inclination = 0;         // degrees
+    double perihelionArgument = 0;  // degrees (the Earth: longitude of perihelion)
+    double nodeLongitude = 0;       // degrees
+    double semiMajorAxis = 0;       // AU
+    double trueAnomaly = 0;         // degrees
+    double helioLongitude = 0;      // degrees
+    double geoLongitude = 0;        // degrees, 0 <= value < 360
+    double geoDistance = 0;         // AU
+    double elongation = 0;          // degrees, positive west of the Sun
+    double semiDiurnalArc = 0;      // hours
+};
+
+struct SunRecord : SkyPlace {
+    double meanLongitude = 0, meanAnomaly = 0, eccentricity = 0;
+    double obliquity = 0;      // degrees
+    double trueAnomaly = 0;    // degrees
+    double trueLongitude = 0;  // degrees, 0 <= value < 360
+    double distance = 0;       // AU
+};
+
+struct MoonRecord : SkyPlace {
+    std::string name;
+    double meanLongitude = 0, meanAnomaly = 0, meanElongation = 0, latitudeArgument = 0;  // latest pass
+    double longitude = 0, latitude = 0;  // latest pass
+    double displayLongitude = 0;         // at the selected moment
+    double phaseElongation = 0;          // -180 <= D < 180
+    double phaseAngle = 0;
+    double illuminatedFraction = 0;      // signed: + waxing, - waning
+};
+
+struct BodyTable {
+    std::array<BodyRow, 12> rows{};  // indexed by body number, 0 to 11
+    SunRecord sun;
+    MoonRecord moon;
+};
+
+// The time base of the selected moment.
+struct TimeBase {
+    double julianDay = 0;
+    double julianCenturies = 0;  // T = (julianDay - 2415020) / 36525
+};
+
+}  // namespace orr

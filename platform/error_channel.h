@@ -1,0 +1,47 @@
+// The one error channel of the emulated PC: every failing platform operation
+// reports its classic error number here, and the program's handler decides.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace orr {
+
+namespace errnum {
+inline constexpr int illegalFunctionCall = 5;
+inline constexpr int overflow = 6;
+inline constexpr int divisionByZero = 11;
+inline constexpr int fileNotFound = 53;
+inline constexpr int diskFull = 61;
+inline constexpr int inputPastEnd = 62;
+inline constexpr int permissionDenied = 70;
+inline constexpr int pathFileAccess = 75;
+}  // namespace errnum
+
+// The classic message of an error number ("File not found", ...).
+std::string_view errorMessage(int number);
+
+// Raised when no handler is installed, so that an error is never lost.
+struct UnhandledError {
+    int number;
+    std::string what;
+};
+
+class ErrorChannel {
+public:
+    // The handler either returns, letting the program abandon the failing
+    // operation and go on with its next step, or throws to leave it.
+    using Handler = std::function<void(int number, std::string_view what)>;
+
+    void install(Handler handler) { handler_ = std::move(handler); }
+
+    // Reports an error. Returns only when the handler lets the program go on;
+    // the caller then abandons what it was doing.
+    void raise(int number, std::string_view what);
+
+private:
+    Handler handler_;
+};
+
+}  // namespace orr

@@ -1,0 +1,131 @@
+// The emulated PC as one in-memory model with no operating-system calls: the
+// text grid, the graphics framebuffer of the current mode, cursor and colours,
+// the function-key line, the view rectangle and world window, the keyboard
+// with its function-key trap, the beep counter, files and the error channel.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/error_channel.h"
+#include "platform/files.h"
+
+namespace orr {
+
+// Key text: empty, one character, or a zero byte followed by a scan code.
+using KeyText = std::string;
+
+namespace scan {
+inline constexpr unsigned char up = 72, left = 75, right = 77, down = 80;
+inline constexpr unsigned char f1 = 59;  // F1 to F10 are 59 to 68
+}  // namespace scan
+
+inline KeyText extendedKey(unsigned char scanCode) { return KeyText(1, '\0') + static_cast<char>(scanCode); }
+
+struct TextCell {
+    std::uint8_t ch = ' ';   // CP437 byte
+    std::uint8_t fg = 7;     // 0-15
+    std::uint8_t bg = 0;     // 0-7 (0-15 kept as written)
+    bool blink = false;
+};
+
+struct ArcAngles {
+    double start;  // radians, counter-clockwise from +x as seen on the screen
+    double end;
+};
+
+class Machine {
+public:
+    static constexpr int rows = 25;
+    static constexpr int columns = 80;
+
+    Machine(Console& console, ProgramFiles& files);
+
+    Console& console() { return console_; }
+    ErrorChannel& errors() { return errors_; }
+    ProgramFiles& files() { return files_; }
+
+    // ---- text screen (rows and columns from 1) --------------------------
+    void selectTextMode();                        // the 80 x 25 text mode, cleared
+    void selectGraphicsMode(double graphicsModeCode);  // cleared; an unknown code raises error 5
+    int displayMode() const { return mode_; }     // 0 text, else 1 to 5
+    void locate(int row, int column);
+    int cursorRow() const { return cursorRow_; }
+    int cursorColumn() const { return cursorColumn_; }
+    void setColour(int foreground, int background);  // foreground 16-31 blinks
+    void setBorder(int colour);
+    int borderColour() const { return border_; }
+    void clearScreen();                           // every cell in the current background, cursor home
+    void print(std::string_view cp437);           // at the cursor, moving on; wraps at column 80
+    void printAt(int row, int column, std::string_view cp437);
+    const TextCell& cell(int row, int column) const;
+
+    // ---- function-key line on row 25 -------------------------------------
+    void setKeyLabel(int key, std::string_view label);  // key 1-10, six characters
+    void showKeyLine(bool shown);
+    bool keyLineShown() const { return keyLineShown_; }
+
+    // ---- keyboard ---------------------------------------------------------
+    KeyText pollKey();       // a key loop's read without waiting
+    KeyText pollKeyBusy();   // a long loop's read without waiting (never idles)
+    KeyText waitKey();       // waits for a key; trapped function keys do not end it
+    std::string readLine();  // line entry at the cursor, echoed; Return moves to the next row
+    void armFunctionKeys();  // from now on F1-F10 become pendingKey instead of keys
+    bool functionKeysArmed() const { return armed_; }
+    int pendingKey();        // 0, or the function key 1-10 pressed last
+    void clearPendingKey();
+    void frameDone();        // a continuous-stepping frame is complete
+
+    // ---- beep ---------------------------------------------------------------
+    void beep();
+    int beepCount() const { return beeps_; }
+
+    // ---- graphics (the current graphics mode) -------------------------------
+    int width() const { return width_; }        // pixels; the text screen has none
+    int height() const { return height_; }
+    int foregroundColour() const;               // the mode's default drawing colour
+    void setViewRect(int x1, int y1, int x2, int y2, int fill, int border);
+    void setWorldWindow(double xLeft, double yBottom, double xRight, double yTop);
+    void clearViewRect();                       // the rectangle's interior to colour 0
+    void drawPoint(double x, double y);
+    void drawLine(double x1, double y1, double x2, double y2, std::uint16_t style = 0xFFFF);
+    void drawCircle(double x, double y, double radius,
+                    std::optional<double> aspect = std::nullopt,
+                    std::optional<ArcAngles> arc = std::nullopt);
+    void floodFill(double x, double y);
+    std::uint8_t pixel(int x, int y) const;     // screen pixel, 0 outside the screen
+    const std::vector<std::uint8_t>& framebuffer() const { return pixels_; }
+
+    // ---- screen save and restore (the picture file) --------------------------
+    void savePicture(std::string_view fileName);   // errors go to the channel
+    void loadPicture(std::string_view fileName);
+
+private:
+    // Implementation state lives here; see machine.cpp and its companions.
+    Console& console_;
+    ProgramFiles& files_;
+    ErrorChannel errors_;
+    int mode_ = 0;
+    int width_ = 0, height_ = 0;
+    int cursorRow_ = 1, cursorColumn_ = 1;
+    int foreground_ = 7, background_ = 0, border_ = 0;
+    bool keyLineShown_ = false;
+    bool armed_ = false;
+    int pendingKey_ = 0;
+    int trappedKey_ = 0;
+    int beeps_ = 0;
+    std::array<TextCell, rows * columns> cells_{};
+    std::array<std::string, 10> keyLabels_{};
+    std::vector<std::uint8_t> pixels_;
+    // View rectangle and world window.
+    int viewX1_ = 0, viewY1_ = 0, viewX2_ = 0, viewY2_ = 0;
+    double worldXLeft_ = 0, worldYBottom_ = 0, worldXRight_ = 0, worldYTop_ = 0;
+    bool worldSet_ = false;
+};
+
+}  // namespace orr
