@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test. --sanitize builds with AddressSanitizer
+# and UndefinedBehaviorSanitizer in a separate build folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build"
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [[ "${1:-}" == "--sanitize" ]]; then
+  build="$root/build-sanitize"
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DORRAMUND_SANITIZE=ON -DORRAMUND_BENCH=OFF)
+fi
+"$root/tools/deps.sh"
+cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
