@@ -47,6 +47,7 @@ public:
     std::filesystem::path pathOf(std::string_view name) const { return directory_ / std::string(name); }
     const std::filesystem::path& directory() const { return directory_; }
     FileSystem& fileSystem() { return fs_; }
+    ErrorChannel& errors() { return errors_; }
 
     // Reads a file of the directory, or any path. On a fault the error is
     // raised and, if the handler lets the program go on, nothing is returned.

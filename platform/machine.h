@@ -47,7 +47,7 @@ public:
     Machine(Console& console, ProgramFiles& files);
 
     Console& console() { return console_; }
-    ErrorChannel& errors() { return errors_; }
+    ErrorChannel& errors() { return files_.errors(); }
     ProgramFiles& files() { return files_; }
 
     // ---- text screen (rows and columns from 1) --------------------------
@@ -109,7 +109,6 @@ private:
     // Implementation state lives here; see machine.cpp and its companions.
     Console& console_;
     ProgramFiles& files_;
-    ErrorChannel errors_;
     int mode_ = 0;
     int width_ = 0, height_ = 0;
     int cursorRow_ = 1, cursorColumn_ = 1;
