@@ -1,0 +1,13 @@
+// The function-key legend and its arming, done at every calculation run.
+#include "pages/function_keys.h"
+
+namespace orr {
+
+void armFunctionKeys(Machine& pc) {
+    for (int key = 1; key <= static_cast<int>(functionKeyLabels.size()); ++key)
+        pc.setKeyLabel(key, functionKeyLabels[static_cast<std::size_t>(key - 1)]);
+    pc.showKeyLine(true);
+    pc.armFunctionKeys();
+}
+
+}  // namespace orr
