@@ -1,0 +1,60 @@
+// Geocentric ecliptic places, elongations and equatorial coordinates.
+#include "engine/geocentric.h"
+
+#include <cmath>
+
+#include "engine/zodiac.h"
+
+namespace orr {
+
+EquatorialPlace equatorialFromEcliptic(double longitude, double latitude, double obliquity, ErrorLog& log) {
+    const double lam = longitude * degToRad, beta = latitude * degToRad, eps = obliquity * degToRad;
+    double y = std::sin(lam) * std::cos(eps) - std::tan(beta) * std::sin(eps);
+    double x = std::cos(lam);
+    EquatorialPlace place;
+    place.rightAscension = directionAngle(y, x) / 15;
+    place.declination =
+        asinDeg(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lam), log);
+    return place;
+}
+
+void storeEquatorial(SkyPlace& place, const EquatorialPlace& equatorial) {
+    place.rightAscension = equatorial.rightAscension;
+    place.raHour = std::trunc(equatorial.rightAscension);
+    place.raMinute = minutePart(equatorial.rightAscension);
+    place.declination = equatorial.declination;
+    place.decDegree = std::trunc(equatorial.declination);
+    place.decMinute = std::fabs(minutePart(equatorial.declination));
+}
+
+void geocentricStep(BodyRow& row, const HelioPlace& place, const SunRecord& sun, ErrorLog& log) {
+    const double sunLongitude = sun.trueLongitude;
+    const double r = place.radius, b = place.latitude * degToRad;
+    const double turned = (place.longitude - sunLongitude) * degToRad;
+    double y = r * std::cos(b) * std::sin(turned);
+    double x = r * std::cos(b) * std::cos(turned) + sun.distance;
+    double z = r * std::sin(b);
+
+    double lam = 360 * fracPart((sunLongitude + directionAngle(y, x)) / 360);
+    row.geoLongitude = lam;
+    double delta = std::sqrt(y * y + x * x + z * z);
+    row.geoDistance = delta;
+    double beta = asinDeg(z / delta, log);
+
+    double psi = acosDeg(std::cos(beta * degToRad) * std::cos((lam - sunLongitude) * degToRad), log);
+    double sign = std::fabs(sunLongitude - lam) > 180 ? signOf(lam - sunLongitude) : signOf(sunLongitude - lam);
+    row.elongation = sign * psi;
+
+    storeEquatorial(row, equatorialFromEcliptic(lam, beta, sun.obliquity, log));
+}
+
+void sunEquatorial(SunRecord& sun, ErrorLog& log) {
+    const double lam = sun.trueLongitude * degToRad, eps = sun.obliquity * degToRad;
+    EquatorialPlace place;
+    place.rightAscension = directionAngle(std::cos(eps) * std::sin(lam), std::cos(lam)) / 15;
+    place.declination = asinDeg(std::sin(eps) * std::sin(lam), log);
+    storeEquatorial(sun, place);
+    sun.constellation = constellationOf(place.rightAscension);
+}
+
+}  // namespace orr
