@@ -1,0 +1,212 @@
+// The command line with CLI11: options into AppOptions, the words into the
+// system's command-line text, `ephemeris` and what follows it to that command.
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#ifndef ORRAMUND_VERSION
+#define ORRAMUND_VERSION "unknown"
+#endif
+
+namespace orr {
+namespace {
+
+constexpr std::string_view programName = "orramund";
+constexpr std::string_view ephemerisWord = "ephemeris";
+constexpr std::size_t maxKeyFileBytes = 16 * 1024 * 1024;
+constexpr std::string_view catalogueFile = "ORRAMUND.DAT";
+
+// The raw values as CLI11 fills them; checked and turned into AppOptions after.
+struct RawOptions {
+    std::string dir = ".";
+    std::string catalogue;
+    std::string today;
+    bool headless = false;
+    std::string keys;
+    std::string keysFile;
+    std::string shotDir;
+    int stepsPerSecond = defaultStepsPerSecond;
+    int scale = defaultWindowScale;
+    bool fullscreen = false;
+    bool version = false;
+    std::vector<std::string> words;
+};
+
+void declareOptions(CLI::App& app, RawOptions& raw, const CommandLineContext& context) {
+    app.add_option("--dir", raw.dir,
+                   "DIR: the program's current directory, where ORRAMUND.CFG, ORRAMUND.DAT and "
+                   "QXSCREEN.PIC are read and written (default: the current directory)");
+    app.add_option("--catalogue", raw.catalogue,
+                   "FILE: the star catalogue to read (default: ORRAMUND.DAT in DIR, else the shipped one in " +
+                       context.dataDirectory.string() + ")");
+    app.add_option("--today", raw.today, "MM-DD-YYYY: the system date (default: today, " + context.today + ")");
+    app.add_flag("--headless", raw.headless,
+                 "no window and no sound: keys from --keys or --keys-file, screens saved by {SHOT name}");
+    auto* keys = app.add_option("--keys", raw.keys,
+                                "SCRIPT: keys typed first (letters, {F1}..{F10}, {ENTER}, {ESC}, {BS}, {UP}, "
+                                "{DOWN}, {LEFT}, {RIGHT}, {IDLE n}, {SHOT name}, {{)");
+    auto* keysFile = app.add_option("--keys-file", raw.keysFile, "FILE: the key script read from a file");
+    keys->excludes(keysFile);
+    app.add_option("--shot-dir", raw.shotDir, "DIR: where {SHOT name} writes name.txt, .json, .png (default: --dir)");
+    app.add_option("--steps-per-second", raw.stepsPerSecond,
+                   "N >= 0: pace of continuous time stepping in the window, 0 as fast as possible (default: " +
+                       std::to_string(defaultStepsPerSecond) + ")")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--scale", raw.scale,
+                   "N >= 1: window size as a multiple of the emulated display (default: " +
+                       std::to_string(defaultWindowScale) + ")")
+        ->check(CLI::PositiveNumber);
+    app.add_flag("--fullscreen", raw.fullscreen, "start in full screen (Alt+Enter toggles it)");
+    app.add_flag("--version", raw.version, "print the version and exit");
+}
+
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return std::string(programName) + ": " + text;
+}
+
+CommandLine refuse(std::string message) { return {std::nullopt, 2, {}, oneLine(std::move(message))}; }
+
+std::optional<std::string> readKeyFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > maxKeyFileBytes) return std::nullopt;
+    }
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+std::string joinWords(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words) {
+        if (!line.empty()) line += ' ';
+        line += word;
+    }
+    return line;
+}
+
+// Checks the raw values and builds the run's options.
+CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
+                   std::optional<std::vector<std::string>> ephemeris) {
+    AppOptions options;
+    options.start.directory = raw.dir;
+    std::error_code ec;
+    if (raw.dir.empty() || !std::filesystem::is_directory(raw.dir, ec))
+        return refuse("--dir: no such directory: " + raw.dir);
+    if (!raw.catalogue.empty()) options.start.catalogue = std::filesystem::path(raw.catalogue);
+    options.start.dataDirectory = context.dataDirectory;
+    if (!raw.today.empty() && !isDateText(raw.today))
+        return refuse("--today: expected MM-DD-YYYY, got " + raw.today);
+    options.start.systemDate = raw.today.empty() ? context.today : raw.today;
+    options.start.commandLine = joinWords(raw.words);
+    options.headless = raw.headless;
+    std::string scriptText = raw.keys;
+    if (!raw.keysFile.empty()) {
+        auto text = readKeyFile(raw.keysFile);
+        if (!text) return refuse("--keys-file: cannot read " + raw.keysFile);
+        scriptText = std::move(*text);
+    }
+    KeyScript script = parseKeyScript(scriptText);
+    if (!script.ok()) return refuse(script.error);
+    options.keyScript = std::move(script.items);
+    options.shotDirectory = raw.shotDir.empty() ? options.start.directory : std::filesystem::path(raw.shotDir);
+    options.stepsPerSecond = raw.stepsPerSecond;
+    options.scale = raw.scale;
+    options.fullscreen = raw.fullscreen;
+    options.ephemerisArguments = std::move(ephemeris);
+    return {std::move(options), 0, {}, {}};
+}
+
+// One CLI11 pass; `prefix` stops at the first word so that `ephemeris` can be seen.
+std::optional<CommandLine> parsePass(const std::vector<std::string>& argv, const CommandLineContext& context,
+                                     bool prefix, RawOptions& raw, std::vector<std::string>& rest) {
+    CLI::App app{"orramund: planetarium and ephemeris on an emulated 1980s PC", std::string(programName)};
+    app.set_help_flag("--help", "print this list of options and exit");
+    declareOptions(app, raw, context);
+    if (prefix) app.prefix_command();
+    else app.add_option("words", raw.words, "WORD...: the system's command line (INSTALL opens the display-mode "
+                                           "choice); `ephemeris [--date Y-M-D] [--hour H] [--lat DEG] [--lon DEG] "
+                                           "[--format json|text]` prints one calculation instead");
+    std::vector<std::string> args(argv.size() > 1 ? argv.begin() + 1 : argv.end(), argv.end());
+    std::reverse(args.begin(), args.end());  // CLI11 takes the arguments last-first
+    try {
+        app.parse(args);
+    } catch (const CLI::CallForHelp&) {
+        return CommandLine{std::nullopt, 0, app.help(), {}};
+    } catch (const CLI::ParseError& e) {
+        return refuse(e.what());
+    }
+    if (raw.version) return CommandLine{std::nullopt, 0, std::string(programName) + " " ORRAMUND_VERSION "\n", {}};
+    if (prefix) rest = app.remaining();
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool isDateText(const std::string& text) {
+    static constexpr std::string_view shape = "99-99-9999";
+    if (text.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+        if (shape[i] == '9' ? !digit : text[i] != '-') return false;
+    }
+    return true;
+}
+
+std::string localDateText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return "01-01-1980";
+    char text[16];
+    std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+    const std::string date = text;
+    return isDateText(date) ? date : "01-01-1980";
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& argv, const CommandLineContext& context) {
+    {
+        RawOptions raw;
+        std::vector<std::string> rest;
+        if (auto early = parsePass(argv, context, true, raw, rest)) return *early;
+        if (!rest.empty() && rest.front() == ephemerisWord)
+            return finish(raw, context, std::vector<std::string>(rest.begin() + 1, rest.end()));
+    }
+    RawOptions raw;
+    std::vector<std::string> unused;
+    if (auto early = parsePass(argv, context, false, raw, unused)) return *early;
+    return finish(raw, context, std::nullopt);
+}
+
+std::filesystem::path findDataDirectory(const std::filesystem::path& executable,
+                                        const std::filesystem::path& buildDataDirectory,
+                                        const std::filesystem::path& installDataDirectory) {
+    std::error_code ec;
+    const auto holdsCatalogue = [&](const std::filesystem::path& dir) {
+        return !dir.empty() && std::filesystem::is_regular_file(dir / catalogueFile, ec);
+    };
+    const std::filesystem::path besideProgram = executable.parent_path() / ".." / "share" / "orramund";
+    if (!executable.empty() && holdsCatalogue(besideProgram)) return besideProgram.lexically_normal();
+    if (holdsCatalogue(buildDataDirectory)) return buildDataDirectory;
+    return installDataDirectory;
+}
+
+std::filesystem::path executablePath(const std::string& argv0) {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) return self;
+    return std::filesystem::absolute(argv0, ec);
+}
+
+}  // namespace orr

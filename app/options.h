@@ -1,0 +1,65 @@
+// orramund's command line: the options of the window and headless runs, and
+// the `ephemeris` command that bypasses them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/key_script.h"
+#include "shell/start_options.h"
+
+namespace orr {
+
+inline constexpr int defaultStepsPerSecond = 20;
+inline constexpr int defaultWindowScale = 1;
+
+struct AppOptions {
+    StartOptions start;
+    bool headless = false;
+    std::vector<KeyScriptItem> keyScript;     // from --keys or --keys-file
+    std::filesystem::path shotDirectory;      // --shot-dir, else --dir
+    int stepsPerSecond = defaultStepsPerSecond;
+    int scale = defaultWindowScale;
+    bool fullscreen = false;
+    // `orramund [OPTIONS] ephemeris ARGS...`: ARGS go to the ephemeris command.
+    std::optional<std::vector<std::string>> ephemerisArguments;
+};
+
+// What the command line asks for: a run with these options, or an exit now
+// with a status and the text for standard output (help, version) or the one
+// line for standard error (a bad option).
+struct CommandLine {
+    std::optional<AppOptions> run;
+    int exitStatus = 0;
+    std::string output;
+    std::string error;
+};
+
+struct CommandLineContext {
+    std::string today;                   // "mm-dd-yyyy", the default of --today
+    std::filesystem::path dataDirectory;  // where the shipped catalogue was found
+};
+
+// Parses argv (argv[0] is the program name). Reads --keys-file and checks the
+// key script, so a bad script is refused before anything runs.
+CommandLine parseCommandLine(const std::vector<std::string>& argv, const CommandLineContext& context);
+
+// True for "mm-dd-yyyy" written as two digits, '-', two digits, '-', four digits.
+bool isDateText(const std::string& text);
+
+// Today's local date from the clock as "mm-dd-yyyy".
+std::string localDateText();
+
+// The shipped catalogue's folder: <executable dir>/../share/orramund when it
+// holds ORRAMUND.DAT, else the build tree's data folder when it does, else the
+// install folder.
+std::filesystem::path findDataDirectory(const std::filesystem::path& executable,
+                                        const std::filesystem::path& buildDataDirectory,
+                                        const std::filesystem::path& installDataDirectory);
+
+// The running program's own file (from /proc), else the given argv[0].
+std::filesystem::path executablePath(const std::string& argv0);
+
+}  // namespace orr
