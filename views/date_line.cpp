@@ -1,0 +1,14 @@
+// The date line that every graphic view keeps at the top right of its screen.
+#include "views/date_line.h"
+
+#include "pages/number_template.h"
+
+namespace orr {
+
+void writeDateLine(Machine& pc, const ObserverSettings& observer) {
+    constexpr int row = 1, column = 62;
+    pc.printAt(row, column, formatTemplate("#### ## ## ##.##",
+                                           {observer.year, observer.month, observer.day, observer.hour}));
+}
+
+}  // namespace orr

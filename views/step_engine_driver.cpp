@@ -1,0 +1,41 @@
+// The calculation run that a time step asks for, ended the way its view needs.
+#include "views/step_engine_driver.h"
+
+#include <string>
+
+#include "pages/function_keys.h"
+
+namespace orr {
+
+namespace {
+
+constexpr int noticeRow = 23, noticeColumn = 60;
+constexpr char calculatingNotice[] = "* CALCULATING *";
+const std::string noticeBlanks(15, ' ');
+
+void runAndReport(ViewContext& ctx, RunEnding ending) {
+    RunResult result = runCalculation(ctx.engine, ctx.observer.latitude, ending);
+    if (result.error) ctx.pc.errors().raise(*result.error, "calculation run of a time step");
+}
+
+}  // namespace
+
+void runStepEngine(ViewContext& ctx, StepView view) {
+    Machine& pc = ctx.pc;
+    if (ctx.view.jupiterMode || view == StepView::jupiter) {
+        runAndReport(ctx, RunEnding::jupiterView);
+        return;
+    }
+    pc.printAt(noticeRow, noticeColumn, calculatingNotice);
+    armFunctionKeys(pc);
+    if (ctx.view.stepState.inProgress == StepInProgress::solar) {
+        runAndReport(ctx, RunEnding::solarView);
+        return;
+    }
+    runAndReport(ctx, RunEnding::skyWindow);
+    ctx.view.bodiesStale = false;  // a complete run brings every part up to date
+    pc.beep();
+    pc.printAt(noticeRow, noticeColumn, noticeBlanks);
+}
+
+}  // namespace orr

@@ -1,0 +1,36 @@
+// Advancing the selected moment by a time step, keeping the date line and
+// julianDay in agreement.
+#include "views/step_moment.h"
+
+#include <cmath>
+
+#include "engine/calendar.h"
+
+namespace orr {
+
+namespace {
+constexpr double hoursPerDay = 24;
+}
+
+double hourOfDay(double hours) {
+    if (!std::isfinite(hours)) return 0;
+    double h = std::fmod(hours, hoursPerDay);
+    if (h < 0) h += hoursPerDay;
+    if (h >= hoursPerDay) h = 0;  // a tiny negative rest rounds up to exactly 24
+    return h;
+}
+
+void advanceMoment(double& julianDay, ObserverSettings& observer, double shiftDays) {
+    julianDay += shiftDays;
+    observer.hour = hourOfDay(observer.hour + shiftDays * hoursPerDay);
+    // Civil days begin at Julian Day N + 0.5. The midnight in front of the new
+    // hour is found by rounding, so a rounding error in the last bit of the
+    // hour never shows the day before or after.
+    double midnight = std::round(julianDay - observer.hour / hoursPerDay - 0.5) + 0.5;
+    CalendarDate date = dateFromJulianDay(midnight);
+    observer.year = date.year;
+    observer.month = date.month;
+    observer.day = std::floor(date.day);
+}
+
+}  // namespace orr

@@ -1,0 +1,18 @@
+// The moment moved by one time step: julianDay by the step, the hour of day by
+// the same step in hours, and the calendar date read back from both.
+#pragma once
+
+#include "engine/observer_settings.h"
+
+namespace orr {
+
+// Any hour count brought into 0 <= value < 24 (fmod-style, so it ends at once
+// for every double; NaN and infinities give 0).
+double hourOfDay(double hours);
+
+// Moves the moment by shiftDays (signed, fractions allowed): julianDay by the
+// whole shift, the hour by shiftDays·24 into 0 to 24, and year, month, day to
+// the date whose midnight plus that hour is the new julianDay.
+void advanceMoment(double& julianDay, ObserverSettings& observer, double shiftDays);
+
+}  // namespace orr

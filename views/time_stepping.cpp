@@ -1,0 +1,108 @@
+// Time stepping of the moving views: the interval entry (T), single steps
+// (F, R) and continuous forward stepping (C) that any key stops.
+#include "views/time_stepping.h"
+
+#include <algorithm>
+#include <string>
+
+#include "pages/number_template.h"
+#include "platform/number_text.h"
+#include "views/date_line.h"
+#include "views/step_engine_driver.h"
+#include "views/step_moment.h"
+
+namespace orr {
+
+namespace {
+
+constexpr int intervalRow = 3, daysColumn = 73, hoursColumn = 78;
+constexpr double hoursPerDay = 24, longestStepDays = 10000;
+
+// One number typed at (row, column) with no prompt; a text that is not one
+// number is refused with "Redo from start" on the row below and typed again.
+double readNumberAt(Machine& pc, int row, int column) {
+    for (;;) {
+        pc.locate(row, column);
+        std::string line = pc.readLine();
+        if (std::optional<double> value = numberAlone(line)) return *value;
+        pc.print("Redo from start");  // readLine left the cursor at the start of the next row
+        auto room = static_cast<std::size_t>(Machine::columns - column + 1);
+        pc.printAt(row, column, std::string(std::min(line.size(), room), ' '));
+    }
+}
+
+bool acceptedTotal(double totalDays) { return totalDays >= 0 && totalDays < longestStepDays; }
+
+void markStep(StepState& state, StepView view) {
+    switch (view) {
+        case StepView::solar: state.inProgress = StepInProgress::solar; break;
+        case StepView::sky: state.inProgress = StepInProgress::sky; break;
+        case StepView::jupiter: state.inProgress = StepInProgress::none; break;
+    }
+}
+
+// One step forwards (+1) or backwards (-1), ended by the view's step redraw.
+void makeStep(ViewContext& ctx, StepView view, double sign, const std::function<void()>& stepRedraw) {
+    advanceMoment(ctx.engine.time.julianDay, ctx.observer, sign * ctx.view.interval.stepTotalDays);
+    markStep(ctx.view.stepState, view);
+    writeDateLine(ctx.pc, ctx.observer);
+    runStepEngine(ctx, view);
+    if (stepRedraw) stepRedraw();
+    // These steps leave the Moon and the constellations (the Jupiter view:
+    // every body) from an earlier moment.
+    if (view != StepView::sky) ctx.view.bodiesStale = true;
+}
+
+void stepContinuously(ViewContext& ctx, StepView view, const std::function<void()>& stepRedraw) {
+    Machine& pc = ctx.pc;
+    StepState& state = ctx.view.stepState;
+    state.continuous = true;
+    makeStep(ctx, view, +1, stepRedraw);
+    for (;;) {
+        pc.frameDone();
+        pc.beep();
+        if (!pc.pollKeyBusy().empty()) break;
+        makeStep(ctx, view, +1, stepRedraw);
+    }
+    state.continuous = false;
+    state.inProgress = StepInProgress::none;
+    if (view != StepView::sky) pc.beep();
+}
+
+}  // namespace
+
+void enterStepInterval(ViewContext& ctx) {
+    Machine& pc = ctx.pc;
+    for (;;) {
+        pc.beep();
+        pc.printAt(intervalRow, daysColumn, "    d   ");
+        double days = readNumberAt(pc, intervalRow, daysColumn);
+        double hours = readNumberAt(pc, intervalRow, hoursColumn);
+        double total = days + hours / hoursPerDay;
+        if (acceptedTotal(total)) {
+            ctx.view.interval = StepInterval{days, hours, total};
+            break;
+        }
+    }
+    writeStepInterval(ctx);
+}
+
+void writeStepInterval(ViewContext& ctx) {
+    const StepInterval& interval = ctx.view.interval;
+    ctx.pc.printAt(intervalRow, daysColumn, formatTemplate("####d## ", {interval.stepDays, interval.stepHours}));
+}
+
+void runStepCommand(ViewContext& ctx, StepView view, StepCommand command,
+                    const std::function<void()>& stepRedraw) {
+    if (command == StepCommand::continuous) {
+        stepContinuously(ctx, view, stepRedraw);
+        return;
+    }
+    makeStep(ctx, view, command == StepCommand::forward ? +1 : -1, stepRedraw);
+    // The sky window's beep was the engine's, at the end of its complete run;
+    // the Jupiter view's single steps are silent.
+    if (view == StepView::solar) ctx.pc.beep();
+    ctx.view.stepState.inProgress = StepInProgress::none;
+}
+
+}  // namespace orr
