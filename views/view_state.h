@@ -51,6 +51,9 @@ struct ViewState {
     StepState stepState;
     double viewRadius = 2;    // solar view's half-width in AU (also the Jupiter view's)
     int showHalley = 0;       // 0 or 1
+    // Centres of the planets' orbit circles in world units, set at each full
+    // draw of the solar-system view and used by the planet plots after it.
+    std::array<double, 11> orbitCentreX{}, orbitCentreY{};
     bool jupiterMode = false; // on while the Jupiter view is current
     bool computeOnly = false; // the Galilean-moon computation draws nothing
     JupiterMoons jupiterMoons;

@@ -1,0 +1,32 @@
+// The solar-system view's picture: the full draw (frame, texts, Sun, equinox
+// line, the comet's dotted orbit, orbit centres) and the planet plot.
+#pragma once
+
+#include <optional>
+
+#include "engine/body_table.h"
+#include "views/view_context.h"
+
+namespace orr {
+
+// A point of the ecliptic plane in world units (100 per AU), x towards the
+// vernal equinox, from a radius vector in world units and the angle u from
+// the node (radians), with the node longitude and inclination (radians).
+struct PlanePoint {
+    double x, y;
+};
+PlanePoint eclipticPlanePoint(double radius, double uRadians, double nodeRadians, double inclRadians);
+
+// Where a body stands on its orbit for the elements of its row (degrees, AU):
+// r = 100·a·(1 − e²)/(1 + e·cos v) world units at u = ω + v. Nothing for an
+// orbit that does not reach that anomaly (1 + e·cos v ≤ 0).
+std::optional<PlanePoint> orbitPosition(const BodyRow& row);
+
+// Clears and draws the frame, texts, Sun, equinox line and, when shown, the
+// comet's dotted orbit; keeps the orbit centres for the planet plots.
+void solarFullDraw(ViewContext& ctx);
+
+// Markers and orbit circles for the current BodyTable, over the picture.
+void planetPlot(ViewContext& ctx);
+
+}  // namespace orr
