@@ -2,6 +2,7 @@
 // "." the decimal point, other characters printed as they stand.
 #include "pages/number_template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -38,24 +39,34 @@ bool startsField(std::string_view pattern, std::size_t at) {
     return pattern[at] == '.' && at + 1 < pattern.size() && pattern[at + 1] == '#';
 }
 
-// |value| * 10^decimals rounded to a whole number, a half away from zero,
-// judged on the value exactly as stored: the product's rounding error is
-// recovered with fma so that 1.005 (stored just below) is not taken for a half.
-double scaledMagnitude(double magnitude, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double product = magnitude * scale;
-    if (!(product < 0x1p52)) return std::nearbyint(product);  // no fraction left to round
-    const double error = std::fma(magnitude, scale, -product);
-    const double whole = std::floor(product);
-    const double aboveHalf = (product - (whole + 0.5)) + error;
-    return aboveHalf >= 0 ? whole + 1 : whole;
-}
-
 // The digits of a whole-number double, exactly.
 std::string wholeDigits(double whole) {
     char buffer[400];
     const int n = std::snprintf(buffer, sizeof buffer, "%.0f", whole);
     return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string("0");
+}
+
+// |value| rounded to `decimals` places, a half away from zero, judged on the
+// value exactly as stored: the whole part is split off exactly and the
+// rounding error of the scaled fraction is recovered with fma, so that 1.005
+// (stored just below the half) is not taken for a half. Gives the digits
+// with the point left out.
+std::string roundedDigits(double magnitude, int decimals) {
+    double whole = std::floor(magnitude);
+    const double fraction = magnitude - whole;  // exact
+    const double scale = std::pow(10.0, decimals);
+    const double product = fraction * scale;
+    const double error = std::fma(fraction, scale, -product);
+    const double below = std::floor(product);
+    double scaled = ((product - (below + 0.5)) + error >= 0) ? below + 1 : below;
+    if (scaled >= scale) { whole += 1; scaled -= scale; }
+    std::string digits = wholeDigits(whole);
+    if (decimals > 0) {
+        const std::string tail = wholeDigits(scaled);
+        digits.append(static_cast<std::size_t>(decimals) - std::min<std::size_t>(tail.size(), decimals), '0');
+        digits += tail;
+    }
+    return digits;
 }
 
 // The value as the field shows it, without padding: sign, digits, point.
@@ -67,7 +78,7 @@ std::string fieldText(const Field& f, double value, bool& fits) {
         return value < 0 ? "-inf" : "inf";
     }
     const bool negative = value < 0;  // -0.0 carries no sign
-    std::string digits = wholeDigits(scaledMagnitude(std::fabs(value), f.decimals));
+    std::string digits = roundedDigits(std::fabs(value), f.decimals);
     if (digits.size() <= static_cast<std::size_t>(f.decimals))
         digits.insert(0, static_cast<std::size_t>(f.decimals) + 1 - digits.size(), '0');
     std::string text = digits.substr(0, digits.size() - static_cast<std::size_t>(f.decimals));
