@@ -18,6 +18,13 @@ EquatorialPlace equatorialFromEcliptic(double longitude, double latitude, double
     return place;
 }
 
+double elongationOf(double longitude, double latitude, double sunLongitude, ErrorLog& log) {
+    double psi = acosDeg(std::cos(latitude * degToRad) * std::cos((longitude - sunLongitude) * degToRad), log);
+    double sign = std::fabs(sunLongitude - longitude) > 180 ? signOf(longitude - sunLongitude)
+                                                            : signOf(sunLongitude - longitude);
+    return sign * psi;
+}
+
 void storeEquatorial(SkyPlace& place, const EquatorialPlace& equatorial) {
     place.rightAscension = equatorial.rightAscension;
     place.raHour = std::trunc(equatorial.rightAscension);
@@ -41,9 +48,7 @@ void geocentricStep(BodyRow& row, const HelioPlace& place, const SunRecord& sun,
     row.geoDistance = delta;
     double beta = asinDeg(z / delta, log);
 
-    double psi = acosDeg(std::cos(beta * degToRad) * std::cos((lam - sunLongitude) * degToRad), log);
-    double sign = std::fabs(sunLongitude - lam) > 180 ? signOf(lam - sunLongitude) : signOf(sunLongitude - lam);
-    row.elongation = sign * psi;
+    row.elongation = elongationOf(lam, beta, sunLongitude, log);
 
     storeEquatorial(row, equatorialFromEcliptic(lam, beta, sun.obliquity, log));
 }

@@ -19,6 +19,11 @@ struct EquatorialPlace {
 // Formulae for Calculators, ch. 8).
 EquatorialPlace equatorialFromEcliptic(double longitude, double latitude, double obliquity, ErrorLog& log);
 
+// The elongation in degrees of a body at geocentric λ, β from the Sun at ⊙:
+// the angle ψ with the sign + when the body's longitude is behind the Sun's
+// by less than 180° (west of the Sun), − when ahead (east), 0 at λ = ⊙.
+double elongationOf(double longitude, double latitude, double sunLongitude, ErrorLog& log);
+
 // Stores α and δ with their hour/minute and degree/arcminute parts.
 void storeEquatorial(SkyPlace& place, const EquatorialPlace& equatorial);
 

@@ -34,7 +34,8 @@ double phaseAngleOf(const MeanArguments& a, double sunAnomaly) {
            0.658 * sinDeg(2 * a.d) - 0.214 * sinDeg(2 * a.m) - 0.112 * sinDeg(a.d);
 }
 
-// Pass 1: D into −180 <= D < 180 and the signed illuminated fraction.
+}  // namespace
+
 void capturePhase(MoonRecord& moon, double elongation, double phaseAngle) {
     lowerIntoRange(elongation, 180, 360);
     raiseIntoRange(elongation, -180, 360);
@@ -42,7 +43,6 @@ void capturePhase(MoonRecord& moon, double elongation, double phaseAngle) {
     moon.phaseAngle = phaseAngle;
     moon.illuminatedFraction = signOf(elongation) * (1 + std::cos(phaseAngle * degToRad)) / 2;
 }
-}  // namespace
 
 EquatorialPlace computeMoon(int pass, MoonRecord& moon, double julianCenturies, const SunRecord& sun,
                             ErrorLog& log) {

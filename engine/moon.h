@@ -15,6 +15,12 @@ namespace orr {
 // captures the phase, α, δ and the constellation. Gives α (hours) and δ.
 EquatorialPlace computeMoon(int pass, MoonRecord& moon, double julianCenturies, const SunRecord& sun, ErrorLog& log);
 
+// The phase of the selected moment from the mean elongation D and the phase
+// angle i (degrees): D brought into −180 <= D < 180 as phaseElongation, i as
+// phaseAngle, and the illuminated fraction sgn(D)·(1 + cos i)/2, positive
+// while waxing, negative while waning.
+void capturePhase(MoonRecord& moon, double meanElongation, double phaseAngle);
+
 // The Moon's four passes: the selected moment, then the estimated moments of
 // rising, transit and setting, each refining its own time with the Moon's
 // place then and the one θ0 of the selected moment. T (Julian centuries) is
