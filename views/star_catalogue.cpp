@@ -1,0 +1,92 @@
+// Reading the star catalogue: a bounded file, one stream of 4716 numbers,
+// kept only when complete.
+#include "views/star_catalogue.h"
+
+#include <memory>
+
+#include "platform/number_text.h"
+
+namespace orr {
+
+namespace {
+
+constexpr char endOfFileMark = '\x1A';
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// Walks the text number by number.
+class NumberStream {
+public:
+    explicit NumberStream(std::string_view text) : text_(text.substr(0, text.find(endOfFileMark))) {}
+
+    // The next number, or the fault that stops the reading.
+    CatalogueFault next(double& value) {
+        skipSeparator();
+        if (pos_ >= text_.size()) return CatalogueFault::endsEarly;
+        const std::optional<ParsedNumber> number = leadingNumber(text_.substr(pos_));
+        if (!number || number->length == 0) return CatalogueFault::notANumber;
+        pos_ += number->length;
+        if (pos_ < text_.size() && !isBlank(text_[pos_]) && text_[pos_] != ',') return CatalogueFault::notANumber;
+        value = number->value;
+        first_ = false;
+        return CatalogueFault::none;
+    }
+
+private:
+    // Blanks and line ends, with one comma among them after a number.
+    void skipSeparator() {
+        skipBlanks();
+        if (!first_ && pos_ < text_.size() && text_[pos_] == ',') {
+            ++pos_;
+            skipBlanks();
+        }
+    }
+    void skipBlanks() {
+        while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    bool first_ = true;
+};
+
+}  // namespace
+
+CatalogueFault parseCatalogue(std::string_view text, StarCatalogue& stars) {
+    // Read into a scratch copy so that a half-read catalogue is never kept.
+    auto scratch = std::make_unique<StarCatalogue>();
+    NumberStream numbers(text);
+    for (std::size_t star = 1; star <= catalogueStars; ++star) {
+        for (auto* table : {&scratch->rightAscension, &scratch->declination, &scratch->magnitude}) {
+            if (const CatalogueFault fault = numbers.next((*table)[star]); fault != CatalogueFault::none)
+                return fault;
+        }
+    }
+    stars = *scratch;
+    return CatalogueFault::none;
+}
+
+std::filesystem::path cataloguePath(const CatalogueLocation& location, ProgramFiles& files) {
+    if (location.explicitFile) return *location.explicitFile;
+    std::filesystem::path inDirectory = files.pathOf(catalogueFileName);
+    if (files.fileSystem().exists(inDirectory)) return inDirectory;
+    return location.dataDirectory / std::string(catalogueFileName);
+}
+
+void loadCatalogue(ViewContext& ctx) {
+    ProgramFiles& files = ctx.pc.files();
+    const std::filesystem::path path = cataloguePath(ctx.catalogueLocation, files);
+    const std::optional<std::string> text = files.readPath(path, largestCatalogueBytes);
+    if (!text) return;  // raised by the read
+    switch (parseCatalogue(*text, ctx.view.catalogue)) {
+        case CatalogueFault::none: ctx.view.catalogueLoaded = true; return;
+        case CatalogueFault::endsEarly:
+            files.errors().raise(errnum::inputPastEnd, "the star catalogue ends before its 1572nd star");
+            return;
+        case CatalogueFault::notANumber:
+            files.errors().raise(errnum::illegalFunctionCall, "the star catalogue holds text that is not a number");
+            return;
+    }
+}
+
+}  // namespace orr

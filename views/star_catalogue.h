@@ -1,0 +1,37 @@
+// The star catalogue file: the first 1572 stars of a text stream of numbers
+// (right ascension and declination in radians, magnitude), read once and kept.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+
+#include "views/view_context.h"
+
+namespace orr {
+
+inline constexpr std::string_view catalogueFileName = "ORRAMUND.DAT";
+inline constexpr std::size_t largestCatalogueBytes = std::size_t{4} << 20;  // the shipped one is ~50 KB
+
+enum class CatalogueFault {
+    none,
+    endsEarly,   // fewer than 1572 stars: input past end (62)
+    notANumber,  // text where a number belongs: illegal function call (5)
+};
+
+// Reads 1572 stars from the text into entries 1 to 1572 of `stars`. The
+// numbers are separated by blanks or line ends with at most one comma between
+// two of them; a Ctrl-Z ends the text as it ends a DOS file; anything after
+// the last star is ignored. On a fault `stars` is left exactly as it was.
+CatalogueFault parseCatalogue(std::string_view text, StarCatalogue& stars);
+
+// The file to read: the explicit one, else ORRAMUND.DAT of the program
+// directory when it is there, else the one in the data directory.
+std::filesystem::path cataloguePath(const CatalogueLocation& location, ProgramFiles& files);
+
+// Reads the catalogue into the view state and sets catalogueLoaded. A missing
+// file (53), a short one (62) or text that is not a number (5) is raised on
+// the error channel; the catalogue in memory is then left untouched.
+void loadCatalogue(ViewContext& ctx);
+
+}  // namespace orr

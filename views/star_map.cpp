@@ -1,0 +1,167 @@
+// The star map (F8): its entries, the field set-up, the new field entry (N)
+// and the key loop with S, N, the cursor keys, O and I.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/angles.h"
+
+#include "pages/number_template.h"
+#include "views/sky_window_entry.h"
+#include "views/sidereal_line.h"
+#include "views/sky_views.h"
+#include "views/star_map_plot.h"
+#include "views/view_frame.h"
+
+namespace orr {
+
+namespace {
+
+constexpr double baseWidth = 30;                          // degrees, every field but N's
+constexpr double narrowestShown = 1, widestShown = 180;  // degrees of W x Z
+constexpr double hoursPerDay = 24;
+constexpr int legendColumn = 60, valueColumn = 76;
+
+struct LegendLine {
+    int row;
+    std::string_view text;
+};
+
+constexpr std::array<LegendLine, 9> legend = {{
+    {3, "                     "},
+    {5, "Sidereal time  S"},
+    {7, "New display    N"},
+    {9, "Field centre  \xE0:     "},
+    {11, "Field centre  \xEB:     "},
+    {13, "Field WIDTH [\xF8]: "},
+    {15, "Zoom out       O     "},
+    {17, "Zoom in        I"},
+    {21, "Exit plotting  X"},
+}};
+
+void setUpField(ViewContext& ctx, SkyCentre centre) {
+    ViewState& view = ctx.view;
+    view.zoom = 1;
+    setWorldWindow100(ctx.pc, 1);
+    view.field.fieldRa = centre.raHours;
+    view.field.fieldDec = centre.decDegrees;
+    view.field.fieldWidth = baseWidth;
+    for (const LegendLine& line : legend) ctx.pc.printAt(line.row, legendColumn, line.text);
+    plotStarField(ctx);
+}
+
+void fieldFromSiderealTime(ViewContext& ctx) {
+    ctx.view.askHour = true;
+    showSiderealLine(ctx);
+    setUpField(ctx, siderealFieldCentre(ctx));
+}
+
+// Asks at (row, column 77) until the value is accepted, shows it at column 76.
+template <class Accepted>
+double askFieldValue(Machine& pc, int row, std::string_view shown, Accepted accepted) {
+    double value = 0;
+    do {
+        pc.printAt(row, valueColumn, "     ");
+        pc.locate(row, valueColumn + 1);
+        value = enterNumber(pc);
+    } while (!accepted(value));
+    pc.printAt(row, valueColumn, formatTemplate(shown, {value}));
+    return value;
+}
+
+void newStarField(ViewContext& ctx) {
+    Machine& pc = ctx.pc;
+    StarField& field = ctx.view.field;
+    pc.clearViewRect();
+    pc.printAt(1, 1, std::string(80, ' '));
+    field.fieldRa = askFieldValue(pc, 9, "##.##", [](double v) { return v >= 0 && v <= hoursPerDay; });
+    field.fieldDec = askFieldValue(pc, 11, "###.#", [](double v) { return std::fabs(v) <= 90; });
+    field.fieldWidth = askFieldValue(pc, 13, "###.#", [](double v) { return v >= 1 && v < widestShown; });
+    plotStarField(ctx);
+}
+
+// The field moves by a sixth of its height or a quarter of its width.
+void moveField(ViewState& view, double northDegrees, double eastQuarters) {
+    StarField& field = view.field;
+    const double shown = field.fieldWidth * view.zoom;
+    field.fieldDec = std::clamp(field.fieldDec + northDegrees * shown / 6, -90.0, 90.0);
+    double ra = field.fieldRa + eastQuarters * shown / 4 / 15;
+    lowerIntoRange(ra, hoursPerDay, hoursPerDay);
+    raiseIntoRange(ra, 0, hoursPerDay);
+    if (ra >= hoursPerDay) ra = 0;
+    field.fieldRa = ra;
+}
+
+// O doubles and I halves the zoom, keeping the shown width within 1 to 180 degrees.
+void changeZoom(ViewState& view, double factor) {
+    const double width = view.field.fieldWidth;
+    view.zoom = std::clamp(view.zoom * factor, narrowestShown / width, widestShown / width);
+}
+
+bool handleCursorKey(ViewContext& ctx, unsigned char scanCode) {
+    switch (scanCode) {
+        case scan::up: moveField(ctx.view, +1, 0); break;
+        case scan::down: moveField(ctx.view, -1, 0); break;
+        case scan::left: moveField(ctx.view, 0, +1); break;
+        case scan::right: moveField(ctx.view, 0, -1); break;
+        default: return false;
+    }
+    return true;
+}
+
+// Handles one key; true when the field was plotted again.
+bool handleKey(ViewContext& ctx, const KeyText& key) {
+    bool replot = false;
+    if (key.size() == 2 && key[0] == '\0') {
+        replot = handleCursorKey(ctx, static_cast<unsigned char>(key[1]));
+    } else if (key.size() == 1) {
+        switch (key[0]) {
+            case 'S': case 's': fieldFromSiderealTime(ctx); return true;
+            case 'N': case 'n': newStarField(ctx); return true;
+            case 'O': case 'o': changeZoom(ctx.view, 2); replot = true; break;
+            case 'I': case 'i': changeZoom(ctx.view, 0.5); replot = true; break;
+            default: break;
+        }
+    }
+    if (replot) {
+        ctx.pc.clearViewRect();
+        plotStarField(ctx);
+    }
+    return replot;
+}
+
+}  // namespace
+
+void enterStarMap(ViewContext& ctx) {
+    Machine& pc = ctx.pc;
+    ViewState& view = ctx.view;
+    view.jupiterMode = false;
+    view.interval.stepTotalDays = 0;
+    view.stepState.inProgress = StepInProgress::none;
+    pc.selectTextMode();
+    pc.clearScreen();
+    pc.selectGraphicsMode(ctx.display.graphicsModeCode);
+    pc.showKeyLine(true);
+    view.zoom = 1;
+    openViewRect(pc, ctx.display);
+    setWorldWindow100(pc, 1);
+    fieldFromSiderealTime(ctx);
+}
+
+void starBackground(ViewContext& ctx) {
+    const SkyWindow& sky = ctx.view.sky;
+    setUpField(ctx, {sky.centreRa, sky.centreDec});
+}
+
+int starMapKeyLoop(ViewContext& ctx) {
+    Machine& pc = ctx.pc;
+    pc.clearPendingKey();
+    for (;;) {
+        const KeyText key = pc.pollKey();
+        if (const int pending = pc.pendingKey(); pending != 0) return pending;
+        if (handleKey(ctx, key)) pc.clearPendingKey();
+    }
+}
+
+}  // namespace orr
