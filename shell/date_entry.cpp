@@ -1,0 +1,134 @@
+// The date and location screen: six fields in a fixed order, each checked
+// against its range and asked again until the value is accepted.
+#include "shell/date_entry.h"
+
+#include <cmath>
+#include <string>
+
+#include "pages/header_box.h"
+#include "pages/number_template.h"
+#include "platform/number_text.h"
+#include "shell/calculation_run.h"
+#include "shell/session.h"
+
+namespace orr {
+namespace {
+
+constexpr std::string_view title = " S E L E C T   N E W   D A T E   A N D   L O C A T I O N ";
+constexpr int titleRow = 3, titleColumn = 12;
+constexpr int hintRow = 22, hintColumn = 10;
+constexpr std::string_view hint = "Enter a new value or press Return to keep the old value";
+constexpr int labelColumn = 10;
+constexpr int entryColumn = 25;      // the date fields
+constexpr int placeEntryColumn = 36; // latitude and longitude
+constexpr int hemisphereColumn = 45;
+
+// A date field: where it stands and the values it accepts.
+struct DateField {
+    double ObserverSettings::*value;
+    int row;
+    std::string_view label;
+    double lowest, highest;
+};
+
+constexpr DateField dateFields[] = {
+    {&ObserverSettings::year, 10, "Year (YYYY):   ", -HUGE_VAL, HUGE_VAL},
+    {&ObserverSettings::month, 12, "Month (1-12):  ", 1, 12},
+    {&ObserverSettings::day, 14, "Day (1-31):    ", 1, 31},
+    {&ObserverSettings::hour, 16, "Hour (0-24):   ", 0, 24},
+};
+
+constexpr int latitudeRow = 18, longitudeRow = 20;
+constexpr std::string_view latitudeLabel = "Latitude (default = 50\xF8): ";
+constexpr std::string_view longitudeLabel = "Longitude (default = 0\xF8): ";
+constexpr double defaultLatitude = 50, maxLatitude = 90;
+constexpr double defaultLongitude = 0, maxLongitude = 180;
+constexpr std::string_view hemisphereQuestion = "West or East? (W/E): ";
+
+// The label in white on blue, then the value in effect in white on black.
+void showField(Machine& pc, int row, std::string_view label, double value) {
+    pc.setColour(colour::white, colour::blue);
+    pc.printAt(row, labelColumn, label);
+    setNormalColours(pc);
+    pc.print(freeNumber(value));
+}
+
+// One blank at the entry column, then the typed line after it.
+std::string readEntry(Machine& pc, int row, int column) {
+    pc.printAt(row, column, " ");
+    return pc.readLine();
+}
+
+bool inRange(double value, const DateField& f) { return value >= f.lowest && value <= f.highest; }
+
+void enterDateField(Machine& pc, ObserverSettings& o, const DateField& f) {
+    for (;;) {
+        showField(pc, f.row, f.label, o.*f.value);
+        const std::string text = readEntry(pc, f.row, entryColumn);
+        if (!text.empty()) o.*f.value = numberAtStart(text);
+        pc.printAt(f.row, entryColumn, freeNumber(o.*f.value));
+        if (inRange(o.*f.value, f)) return;
+        pc.printAt(f.row, entryColumn, "   ");
+    }
+}
+
+void enterLatitude(Machine& pc, ObserverSettings& o) {
+    do {
+        showField(pc, latitudeRow, latitudeLabel, o.latitude);
+        const std::string text = readEntry(pc, latitudeRow, placeEntryColumn);
+        if (text.empty()) {
+            o.latitude = defaultLatitude;
+            pc.printAt(latitudeRow, placeEntryColumn, freeNumber(o.latitude) + "\xF8");
+        } else {
+            o.latitude = numberAtStart(text);
+        }
+    } while (!(std::fabs(o.latitude) <= maxLatitude));
+}
+
+void enterLongitude(Machine& pc, ObserverSettings& o) {
+    for (;;) {
+        showField(pc, longitudeRow, longitudeLabel, o.longitude);
+        const std::string text = readEntry(pc, longitudeRow, placeEntryColumn);
+        if (text.empty()) {
+            // The hemisphere is not asked and keeps its value.
+            o.longitude = defaultLongitude;
+            pc.printAt(longitudeRow, placeEntryColumn, freeNumber(o.longitude) + "\xF8");
+            return;
+        }
+        o.longitude = numberAtStart(text);
+        if (o.longitude >= 0 && o.longitude <= maxLongitude) break;
+    }
+    pc.printAt(longitudeRow, placeEntryColumn, freeNumber(o.longitude) + "\xF8");
+    pc.printAt(longitudeRow, hemisphereColumn, hemisphereQuestion);
+    const std::string answer = pc.readLine();
+    o.hemisphereSign = (answer == "W" || answer == "w") ? -1 : 1;
+}
+
+void setUpScreen(Session& session) {
+    Machine& pc = session.pc;
+    pc.showKeyLine(false);
+    setNormalColours(pc);
+    pc.clearScreen();
+    pc.selectTextMode();
+    pc.beep();
+    drawHeader(pc, session.observer);
+    drawTitle(pc, titleRow, titleColumn, title);
+    drawPlaceLine(pc, session.observer);
+    pc.printAt(hintRow, hintColumn, hint);
+}
+
+}  // namespace
+
+Screen enterDateAndPlace(Session& session) {
+    Machine& pc = session.pc;
+    ObserverSettings& o = session.observer;
+    setUpScreen(session);
+    for (const DateField& f : dateFields) enterDateField(pc, o, f);
+    drawHeaderDateRow(pc, o);  // the header box shows the new date at once
+    enterLatitude(pc, o);
+    enterLongitude(pc, o);
+    finishEntry(session);
+    return Screen::mainMenuLoop;
+}
+
+}  // namespace orr

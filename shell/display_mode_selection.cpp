@@ -1,0 +1,72 @@
+// The display-mode selection screen and its two small key loops.
+#include "shell/display_mode_selection.h"
+
+#include <string>
+
+#include "pages/header_box.h"
+#include "platform/display_mode.h"
+#include "shell/config_file.h"
+
+namespace orr {
+namespace {
+constexpr std::string_view title = " S E L E C T   Y O U R   D I S P L A Y   S C R E E N   M O D E  ";
+constexpr int titleRow = 3, titleColumn = 8;
+constexpr int dateBlankRow = 5, dateBlankColumn = 28, dateBlankWidth = 24;
+constexpr int textColumn = 25;
+constexpr int firstLabelRow = 9, labelRowStep = 2;
+constexpr int statusRow = 20, hintRow = 22, actionRow = 23;
+constexpr int hintBlankWidth = 35;
+constexpr char returnKey = '\r', escapeKey = 27;
+
+void showPrompt(Machine& pc, std::string_view current) {
+    pc.printAt(statusRow, textColumn, "Selected screen mode is No. " + std::string(current));
+    pc.printAt(hintRow, textColumn, "To change mode select new number,");
+    pc.printAt(actionRow, textColumn, "to accept press RETURN key.    ");
+}
+
+void showInstalled(Machine& pc, char digit) {
+    pc.printAt(statusRow, textColumn, std::string("Screen mode No. ") + digit + " installed.     ");
+    pc.printAt(hintRow, textColumn, std::string(hintBlankWidth, ' '));
+    pc.printAt(actionRow, textColumn, "Press RETURN to continue or ESC ");
+}
+
+// The next key that is a single character (function and cursor keys arrive
+// as two and are ignored like any other key).
+char nextCharacter(Machine& pc) {
+    for (;;) {
+        const KeyText key = pc.waitKey();
+        if (key.size() == 1) return key[0];
+    }
+}
+
+bool isModeDigit(char c) { return c >= '1' && c <= '5'; }
+
+}  // namespace
+
+std::string selectDisplayMode(Machine& pc, std::string_view currentMode) {
+    std::string current(currentMode);
+    drawTitle(pc, titleRow, titleColumn, title);
+    pc.setColour(colour::white, colour::blue);
+    pc.printAt(dateBlankRow, dateBlankColumn, std::string(dateBlankWidth, ' '));
+    setNormalColours(pc);
+    pc.setBorder(colour::black);
+    int row = firstLabelRow;
+    for (const DisplayModeRow& mode : displayModeTable) {
+        pc.printAt(row, textColumn, mode.label);
+        row += labelRowStep;
+    }
+    for (;;) {
+        showPrompt(pc, current);
+        char key = nextCharacter(pc);
+        while (!isModeDigit(key) && !(key == returnKey && !current.empty())) key = nextCharacter(pc);
+        if (key == returnKey) return current;
+        writeConfigDigit(pc.files(), key);
+        showInstalled(pc, key);
+        char answer = nextCharacter(pc);
+        while (answer != returnKey && answer != escapeKey) answer = nextCharacter(pc);
+        if (answer == returnKey) return std::string(1, key);
+        current = std::string(1, key);
+    }
+}
+
+}  // namespace orr

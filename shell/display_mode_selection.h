@@ -1,0 +1,16 @@
+// The display-mode selection screen, shown over a freshly drawn header.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+
+namespace orr {
+
+// Shows the five modes and the current one (possibly none), writes the
+// configuration file each time a digit is chosen, and gives the mode number
+// ("1" to "5") the user settles on with Return.
+std::string selectDisplayMode(Machine& pc, std::string_view currentMode);
+
+}  // namespace orr

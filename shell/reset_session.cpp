@@ -1,0 +1,50 @@
+// Start-up from the display-mode step on, and the restart after a missing file.
+#include "shell/reset_session.h"
+
+#include "engine/calendar.h"
+#include "pages/header_box.h"
+#include "platform/number_text.h"
+#include "shell/calculation_run.h"
+#include "shell/main_menu.h"
+#include "shell/session.h"
+
+namespace orr {
+namespace {
+constexpr double defaultLatitude = 50, defaultLongitude = 0;
+
+// The characters [first, first + count) of the text, or fewer near its end.
+std::string_view part(std::string_view text, std::size_t first, std::size_t count) {
+    return first < text.size() ? text.substr(first, count) : std::string_view{};
+}
+}  // namespace
+
+void applyDisplayMode(DisplayMode& display) { applyDisplayModeGeometry(display); }
+
+void setDefaultDate(ObserverSettings& observer, std::string_view systemDate) {
+    const std::size_t yearDigits = 4;
+    observer.year = numberAtStart(systemDate.size() >= yearDigits ? systemDate.substr(systemDate.size() - yearDigits)
+                                                                  : systemDate);
+    observer.month = numberAtStart(part(systemDate, 0, 2));
+    observer.day = numberAtStart(part(systemDate, 3, 2));
+}
+
+Screen resetSession(Session& session) {
+    Machine& pc = session.pc;
+    setNormalColours(pc);
+    pc.clearScreen();
+    pc.selectTextMode();
+    applyDisplayMode(session.display);
+    pc.clearScreen();
+    session.view.catalogueLoaded = false;
+    session.observer.latitude = defaultLatitude;
+    session.observer.longitude = defaultLongitude;
+    setDefaultDate(session.observer, session.options.systemDate);
+    session.engine.time.julianDay = julianDayFromDate(session.observer.year, session.observer.month,
+                                                      session.observer.day, session.observer.hour);
+    drawHeader(pc, session.observer);
+    drawMainMenu(pc, session.observer);
+    finishEntry(session);
+    return Screen::mainMenuLoop;
+}
+
+}  // namespace orr

@@ -1,0 +1,23 @@
+// The graphics screen saved to QXSCREEN.PIC while a help page covers it, and
+// put back afterwards with the view's frame and world window.
+#pragma once
+
+#include <string_view>
+
+#include "platform/machine.h"
+#include "views/view_context.h"
+
+namespace orr {
+
+inline constexpr std::string_view pictureFileName = "QXSCREEN.PIC";
+
+// Writes the picture file, then the text screen, cleared, without the legend.
+void saveGraphicsScreen(Machine& pc);
+
+// Back to the solar or Jupiter view (world window ±100·viewRadius).
+void restoreSolarScreen(ViewContext& ctx);
+
+// Back to the sky window or the star map (world window ±100·zoom).
+void restoreSkyScreen(ViewContext& ctx);
+
+}  // namespace orr
