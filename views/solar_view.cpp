@@ -20,8 +20,8 @@ namespace {
 constexpr double degToRad = std::numbers::pi / 180;
 constexpr double worldPerAu = 100;
 constexpr double cometEccentricity = 0.3;  // above this a row is the comet
-constexpr int cometOrbitDots = 63;         // true anomaly 0, 0.1, ... 6.2 radians
-constexpr double cometDotStep = 0.1;
+constexpr int cometDotCount = 63;         // true anomaly 0, 0.1, ... 6.2 radians
+constexpr double cometDotsPerRadian = 10;
 constexpr int legendColumn = 60, planetLegendRow = 17, noticeRow = 23;
 
 constexpr std::string_view blankRow = "                ";
@@ -40,21 +40,6 @@ const std::array<std::string_view, 6>& planetLegendFor(double radius) {
 }
 
 bool isComet(const BodyRow& row) { return row.eccentricity > cometEccentricity; }
-
-// The dotted orbit of the comet, leaving out points beyond 1.5·R AU.
-void drawCometOrbit(Machine& pc, const BodyRow& comet, double radius) {
-    const double a = comet.semiMajorAxis, e = comet.eccentricity;
-    const double node = comet.nodeLongitude * degToRad, incl = comet.inclination * degToRad;
-    for (int k = 0; k < cometOrbitDots; ++k) {
-        const double nu = k * cometDotStep;
-        const double denominator = 1 + e * std::cos(nu);
-        if (!(denominator > 0)) continue;
-        const double r = worldPerAu * a * (1 - e * e) / denominator;
-        if (!(r <= 150 * radius)) continue;
-        PlanePoint p = eclipticPlanePoint(r, comet.perihelionArgument * degToRad + nu, node, incl);
-        pc.drawPoint(p.x, p.y);
-    }
-}
 
 // The orbit circle's centre: a·e from the Sun, away from perihelion.
 PlanePoint orbitCentre(const BodyRow& row) {
@@ -93,6 +78,21 @@ std::optional<PlanePoint> orbitPosition(const BodyRow& row) {
                               row.inclination * degToRad);
 }
 
+std::vector<PlanePoint> cometOrbitDots(const BodyRow& comet, double radius) {
+    const double a = comet.semiMajorAxis, e = comet.eccentricity;
+    const double node = comet.nodeLongitude * degToRad, incl = comet.inclination * degToRad;
+    std::vector<PlanePoint> dots;
+    for (int k = 0; k < cometDotCount; ++k) {
+        const double nu = k / cometDotsPerRadian;
+        const double denominator = 1 + e * std::cos(nu);
+        if (!(denominator > 0)) continue;
+        const double r = worldPerAu * a * (1 - e * e) / denominator;
+        if (!(r <= 150 * radius)) continue;
+        dots.push_back(eclipticPlanePoint(r, comet.perihelionArgument * degToRad + nu, node, incl));
+    }
+    return dots;
+}
+
 void solarFullDraw(ViewContext& ctx) {
     Machine& pc = ctx.pc;
     ViewState& view = ctx.view;
@@ -109,7 +109,8 @@ void solarFullDraw(ViewContext& ctx) {
     for (int n = body::firstRow; n <= body::lastRow; ++n) {
         const BodyRow& row = ctx.engine.bodies.rows[static_cast<std::size_t>(n)];
         if (isComet(row)) {
-            if (view.showHalley == 1) drawCometOrbit(pc, row, radius);
+            if (view.showHalley == 1)
+                for (PlanePoint p : cometOrbitDots(row, radius)) pc.drawPoint(p.x, p.y);
         } else if (row.semiMajorAxis <= 2 * radius) {
             PlanePoint c = orbitCentre(row);
             view.orbitCentreX[static_cast<std::size_t>(n)] = c.x;

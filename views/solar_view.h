@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/body_table.h"
 #include "views/view_context.h"
@@ -21,6 +22,10 @@ PlanePoint eclipticPlanePoint(double radius, double uRadians, double nodeRadians
 // r = 100·a·(1 − e²)/(1 + e·cos v) world units at u = ω + v. Nothing for an
 // orbit that does not reach that anomaly (1 + e·cos v ≤ 0).
 std::optional<PlanePoint> orbitPosition(const BodyRow& row);
+
+// The comet's dotted orbit: one point for each true anomaly 0, 0.1, ... 6.2
+// radians, leaving out those farther than 1.5·R AU from the Sun.
+std::vector<PlanePoint> cometOrbitDots(const BodyRow& comet, double radius);
 
 // Clears and draws the frame, texts, Sun, equinox line and, when shown, the
 // comet's dotted orbit; keeps the orbit centres for the planet plots.

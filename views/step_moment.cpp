@@ -16,7 +16,7 @@ double hourOfDay(double hours) {
     if (!std::isfinite(hours)) return 0;
     double h = std::fmod(hours, hoursPerDay);
     if (h < 0) h += hoursPerDay;
-    if (h >= hoursPerDay) h = 0;  // a tiny negative rest rounds up to exactly 24
+    if (h >= hoursPerDay || h == 0) return 0;  // a tiny negative rest rounds up to 24; no -0
     return h;
 }
 

@@ -1,0 +1,66 @@
+// Speed of the solar-system and Jupiter views: one time step of each (the
+// engine run and the step redraw) and a full draw of the solar system.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/calculation.h"
+#include "engine/calendar.h"
+#include "tests/support/test_machine.h"
+#include "views/jupiter_view.h"
+#include "views/orbit_views.h"
+#include "views/solar_view.h"
+#include "views/time_stepping.h"
+
+namespace orr {
+namespace {
+
+// A view context on a test machine in display mode 1 at 1987 April 10.
+struct OrbitBench {
+    test::TestMachine tm;
+    DisplayMode display;
+    ObserverSettings observer;
+    EngineState engine;
+    ViewState view;
+    CatalogueLocation catalogue;
+    ViewContext ctx{*tm.pc, display, observer, engine, view, catalogue};
+
+    OrbitBench() {
+        display.modeNumber = "1";
+        applyDisplayModeGeometry(display);
+        observer.year = 1987, observer.month = 4, observer.day = 10, observer.hour = 0;
+        engine.time.julianDay = julianDayFromDate(1987, 4, 10, 0);
+        runCalculation(engine, observer.latitude, RunEnding::mainMenu);
+    }
+};
+
+void BM_SolarStep(benchmark::State& state) {
+    OrbitBench b;
+    enterSolarView(b.ctx);
+    b.view.interval = {1, 0, 1};
+    for (auto _ : state)
+        runStepCommand(b.ctx, StepView::solar, StepCommand::forward, [&b] { planetPlot(b.ctx); });
+}
+BENCHMARK(BM_SolarStep);
+
+void BM_JupiterStep(benchmark::State& state) {
+    OrbitBench b;
+    enterJupiterView(b.ctx);
+    b.view.interval = {0, 1, 1 / 24.0};
+    for (auto _ : state)
+        runStepCommand(b.ctx, StepView::jupiter, StepCommand::forward, [&b] { jupiterStepDraw(b.ctx); });
+}
+BENCHMARK(BM_JupiterStep);
+
+void BM_SolarFullDraw(benchmark::State& state) {
+    OrbitBench b;
+    enterSolarView(b.ctx);
+    for (auto _ : state) {
+        solarFullDraw(b.ctx);
+        planetPlot(b.ctx);
+    }
+}
+BENCHMARK(BM_SolarFullDraw);
+
+}  // namespace
+}  // namespace orr

@@ -1,0 +1,96 @@
+// A hand-built view context on a test machine for the solar-system view, the
+// Jupiter view and time stepping: a display mode, a moment computed by a full
+// calculation run, and helpers to read text cells and world-point pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/calculation.h"
+#include "engine/calendar.h"
+#include "platform/display_mode.h"
+#include "support/test_machine.h"
+#include "views/orbit_views.h"
+#include "views/view_context.h"
+
+namespace orr::test {
+
+inline void expectNear(double value, double want, double tolerance, const std::string& what) {
+    EXPECT_LE(std::fabs(value - want), tolerance) << what << ": got " << value << ", want " << want;
+}
+
+inline KeyText functionKey(int n) { return extendedKey(static_cast<unsigned char>(scan::f1 + n - 1)); }
+
+struct OrbitRig {
+    TestMachine tm;
+    DisplayMode display;
+    ObserverSettings observer;
+    EngineState engine;
+    ViewState view;
+    CatalogueLocation catalogue;
+    ViewContext ctx{*tm.pc, display, observer, engine, view, catalogue};
+
+    explicit OrbitRig(std::string_view mode = "1", double year = 1987, double month = 4, double day = 10,
+                      double hour = 0) {
+        display.modeNumber = std::string(mode);
+        applyDisplayModeGeometry(display);
+        setMoment(year, month, day, hour);
+    }
+
+    Machine& pc() { return *tm.pc; }
+
+    void setMoment(double year, double month, double day, double hour) {
+        observer.year = year;
+        observer.month = month;
+        observer.day = day;
+        observer.hour = hour;
+        engine.time.julianDay = julianDayFromDate(year, month, day, hour);
+        runCalculation(engine, observer.latitude, RunEnding::mainMenu);
+    }
+
+    // Types the keys into the orbit views' key loop, then F10 (armed), and
+    // returns the function key that ended the loop.
+    int runKeys(const std::string& keys) {
+        pc().armFunctionKeys();
+        for (char c : keys) tm.console.press(std::string(1, c));
+        tm.console.press(functionKey(10));
+        return orbitViewKeyLoop(ctx);
+    }
+
+    std::string text(int row, int column, int length) {
+        std::string s;
+        for (int c = column; c < column + length && c <= Machine::columns; ++c)
+            s += static_cast<char>(pc().cell(row, c).ch);
+        return s;
+    }
+
+    // The screen pixel of a world point in the ±100·zoom window of the view
+    // rectangle, rounded to the nearest pixel.
+    struct Pixel {
+        int x, y;
+    };
+    Pixel pixelOf(double x, double y, double zoom) const {
+        const double left = 1, right = std::round(display.viewRight);
+        const double top = viewTopPixel(display), bottom = std::round(display.viewBottom);
+        const double half = 100 * zoom;
+        return {static_cast<int>(left + std::round((x + half) / (2 * half) * (right - left))),
+                static_cast<int>(top + std::round((half - y) / (2 * half) * (bottom - top)))};
+    }
+    bool lit(Pixel p) { return pc().pixel(p.x, p.y) != 0; }
+    bool litAt(double x, double y, double zoom) { return lit(pixelOf(x, y, zoom)); }
+    // Any lit pixel in the box of half-size `reach` around a pixel.
+    bool litNear(Pixel p, int reach) {
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (pc().pixel(p.x + dx, p.y + dy) != 0) return true;
+        return false;
+    }
+
+    std::vector<std::uint8_t> picture() { return pc().framebuffer(); }
+};
+
+}  // namespace orr::test

@@ -1,0 +1,89 @@
+// The moment moved by a time step: the hour brought into 0 to 24 for any
+// double, and the date line kept in agreement with julianDay.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/calendar.h"
+#include "orbit_rig.h"
+#include "views/step_moment.h"
+
+namespace orr::test {
+namespace {
+
+TEST(SteppingMomentTest, HourOfDayEndsInRangeForEveryDouble) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double hours, want;
+    };
+    const Case cases[] = {
+        {0, 0},       {23.5, 23.5}, {24, 0},           {28, 4},     {-4, 20},         {-24, 0},
+        {-1e-17, 0},  {1e300, 0},  {-2.4e301, 0},  {-1e17, 8},
+        {inf, 0},     {-inf, 0},    {std::nan(""), 0}, {48.25, 0.25},
+    };
+    for (const Case& c : cases) {
+        double h = hourOfDay(c.hours);
+        EXPECT_GE(h, 0) << c.hours;
+        EXPECT_LT(h, 24) << c.hours;
+        expectNear(h, c.want, 1e-9, "hour of " + std::to_string(c.hours));
+    }
+}
+
+struct StepCase {
+    const char* what;
+    double year, month, day, hour;
+    double shiftDays;
+    double wantYear, wantMonth, wantDay, wantHour;
+};
+
+const StepCase stepCases[] = {
+    {"one day across the year", 1990, 12, 31, 22, 1, 1991, 1, 1, 22},
+    {"six hours past midnight", 1990, 12, 31, 22, 0.25, 1991, 1, 1, 4},
+    {"six hours back before midnight", 1990, 12, 31, 2, -0.25, 1990, 12, 30, 20},
+    {"thirty hours", 1990, 12, 31, 22, 1.25, 1991, 1, 2, 4},
+    {"a day less six hours", 1990, 12, 31, 22, 0.75, 1991, 1, 1, 16},
+    {"half a day carried into the hour", 1990, 12, 31, 22, 0.5, 1991, 1, 1, 10},
+    {"nothing", 1990, 12, 31, 22, 0, 1990, 12, 31, 22},
+    {"into the Gregorian calendar", 1582, 10, 4, 12, 1, 1582, 10, 15, 12},
+    {"back into the Julian calendar", 1582, 10, 15, 12, -1, 1582, 10, 4, 12},
+    {"leap day", 2024, 2, 28, 6, 2, 2024, 3, 1, 6},
+    {"the longest step", 2000, 1, 1, 0, 9999 + 23 / 24.0, 2027, 5, 18, 23},
+    {"before the year 1", -100, 3, 1, 0, -1, -100, 2, 29, 0},
+};
+
+TEST(SteppingMomentTest, DateAndHourFollowTheStep) {
+    for (const StepCase& c : stepCases) {
+        SCOPED_TRACE(c.what);
+        ObserverSettings o;
+        o.year = c.year, o.month = c.month, o.day = c.day, o.hour = c.hour;
+        double jd = julianDayFromDate(c.year, c.month, c.day, c.hour);
+        const double start = jd;
+        advanceMoment(jd, o, c.shiftDays);
+        EXPECT_EQ(o.year, c.wantYear);
+        EXPECT_EQ(o.month, c.wantMonth);
+        EXPECT_EQ(o.day, c.wantDay);
+        expectNear(o.hour, c.wantHour, 1e-6, "hour");
+        EXPECT_EQ(jd, start + c.shiftDays) << "julianDay moves by the whole step";
+        expectNear(julianDayFromDate(o.year, o.month, o.day, o.hour), jd, 1e-6, "date line agrees with julianDay");
+    }
+}
+
+// Hours summed one step at a time gather rounding errors; the date must still
+// turn over exactly when the hour does.
+TEST(SteppingMomentTest, ManySmallStepsKeepDateAndJulianDayTogether) {
+    ObserverSettings o;
+    o.year = 1990, o.month = 12, o.day = 31, o.hour = 22;
+    double jd = julianDayFromDate(1990, 12, 31, 22);
+    const double step = 7 / 24.0;
+    for (int k = 0; k < 2000; ++k) {
+        advanceMoment(jd, o, step);
+        ASSERT_GE(o.hour, 0);
+        ASSERT_LT(o.hour, 24);
+        ASSERT_NEAR(julianDayFromDate(o.year, o.month, o.day, o.hour), jd, 1e-6) << "after step " << k;
+    }
+}
+
+}  // namespace
+}  // namespace orr::test
