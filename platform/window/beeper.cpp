@@ -1,0 +1,59 @@
+// A square wave queued on an SDL audio device, opened at the first beep.
+#include "platform/window/beeper.h"
+
+#include <vector>
+
+namespace orr {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int toneHz = 800;
+constexpr int toneSamples = sampleRate / 4;  // a quarter of a second
+constexpr Sint16 amplitude = 6000;           // well below full scale: a speaker, not an alarm
+
+const std::vector<Sint16>& tone() {
+    static const std::vector<Sint16> samples = [] {
+        std::vector<Sint16> out(toneSamples);
+        constexpr int halfPeriod = sampleRate / (2 * toneHz);
+        for (int i = 0; i < toneSamples; ++i) out[static_cast<std::size_t>(i)] = (i / halfPeriod) % 2 ? amplitude : -amplitude;
+        return out;
+    }();
+    return samples;
+}
+
+}  // namespace
+
+Beeper::~Beeper() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Beeper::open() {
+    if (device_ != 0) return true;
+    if (failed_) return false;
+    failed_ = true;  // until proven otherwise
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    audioStarted_ = true;
+    SDL_AudioSpec want{};
+    want.freq = sampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) return false;
+    failed_ = false;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void Beeper::beep() {
+    if (!open()) return;
+    const auto& samples = tone();
+    const auto bytes = static_cast<Uint32>(samples.size() * sizeof(Sint16));
+    // A beep while one sounds restarts it rather than piling up behind it.
+    if (SDL_GetQueuedAudioSize(device_) > bytes / 2) SDL_ClearQueuedAudio(device_);
+    SDL_QueueAudio(device_, samples.data(), bytes);
+}
+
+}  // namespace orr

@@ -1,0 +1,25 @@
+// A copy of everything that decides the display's picture, so the window
+// draws again only when the machine's screen has changed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace orr {
+
+struct DisplaySnapshot {
+    int mode = -1;
+    int border = 0;
+    bool keyLine = false;
+    std::array<TextCell, Machine::rows * Machine::columns> cells{};
+    std::vector<std::uint8_t> pixels;
+
+    // Takes the machine's state; true when it differs from what was held.
+    bool update(const Machine& machine);
+    bool anyBlinking() const;
+};
+
+}  // namespace orr

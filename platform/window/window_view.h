@@ -1,0 +1,52 @@
+// The window that shows the emulated display: an SDL window and renderer,
+// the display's native picture as a texture, drawn sharp into a 4:3 picture.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace orr {
+
+// The window cannot be opened (no display, no video driver).
+struct WindowUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowViewSettings {
+    std::string title = "orramund";
+    int scale = 1;               // window size: this many times the base picture
+    bool fullscreen = false;
+    bool softwareRenderer = false;  // benchmarks and tests: no GPU needed
+};
+
+// The window's picture at scale 1: the text screen's 720 columns of pixels at 4:3.
+inline constexpr int basePictureWidth = 720;
+inline constexpr int basePictureHeight = 540;
+
+class WindowView {
+public:
+    // Starts SDL video and opens the window; throws WindowUnavailable.
+    explicit WindowView(const WindowViewSettings& settings);
+    ~WindowView();
+    WindowView(const WindowView&) = delete;
+    WindowView& operator=(const WindowView&) = delete;
+
+    // Loads a native picture (RGBA, 4 bytes a pixel) into the texture.
+    void load(int width, int height, std::span<const std::uint8_t> rgba);
+    // Draws the loaded picture into the window and shows it.
+    void show();
+    void toggleFullscreen();
+    void setTitle(const std::string& title);
+
+private:
+    struct Sdl;
+    std::unique_ptr<Sdl> sdl_;
+    int width_ = 0, height_ = 0;  // the loaded picture's size
+};
+
+}  // namespace orr
