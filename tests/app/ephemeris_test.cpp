@@ -1,0 +1,173 @@
+// The ephemeris command called directly: its fields, exact read-back, the
+// option forms and the refusals.
+#include "app/ephemeris_command.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/calculation.h"
+#include "engine/calendar.h"
+#include "engine/jupiter_moons.h"
+#include "engine/sidereal_time.h"
+
+namespace orr {
+namespace {
+
+using Json = nlohmann::json;
+const std::string today = "04-10-1987";
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome run(const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    int status = runEphemerisCommand(arguments, today, out, err);
+    return {status, out.str(), err.str()};
+}
+
+Json runJson(const std::vector<std::string>& arguments) {
+    Outcome outcome = run(arguments);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    return Json::parse(outcome.out);
+}
+
+void expectKeys(const Json& object, const std::vector<std::string>& keys, const std::string& where) {
+    for (const std::string& key : keys) EXPECT_TRUE(object.contains(key)) << where << " lacks " << key;
+    EXPECT_EQ(object.size(), keys.size()) << where << ": " << object.dump();
+}
+
+const std::vector<std::string> skyKeys = {
+    "rightAscension", "raHour", "raMinute", "declination", "decDegree", "decMinute", "constellation",
+    "horizonCosine", "riseFlag", "riseTime", "transitTime", "setTime", "riseHour", "riseMinute",
+    "transitHour", "transitMinute", "setHour", "setMinute"};
+
+std::vector<std::string> with(std::vector<std::string> keys, const std::vector<std::string>& more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+TEST(EphemerisCommand, EveryFieldIsPresent) {
+    Json j = runJson({"--date", "1987-4-10"});
+    expectKeys(j, {"julianDay", "julianCenturies", "localSiderealTime", "observer", "sun", "moon", "bodies", "jupiterMoons"},
+               "top level");
+    expectKeys(j["observer"], {"year", "month", "day", "hour", "latitude", "longitude", "hemisphereSign", "eastLongitude"},
+               "observer");
+    expectKeys(j["sun"], with(skyKeys, {"meanLongitude", "meanAnomaly", "eccentricity", "obliquity", "trueAnomaly",
+                                        "trueLongitude", "distance"}), "sun");
+    expectKeys(j["moon"], with(skyKeys, {"name", "meanLongitude", "meanAnomaly", "meanElongation", "latitudeArgument",
+                                         "longitude", "latitude", "displayLongitude", "phaseElongation", "phaseAngle",
+                                         "illuminatedFraction"}), "moon");
+    const std::vector<std::string> orbit = {"number", "name", "meanLongitude", "eccentricity", "inclination",
+                                            "perihelionArgument", "nodeLongitude", "semiMajorAxis", "trueAnomaly"};
+    ASSERT_EQ(j["bodies"].size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        const Json& row = j["bodies"][i];
+        EXPECT_EQ(row["number"], i + 1);
+        if (i + 1 == body::earth) {
+            EXPECT_EQ(row["name"], "EARTH");
+            expectKeys(row, orbit, "Earth");
+        } else {
+            expectKeys(row, with(with(orbit, skyKeys), {"meanAnomaly", "helioLongitude", "geoLongitude", "geoDistance",
+                                                        "elongation", "semiDiurnalArc"}), "row " + std::to_string(i + 1));
+        }
+    }
+    EXPECT_EQ(j["bodies"][0]["name"], "MERCURY");
+    EXPECT_EQ(j["bodies"][9]["name"], "HALLEY");
+    EXPECT_EQ(j["bodies"][3]["constellation"], "TAURUS");
+    EXPECT_EQ(j["moon"]["riseFlag"], "  ");
+    ASSERT_EQ(j["jupiterMoons"]["moons"].size(), 4u);
+    expectKeys(j["jupiterMoons"], {"delta", "moons"}, "jupiterMoons");
+    for (const Json& moon : j["jupiterMoons"]["moons"]) expectKeys(moon, {"u", "r", "x", "y", "skyOffset"}, "Galilean moon");
+}
+
+TEST(EphemerisCommand, NumbersReadBackAsTheSameDoubles) {
+    Json j = runJson({"--date=1987-4-10.25", "--hour=7.3", "--lat=-33.9", "--lon=18.4"});
+    EngineState state;
+    state.time.julianDay = julianDayFromDate(1987, 4, 10.25, 7.3);
+    runCalculation(state, -33.9, RunEnding::mainMenu);
+    EXPECT_EQ(j["julianDay"].get<double>(), state.time.julianDay);
+    EXPECT_EQ(j["julianCenturies"].get<double>(), state.time.julianCenturies);
+    EXPECT_EQ(j["localSiderealTime"].get<double>(), siderealTime(1987, 4, 10.25, 7.3, 18.4));
+    EXPECT_EQ(j["sun"]["trueLongitude"].get<double>(), state.bodies.sun.trueLongitude);
+    EXPECT_EQ(j["sun"]["setTime"].get<double>(), state.bodies.sun.setTime);
+    EXPECT_EQ(j["moon"]["illuminatedFraction"].get<double>(), state.bodies.moon.illuminatedFraction);
+    EXPECT_EQ(j["moon"]["longitude"].get<double>(), state.bodies.moon.longitude);
+    for (int i = 1; i <= 10; ++i) {
+        const BodyRow& row = state.bodies.rows[static_cast<std::size_t>(i)];
+        const Json& got = j["bodies"][i - 1];
+        EXPECT_EQ(got["trueAnomaly"].get<double>(), row.trueAnomaly) << i;
+        if (i != body::earth) {
+            EXPECT_EQ(got["geoDistance"].get<double>(), row.geoDistance) << i;
+            EXPECT_EQ(got["declination"].get<double>(), row.declination) << i;
+        }
+    }
+    JupiterMoons moons = computeJupiterMoons(state.time.julianDay);
+    EXPECT_EQ(j["jupiterMoons"]["delta"].get<double>(), moons.delta);
+    EXPECT_EQ(j["jupiterMoons"]["moons"][3]["skyOffset"].get<double>(), moons.moons[3].skyOffset);
+}
+
+TEST(EphemerisCommand, OptionFormsAndDefaults) {
+    struct Case {
+        std::vector<std::string> arguments;
+        double julianDay, hemisphereSign, longitude, latitude;
+    };
+    const Case cases[] = {
+        {{}, 2446895.5, 1, 0, 50},  // today, hour 0, 50° north, 0°
+        {{"--date", "1987-4-10", "--hour", "12", "--lon", "-75.5"}, 2446896.0, -1, 75.5, 50},
+        {{"--date=-1-3-1"}, 1720751.5, 1, 0, 50},
+        {{"--date", "-1-3-1", "--lat", "-90"}, 1720751.5, 1, 0, -90},
+        {{"--date", "1987-4-10.5", "--lon=180"}, 2446896.0, 1, 180, 50},
+        {{"--lon", "-0"}, 2446895.5, 1, 0, 50},
+        {{"--date", "1999-12-31", "--hour", "24", "--lon", "-180"}, 2451544.5, -1, 180, 50},  // 2000 January 1, 0 h
+    };
+    for (const Case& c : cases) {
+        Json j = runJson(c.arguments);
+        EXPECT_EQ(j["julianDay"].get<double>(), c.julianDay) << j["observer"].dump();
+        EXPECT_EQ(j["observer"]["hemisphereSign"].get<double>(), c.hemisphereSign);
+        EXPECT_EQ(j["observer"]["longitude"].get<double>(), c.longitude);
+        EXPECT_EQ(j["observer"]["eastLongitude"].get<double>(), c.hemisphereSign * c.longitude);
+        EXPECT_EQ(j["observer"]["latitude"].get<double>(), c.latitude);
+    }
+}
+
+TEST(EphemerisCommand, RefusalsGiveOneLineAndNothingOnOutput) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--date", "1987-13-10"}, {"--date", "1987-4-0"},  {"--date", "1987-4-32"}, {"--date", "1987-0-1"},
+        {"--hour", "24.01"},      {"--hour", "-1"},        {"--lat", "91"},         {"--lat=-90.5"},
+        {"--lon", "181"},         {"--lon", "-180.5"},     {"--lat", "abc"},        {"--hour", "12abc"},
+        {"--lat="},               {"--hour", " "},         {"--date", "1987-4"},    {"--date", "1987-4-10-3"},
+        {"--date", "x-4-10"},     {"--date", "1987--10"},  {"--date", "nan-1-1"},   {"--lat", "inf"},
+        {"--format", "xml"},      {"--bogus", "1"},        {"--hour"},              {"1987-4-10"},
+        {"--date", ""},
+    };
+    for (const std::vector<std::string>& arguments : cases) {
+        Outcome outcome = run(arguments);
+        std::string shown;
+        for (const std::string& a : arguments) shown += a + " ";
+        EXPECT_EQ(outcome.status, 2) << shown;
+        EXPECT_EQ(outcome.out, "") << shown;
+        ASSERT_FALSE(outcome.err.empty()) << shown;
+        EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << shown << ": " << outcome.err;
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(runEphemerisCommand({}, "not a date", out, err), 2);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(EphemerisCommand, FarYearsStillPrintOneObject) {
+    for (const char* date : {"1e300-1-1", "-1e300-1-1", "100000-6-15", "-9999-1-1"}) {
+        Outcome outcome = run({"--date", date});
+        EXPECT_EQ(outcome.status, 0) << date << outcome.err;
+        EXPECT_TRUE(Json::parse(outcome.out).is_object()) << date;
+    }
+}
+
+}  // namespace
+}  // namespace orr
