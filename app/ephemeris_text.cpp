@@ -1,0 +1,53 @@
+// The ephemeris command's text form: the three data pages drawn on a machine
+// of their own, with no keyboard and no files, and taken as text.
+#include "app/ephemeris_text.h"
+
+#include <optional>
+
+#include "pages/geocentric_page1.h"
+#include "pages/geocentric_page2.h"
+#include "pages/heliocentric_page.h"
+#include "platform/machine.h"
+#include "platform/shot.h"
+
+namespace orr {
+namespace {
+
+constexpr std::string_view pageSeparator = "\f\n";
+
+// Pages only draw: nothing is ever read from these.
+class NoConsole : public Console {
+public:
+    std::optional<std::string> nextKey(Machine&, KeyWait) override { return std::nullopt; }
+    void beep() override {}
+};
+
+class NoFiles : public FileSystem {
+public:
+    FileRead readFile(const std::filesystem::path&, std::size_t) override { return {FileFault::notFound, {}}; }
+    FileFault replaceFile(const std::filesystem::path&, std::string_view) override { return FileFault::accessError; }
+    bool exists(const std::filesystem::path&) override { return false; }
+};
+
+}  // namespace
+
+std::string ephemerisTextPages(const EngineState& state, const ObserverSettings& observer) {
+    NoConsole console;
+    NoFiles fileSystem;
+    ErrorChannel errors;
+    ProgramFiles files(fileSystem, ".", errors);
+    Machine pc(console, files);
+    BodyTable bodies = state.bodies;  // the heliocentric page names the Earth
+
+    drawHeliocentricPage(pc, bodies, observer);
+    std::string text = screenText(pc);
+    text += pageSeparator;
+    drawGeocentricPage1(pc, bodies, observer);
+    text += screenText(pc);
+    text += pageSeparator;
+    drawGeocentricPage2(pc, bodies, observer);
+    text += screenText(pc);
+    return text;
+}
+
+}  // namespace orr

@@ -1,0 +1,82 @@
+// Every text screen of the shell through the program itself, headless,
+// against its golden dump: the selection screen, the main menu, the date
+// screen, the help pages and the three data pages.
+#include <sys/wait.h>
+
+#include <algorithm>
+
+#include "golden_screen.h"
+
+namespace orr::test {
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    const char* config;  // nullptr: no configuration file
+    const char* keys;    // ends in {SHOT name}
+};
+
+const ScreenCase screenCases[] = {
+    {"selection", nullptr, "{SHOT selection}"},
+    {"selection-installed", nullptr, "3{SHOT selection-installed}"},
+    {"main-menu", "4\r\n", "{SHOT main-menu}"},
+    {"date-screen", "4\r\n", "{F2}{SHOT date-screen}"},
+    {"date-entered", "4\r\n", "{F2}2000{ENTER}1{ENTER}1{ENTER}12{ENTER}-33.5{ENTER}151{ENTER}w{ENTER}{SHOT date-entered}"},
+    {"heliocentric-page", "4\r\n", "{F3}{SHOT heliocentric-page}"},
+    {"geocentric-page-1", "4\r\n", "{F4}{SHOT geocentric-page-1}"},
+    {"geocentric-page-2", "4\r\n", "{F4}{F4}{SHOT geocentric-page-2}"},
+    {"help-heliocentric", "4\r\n", "{F3}{F1}{SHOT help-heliocentric}"},
+    {"help-geocentric-1", "4\r\n", "{F4}{F1}{SHOT help-geocentric-1}"},
+    {"help-geocentric-2", "4\r\n", "{F4}{F4}{F1}{SHOT help-geocentric-2}"},
+    {"help-solar", "4\r\n", "{F5}{F1}{SHOT help-solar}"},
+    {"help-jupiter", "4\r\n", "{F7}{F1}{SHOT help-jupiter}"},
+    {"help-sky", "4\r\n", "{F6}{F1}{SHOT help-sky}"},
+    {"help-stars", "4\r\n", "{F8}{F1}{SHOT help-stars}"},
+    {"file-not-found", "4\r\n", "{F8}{SHOT file-not-found}"},
+};
+
+TEST(Screens, AgainstTheirGoldenDumps) {
+    for (const ScreenCase& c : screenCases) {
+        ProgramRun run;
+        if (c.config) run.config(c.config);
+        // The file-not-found case must not find the shipped catalogue.
+        const std::string extra = std::string(c.name) == "file-not-found"
+                                      ? "--catalogue " + quoted((run.dir.path() / "none.dat").string())
+                                      : "";
+        EXPECT_EQ(run.run(c.keys, extra), 0) << c.name << ": " << run.stderrText();
+        expectGolden(run.shot(c.name), c.name);
+    }
+}
+
+TEST(Screens, QuitLeavesAClearedTextScreenAndStatusZero) {
+    ProgramRun run;
+    run.config("4\r\n");
+    EXPECT_EQ(run.run("{F5}{F10}"), 0) << run.stderrText();
+    EXPECT_EQ(run.stderrText(), "");
+}
+
+TEST(Screens, AnErrorThatEndsTheProgramGivesOneLineAndAnErrorStatus) {
+    ProgramRun run;
+    run.config("");  // passed over once
+    const int status = run.run("4{ENTER}{F8}", "--catalogue " + quoted((run.dir.path() / "none.dat").string()));
+    EXPECT_NE(status, 0);
+    const std::string err = run.stderrText();
+    EXPECT_NE(err.find("53"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST(Screens, ThePictureFileStaysAfterAViewsHelp) {
+    ProgramRun run;
+    run.config("1\r\n");
+    EXPECT_EQ(run.run("{F5}{F1}k{SHOT back}"), 0) << run.stderrText();
+    const std::string picture = slurp(run.dir.path() / "QXSCREEN.PIC");
+    ASSERT_EQ(picture.size(), 7u + 16384u);
+    EXPECT_EQ(static_cast<unsigned char>(picture[0]), 0xFD);
+    const nlohmann::json back = run.shot("back");
+    ASSERT_TRUE(back.is_object());
+    EXPECT_EQ(back["mode"], 1);
+    EXPECT_EQ(back["legend"], true);
+}
+
+}  // namespace
+}  // namespace orr::test

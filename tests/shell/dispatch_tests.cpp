@@ -1,0 +1,189 @@
+// The switchboard: the key tables, the main menu and the moves between the
+// text screens, quitting.
+#include "shell/dispatch.h"
+#include "shell_fixture.h"
+
+namespace orr::test {
+namespace {
+
+struct TableCase {
+    KeyLoop loop;
+    int key;
+    Screen want;
+    const char* what;
+};
+
+const TableCase tableCases[] = {
+    {KeyLoop::mainMenu, 1, Screen::mainMenuRedrawn, "F1 on the main menu redraws it"},
+    {KeyLoop::mainMenu, 4, Screen::geocentricPage1, "F4 on the main menu: geocentric page 1"},
+    {KeyLoop::mainMenu, 9, Screen::heliocentricPage, "F9 on the main menu: heliocentric page"},
+    {KeyLoop::heliocentricPage, 3, Screen::heliocentricPage, "F3 redraws the heliocentric page"},
+    {KeyLoop::heliocentricPage, 9, Screen::heliocentricKeys, "F9 on a data page: nothing"},
+    {KeyLoop::geocentricPage1, 9, Screen::geocentric1Keys, "F9 on page 1: nothing"},
+    {KeyLoop::geocentricPage2, 9, Screen::geocentric2Keys, "F9 on page 2: nothing"},
+    {KeyLoop::geocentricPage1, 3, Screen::heliocentricPage, "F3 on page 1: heliocentric page"},
+    {KeyLoop::geocentricPage1, 4, Screen::geocentricPage2, "F4 on page 1: page 2"},
+    {KeyLoop::geocentricPage2, 4, Screen::solarViewEntered, "F4 on page 2: solar view"},
+    {KeyLoop::orbitView, 4, Screen::skyWindowEntered, "F4 in the solar view: sky window"},
+    {KeyLoop::orbitView, 5, Screen::solarViewEntered, "F5 in the Jupiter view: solar view"},
+    {KeyLoop::orbitView, 7, Screen::jupiterViewEntered, "F7 in the solar view: Jupiter view"},
+    {KeyLoop::orbitView, 9, Screen::orbitViewRedrawn, "F9 in the orbit views: redrawn"},
+    {KeyLoop::orbitView, 1, Screen::orbitViewHelp, "F1 in the orbit views: help over the view"},
+    {KeyLoop::skyWindow, 8, Screen::starBackground, "F8 in the sky window: star background"},
+    {KeyLoop::skyWindow, 9, Screen::skyWindowEntered, "F9 in the sky window: opened afresh"},
+    {KeyLoop::skyWindow, 4, Screen::skyWindowEntered, "F4 in the sky window: opened afresh"},
+    {KeyLoop::starMap, 4, Screen::heliocentricPage, "F4 on the star map: heliocentric page"},
+    {KeyLoop::starMap, 8, Screen::starMapEntered, "F8 on the star map: opened afresh"},
+    {KeyLoop::starMap, 9, Screen::starMapEntered, "F9 on the star map: opened afresh"},
+    {KeyLoop::starMap, 1, Screen::starMapHelp, "F1 on the star map: its help"},
+    {KeyLoop::mainMenu, 0, Screen::mainMenuLoop, "no key: the loop goes on"},
+    {KeyLoop::skyWindow, 11, Screen::skyWindowKeys, "a number out of range: the loop goes on"},
+    {KeyLoop::starMap, -3, Screen::starMapKeys, "a negative number: the loop goes on"},
+};
+
+TEST(KeyTables, MovesBetweenScreens) {
+    for (const TableCase& c : tableCases) EXPECT_EQ(nextScreen(c.loop, c.key), c.want) << c.what;
+}
+
+TEST(KeyTables, EveryScreenHasDateEntryOnF2AndQuitOnF10) {
+    for (const KeyTable& table : keyTables) {
+        EXPECT_EQ(table[1], Screen::dateEntry);
+        EXPECT_EQ(table[9], Screen::quit);
+    }
+}
+
+using Dispatch = ShellRun;
+
+constexpr std::string_view menuPrompt = "*** MAKE YOUR SELECTION ***";
+constexpr std::string_view helioTitle = "  H E L I O C E N T R I C   D A T A  ";
+constexpr std::string_view geo1Title = "  G E O C E N T R I C   D A T A    1 ";
+constexpr std::string_view geo2Title = "  G E O C E N T R I C    D A T A    2  ";
+
+std::string titleOf(const ShellRun& r, std::string_view title) { return r.text(3, 21, static_cast<int>(title.size())); }
+
+TEST_F(Dispatch, StartUpEndsInTheMainMenuWithAPromptAndABeep) {
+    withMode('4');
+    run();
+    EXPECT_EQ(text(22, 27, 27), menuPrompt);
+    EXPECT_TRUE(pc().cell(22, 27).blink);
+    EXPECT_EQ(pc().cell(22, 27).fg, 15);
+    EXPECT_EQ(text(3, 17, 47), "P L A N E T S  ,  M O O N S   A N D   S T A R S");
+    EXPECT_EQ(text(5, 27, 26), "  1987 *  4 * 10 *  0:00  ");
+    EXPECT_EQ(text(7, 24, 34), "Latitude:  50\xF8    Longitude:    0\xF8");
+    EXPECT_EQ(text(9, 3, 8), "F1 HELP ");
+    expectColours(9, 3, 7, 1, "key name");
+    expectColours(9, 11, 7, 0, "key description");
+    EXPECT_EQ(text(20, 3, 54), "F4 NEXT   Browse                     F10 QUIT ");
+    EXPECT_TRUE(pc().keyLineShown());
+    EXPECT_TRUE(pc().functionKeysArmed());
+    EXPECT_EQ(m.console.beeps, 1);
+}
+
+TEST_F(Dispatch, F4OnTheMainMenuOpensGeocentricPage1AndF9TheHeliocentricPage) {
+    withMode('4');
+    press(fKey(4));
+    run();
+    EXPECT_EQ(titleOf(*this, geo1Title), geo1Title);
+
+    ShellRun nine;
+    nine.withMode('4');
+    nine.press(fKey(9));
+    nine.run();
+    EXPECT_EQ(titleOf(nine, helioTitle), helioTitle);
+}
+
+TEST_F(Dispatch, NextRunsThroughTheThreeDataPages) {
+    withMode('4');
+    press(fKey(3));
+    press(fKey(4));
+    press(fKey(4));
+    run();
+    EXPECT_EQ(titleOf(*this, geo2Title), geo2Title);
+    EXPECT_EQ(text(23, 15, 44), "NR = Not Rising             NS = Not Setting");
+}
+
+TEST_F(Dispatch, LettersDigitsAndCursorKeysAreDiscardedAndF9ChangesNothing) {
+    withMode('4');
+    press(fKey(3));
+    run();
+    const std::string before = [&] { std::string s; for (int r = 1; r <= 25; ++r) s += row(r); return s; }();
+
+    ShellRun noisy;
+    noisy.withMode('4');
+    noisy.press(fKey(3));
+    noisy.type("abc123 q\r");
+    noisy.press(extendedKey(scan::up));
+    noisy.press(fKey(9));
+    noisy.type("x");
+    noisy.run();
+    std::string after;
+    for (int r = 1; r <= 25; ++r) after += noisy.row(r);
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(Dispatch, HeliocentricPageIsIdempotentAndNamesTheEarth) {
+    withMode('4');
+    press(fKey(3));
+    run();
+    std::string once;
+    for (int r = 1; r <= 25; ++r) once += row(r);
+    EXPECT_EQ(text(13, 8, 5), "EARTH");
+    EXPECT_EQ(text(13, 30, 6), "  1.00");
+    EXPECT_EQ(text(13, 39, 6), "  0.02");
+
+    ShellRun twice;
+    twice.withMode('4');
+    twice.press(fKey(3));
+    twice.press(fKey(3));
+    twice.run();
+    std::string again;
+    for (int r = 1; r <= 25; ++r) again += twice.row(r);
+    EXPECT_EQ(again, once);
+}
+
+TEST_F(Dispatch, F1OnTheMainMenuRedrawsItWithABeep) {
+    withMode('4');
+    press(fKey(3));
+    press(fKey(1));  // the heliocentric page's help
+    type(" ");
+    press(fKey(2));
+    for (int i = 0; i < 6; ++i) type("\r");
+    press(fKey(1));
+    run();
+    EXPECT_EQ(text(3, 17, 47), "P L A N E T S  ,  M O O N S   A N D   S T A R S");
+    EXPECT_EQ(text(22, 27, 27), menuPrompt);
+    EXPECT_EQ(text(10, 3, 8), "F2 DATE ");  // no longer the date screen
+    EXPECT_EQ(text(9, 3, 8), "F1 HELP ");
+    // start-up, date screen, its run, the redrawn menu
+    EXPECT_EQ(m.console.beeps, 4);
+}
+
+TEST_F(Dispatch, F10QuitsWithStatusZeroOnAClearTextScreen) {
+    withMode('4');
+    press(fKey(3));
+    press(fKey(10));
+    type("never read");
+    run();
+    EXPECT_EQ(ending.status, 0);
+    EXPECT_EQ(pc().displayMode(), 0);
+    for (int r = 1; r <= 24; ++r) EXPECT_TRUE(rowBlank(r)) << r;
+    EXPECT_EQ(m.console.keys.size(), std::string("never read").size());
+}
+
+TEST_F(Dispatch, ALongSessionDoesNotGrowTheStack) {
+    // Thousands of screens one after the other: a recursive design would run
+    // out of stack (and AddressSanitizer would say so) long before the end.
+    withMode('4');
+    for (int i = 0; i < 3000; ++i) {
+        press(fKey(3));
+        press(fKey(4));
+        press(fKey(1));
+        type("k");
+    }
+    run();
+    EXPECT_EQ(ending.status, 0);
+    EXPECT_EQ(titleOf(*this, geo1Title), geo1Title);
+}
+
+}  // namespace
+}  // namespace orr::test

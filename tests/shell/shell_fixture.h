@@ -1,0 +1,109 @@
+// A program run on a test machine: options for a fresh directory, a typed
+// key script, and readers for the screen and the files it leaves.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+#include "platform/program_quit.h"
+#include "shell/start_program.h"
+#include "support/test_machine.h"
+
+namespace orr::test {
+
+// The disk, except that reads or writes of the chosen file fail.
+class FaultyFileSystem : public FileSystem {
+public:
+    std::string fileName;
+    FileFault readFault = FileFault::none, writeFault = FileFault::none;
+
+    FileRead readFile(const std::filesystem::path& path, std::size_t maxBytes) override {
+        if (readFault != FileFault::none && path.filename() == fileName) return {readFault, {}};
+        return disk_->readFile(path, maxBytes);
+    }
+    FileFault replaceFile(const std::filesystem::path& path, std::string_view bytes) override {
+        if (writeFault != FileFault::none && path.filename() == fileName) return writeFault;
+        return disk_->replaceFile(path, bytes);
+    }
+    bool exists(const std::filesystem::path& path) override { return disk_->exists(path); }
+
+private:
+    std::unique_ptr<FileSystem> disk_ = makeDiskFileSystem();
+};
+
+inline std::string fKey(int n) { return extendedKey(static_cast<unsigned char>(scan::f1 + n - 1)); }
+
+class ShellRun : public ::testing::Test {
+protected:
+    TestMachine m;
+    StartOptions options;
+    TempDirectory emptyData;  // no star catalogue in it
+    ProgramQuit ending;
+
+    ShellRun() {
+        options.directory = m.dir.path();
+        options.dataDirectory = emptyData.path();
+        options.systemDate = "04-10-1987";
+    }
+
+    Machine& pc() { return *m.pc; }
+
+    // The machine rebuilt on a file system whose chosen file fails.
+    FaultyFileSystem& faultyFiles(std::string fileName) {
+        auto faulty = std::make_unique<FaultyFileSystem>();
+        faulty->fileName = std::move(fileName);
+        FaultyFileSystem& ref = *faulty;
+        m.pc.reset();
+        m.files.reset();
+        m.fs = std::move(faulty);
+        m.files = std::make_unique<ProgramFiles>(*m.fs, m.dir.path(), m.errors);
+        m.pc = std::make_unique<Machine>(m.console, *m.files);
+        return ref;
+    }
+    std::filesystem::path file(std::string_view name) const { return m.dir.path() / std::string(name); }
+
+    void writeFile(std::string_view name, const std::string& bytes) {
+        std::ofstream(file(name), std::ios::binary) << bytes;
+    }
+    std::string readFile(std::string_view name) const {
+        std::ifstream in(file(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void withMode(char digit) { writeFile("ORRAMUND.CFG", std::string(1, digit) + "\r\n"); }
+
+    // Keys: every character one key; function keys through press().
+    void type(const std::string& text) { m.console.type(text); }
+    void press(const std::string& key) { m.console.press(key); }
+    void line(const std::string& text) { type(text + "\r"); }
+
+    // Runs the program until its keys are used up or it quits.
+    void run() {
+        try {
+            startProgram(pc(), options);
+        } catch (const ProgramQuit& q) {
+            ending = q;
+        }
+    }
+
+    // The CP437 text of `count` cells from (row, column).
+    std::string text(int row, int column, int count) const {
+        std::string s;
+        for (int c = column; c < column + count && c <= Machine::columns; ++c) s += static_cast<char>(m.pc->cell(row, c).ch);
+        return s;
+    }
+    std::string row(int r) const { return text(r, 1, Machine::columns); }
+    bool rowBlank(int r) const { return row(r).find_first_not_of(' ') == std::string::npos; }
+    void expectColours(int r, int column, int fg, int bg, const char* what) const {
+        const TextCell& cell = m.pc->cell(r, column);
+        EXPECT_EQ(cell.fg, fg) << what;
+        EXPECT_EQ(cell.bg, bg) << what;
+    }
+};
+
+}  // namespace orr::test

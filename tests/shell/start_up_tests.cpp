@@ -1,0 +1,208 @@
+// Start-up: the configuration file in every shape, the command line and the
+// display-mode selection screen.
+#include <filesystem>
+
+#include "shell/config_file.h"
+#include "shell/start_up.h"
+#include "shell_fixture.h"
+
+namespace orr::test {
+namespace {
+
+using StartUp = ShellRun;
+
+constexpr std::string_view selectionTitle = " S E L E C T   Y O U R   D I S P L A Y   S C R E E N   M O D E  ";
+constexpr std::string_view menuPrompt = "*** MAKE YOUR SELECTION ***";
+
+TEST(ConfigItem, FirstItemOfTheFirstLine) {
+    struct Case { std::string text, want; };
+    const Case cases[] = {
+        {"4\r\n", "4"}, {" 4\r\n", "4"}, {"4,xyz\r\n", "4"}, {"   3", "3"}, {"\r\n5", ""},
+        {"", ""}, {"45\r\n", "45"}, {std::string("\0\x01\xff", 3), std::string("\0\x01\xff", 3)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(firstItem(c.text), c.want) << c.text;
+}
+
+TEST(CommandLine, BlanksRemovedInFrontAndLettersInUpperCase) {
+    EXPECT_EQ(normaliseCommandLine("install"), "INSTALL");
+    EXPECT_EQ(normaliseCommandLine("   InStAlL"), "INSTALL");
+    EXPECT_EQ(normaliseCommandLine("INSTALL "), "INSTALL ");
+    EXPECT_EQ(normaliseCommandLine("install x"), "INSTALL X");
+    EXPECT_EQ(normaliseCommandLine("   "), "");
+    EXPECT_EQ(normaliseCommandLine("\xe4z"), "\xe4Z");  // only a to z change
+}
+
+// What start-up does with a configuration file and a command line. The keys
+// "2", Return always follow: on the selection screen they install mode 2, on
+// the main menu they are read and discarded.
+struct StartCase {
+    const char* what;
+    std::optional<std::string> config;  // nothing: no file
+    std::string commandLine;
+    bool selectionShown;
+};
+
+const StartCase startCases[] = {
+    {"readable file", "4\r\n", "", false},
+    {"a blank before the digit", " 4\r\n", "", false},
+    {"digit, comma, more", "4,xyz\r\n", "", false},
+    {"missing file", std::nullopt, "", true},
+    {"empty file", "", "", true},
+    {"empty first line", "\r\n4\r\n", "", true},
+    {"digit out of range", "7\r\n", "", true},
+    {"binary bytes", std::string("\x01\x00\xfe\xff", 4), "", true},
+    {"install", "4\r\n", "install", true},
+    {"INSTALL after blanks", "4\r\n", "   INSTALL", true},
+    {"INSTALL and a blank", "4\r\n", "INSTALL ", false},
+    {"INSTALL and a second word", "4\r\n", "INSTALL X", false},
+};
+
+TEST_F(StartUp, ConfigurationFileAndCommandLine) {
+    for (const StartCase& c : startCases) {
+        ShellRun run;
+        run.options.commandLine = c.commandLine;
+        if (c.config) run.writeFile("ORRAMUND.CFG", *c.config);
+        run.type("2\r");
+        run.run();
+        EXPECT_EQ(run.ending.status, 0) << c.what << ": " << run.ending.message;
+        const std::string want = c.selectionShown ? "2\r\n" : *c.config;
+        EXPECT_EQ(run.readFile("ORRAMUND.CFG"), want) << c.what;
+        EXPECT_EQ(run.text(22, 27, 27), menuPrompt) << c.what;
+    }
+}
+
+TEST_F(StartUp, HugeConfigurationFileIsHarmless) {
+    writeFile("ORRAMUND.CFG", "3\r\n" + std::string(10 << 20, 'x'));
+    type("2\r");
+    run();
+    EXPECT_EQ(ending.status, 0) << ending.message;
+    EXPECT_EQ(text(22, 27, 27), menuPrompt);
+}
+
+TEST_F(StartUp, DirectoryInPlaceOfTheFileIsAnErrorThatIsPassedOver) {
+    std::filesystem::create_directory(file("ORRAMUND.CFG"));
+    type("2\r");
+    run();
+    EXPECT_EQ(ending.status, 0) << ending.message;
+    EXPECT_EQ(text(22, 27, 27), menuPrompt);
+}
+
+TEST_F(StartUp, SelectionScreenTexts) {
+    options.commandLine = "INSTALL";
+    withMode('3');
+    run();  // no keys: the screen as it waits for the first one
+    EXPECT_EQ(text(3, 8, static_cast<int>(selectionTitle.size())), selectionTitle);
+    expectColours(3, 8, 14, 1, "title");
+    EXPECT_EQ(text(5, 28, 24), std::string(24, ' '));
+    expectColours(5, 28, 7, 1, "blanked date");
+    const char* labels[] = {"1. CGA ( 640 x 200 )", "2. HERCULES ( 720 x 348 )", "3. EGA ( 640 x 200 COLOUR )",
+                            "4. EGA ( 640 x 350 COLOUR )", "5. EGA ( 640 x 350 MONO )"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(text(9 + 2 * i, 25, 27).substr(0, std::string(labels[i]).size()), labels[i]);
+    EXPECT_EQ(text(20, 25, 29), "Selected screen mode is No. 3");
+    EXPECT_EQ(text(22, 25, 33), "To change mode select new number,");
+    EXPECT_EQ(text(23, 25, 31), "to accept press RETURN key.    ");
+    expectColours(20, 25, 7, 0, "prompt");
+    EXPECT_EQ(pc().borderColour(), 0);
+    EXPECT_FALSE(pc().keyLineShown());
+}
+
+TEST_F(StartUp, InstalledDigitAndItsPrompt) {
+    options.commandLine = "INSTALL";
+    withMode('3');
+    type("5");
+    run();
+    EXPECT_EQ(readFile("ORRAMUND.CFG"), "5\r\n");
+    EXPECT_EQ(text(20, 25, 32), "Screen mode No. 5 installed.     ");
+    EXPECT_EQ(text(22, 25, 35), std::string(35, ' '));
+    EXPECT_EQ(text(23, 25, 32), "Press RETURN to continue or ESC ");
+}
+
+TEST_F(StartUp, ReturnWithNoModeDoesNothingUntilADigitIsChosen) {
+    type("\r\rx");
+    press(fKey(1));  // function keys are ordinary keys here, and ignored
+    type("\r");
+    run();
+    EXPECT_FALSE(std::filesystem::exists(file("ORRAMUND.CFG")));
+    EXPECT_EQ(text(20, 25, 29), "Selected screen mode is No.  ");
+}
+
+TEST_F(StartUp, ReturnWithACurrentModeLeavesTheFileUntouched) {
+    options.commandLine = "install";
+    writeFile("ORRAMUND.CFG", "4,kept\r\n");
+    type("\r");
+    run();
+    EXPECT_EQ(readFile("ORRAMUND.CFG"), "4,kept\r\n");
+    EXPECT_EQ(text(22, 27, 27), menuPrompt);
+}
+
+TEST_F(StartUp, TheSameDigitRewritesTheFile) {
+    options.commandLine = "install";
+    writeFile("ORRAMUND.CFG", "4,kept\r\n");
+    type("4\r");
+    run();
+    EXPECT_EQ(readFile("ORRAMUND.CFG"), "4\r\n");
+}
+
+TEST_F(StartUp, EscapeBringsThePromptBackWithTheInstalledDigit) {
+    options.commandLine = "install";
+    withMode('1');
+    type("3");
+    type("\x1b");
+    run();
+    EXPECT_EQ(text(20, 25, 32), "Selected screen mode is No. 3   ");
+    EXPECT_EQ(text(23, 25, 31), "to accept press RETURN key.    ");
+
+    ShellRun again;
+    again.options.commandLine = "install";
+    again.withMode('1');
+    again.type("3\x1b\r");
+    again.run();
+    EXPECT_EQ(again.readFile("ORRAMUND.CFG"), "3\r\n");
+    EXPECT_EQ(again.text(22, 27, 27), menuPrompt);
+}
+
+TEST_F(StartUp, OtherKeysAfterInstallingAreIgnored) {
+    type("2x7");
+    press(fKey(10));
+    run();
+    EXPECT_EQ(text(23, 25, 32), "Press RETURN to continue or ESC ");
+}
+
+TEST_F(StartUp, MissingFileLeadsStraightToTheSelectionScreenWithNoMode) {
+    run();  // the header covers the message's row at once; no key is awaited
+    EXPECT_EQ(text(3, 8, static_cast<int>(selectionTitle.size())), selectionTitle);
+    EXPECT_EQ(text(20, 25, 29), "Selected screen mode is No.  ");
+}
+
+TEST_F(StartUp, UnreadableFileIsAnErrorThatIsPassedOver) {
+    writeFile("ORRAMUND.CFG", "4\r\n");
+    faultyFiles("ORRAMUND.CFG").readFault = FileFault::permissionDenied;
+    type("2\r");
+    run();
+    EXPECT_EQ(ending.status, 0) << ending.message;
+    EXPECT_EQ(readFile("ORRAMUND.CFG"), "2\r\n");  // offered for mending on the selection screen
+    EXPECT_EQ(text(22, 27, 27), menuPrompt);
+}
+
+TEST_F(StartUp, UnwritableDirectoryIsPassedOverOnceThenEndsTheProgram) {
+    // The first failed write is passed over and the chosen mode is used; the
+    // next error ends the program with a line naming it.
+    faultyFiles("ORRAMUND.CFG").writeFault = FileFault::permissionDenied;
+    options.commandLine = "INSTALL";
+    type("2\r");
+    run();
+    EXPECT_EQ(ending.status, 0) << ending.message;
+    EXPECT_EQ(text(22, 27, 27), menuPrompt);
+
+    ShellRun twice;
+    twice.faultyFiles("ORRAMUND.CFG").writeFault = FileFault::diskFull;
+    twice.type("2\x1b3");
+    twice.run();
+    EXPECT_EQ(twice.ending.status, 1);
+    EXPECT_NE(twice.ending.message.find("61"), std::string::npos) << twice.ending.message;
+    EXPECT_EQ(twice.pc().displayMode(), 0);
+    EXPECT_TRUE(twice.rowBlank(20));
+}
+
+}  // namespace
+}  // namespace orr::test
