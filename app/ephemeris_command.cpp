@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/ephemeris_json.h"
+#include "app/ephemeris_text.h"
 #include "engine/calculation.h"
 #include "engine/calendar.h"
 #include "engine/jupiter_moons.h"
@@ -156,14 +157,13 @@ int runEphemerisCommand(const std::vector<std::string>& arguments, const std::st
         err << "orramund ephemeris: " << refusal->message << "\n";
         return badInput;
     }
-    if (request.format == "text") {
-        err << "orramund: --format text is not available yet\n";
-        return badInput;
-    }
-
     EngineState state;
     state.time.julianDay = julianDayFromDate(observer.year, observer.month, observer.day, observer.hour);
     runCalculation(state, observer.latitude, RunEnding::mainMenu);
+    if (request.format == "text") {
+        out << ephemerisTextPages(state, observer);
+        return 0;
+    }
     const double localSiderealTime =
         siderealTime(observer.year, observer.month, observer.day, observer.hour, observer.eastLongitude());
     out << ephemerisJson(state, observer, localSiderealTime, computeJupiterMoons(state.time.julianDay));
