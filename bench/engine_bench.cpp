@@ -1,0 +1,64 @@
+// Speed of the engine: one complete calculation run, the Galilean moons, and
+// the whole `orramund ephemeris` process.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <fcntl.h>
+
+#include "engine/calculation.h"
+#include "engine/calendar.h"
+#include "engine/jupiter_moons.h"
+
+extern char** environ;
+
+namespace {
+
+void BM_CalculationRun(benchmark::State& state) {
+    orr::EngineState engine;
+    const double start = orr::julianDayFromDate(1987, 4, 10, 0);
+    double step = 0;
+    for (auto _ : state) {
+        engine.time.julianDay = start + step;
+        step = step < 3650 ? step + 1.37 : 0;  // a fresh moment each time
+        benchmark::DoNotOptimize(orr::runCalculation(engine, 50, orr::RunEnding::mainMenu));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CalculationRun);
+
+void BM_JupiterMoons(benchmark::State& state) {
+    double julianDay = orr::julianDayFromDate(1987, 4, 10, 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(orr::computeJupiterMoons(julianDay));
+        julianDay += 0.1;
+    }
+}
+BENCHMARK(BM_JupiterMoons);
+
+// The program started, run and ended, its output thrown away.
+void BM_EphemerisProcess(benchmark::State& state) {
+    std::array<char*, 5> argv = {const_cast<char*>(ORRAMUND_BINARY), const_cast<char*>("ephemeris"),
+                                 const_cast<char*>("--date"), const_cast<char*>("1987-4-10"), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        pid_t child = 0;
+        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("the program could not be started");
+            break;
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the ephemeris command failed");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+BENCHMARK(BM_EphemerisProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
