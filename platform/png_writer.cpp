@@ -16,6 +16,11 @@ namespace {
 constexpr int maxSide = 16384;
 constexpr std::size_t bytesPerPixel = 4;
 
+// libpng would print its messages on standard error; a failure is reported
+// through the result instead.
+void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void quietWarning(png_structp, png_const_charp) {}
+
 struct PaletteImage {
     std::vector<png_color> palette;
     std::vector<std::uint8_t> indices;  // one byte a pixel
@@ -68,7 +73,7 @@ struct EncodeJob {
 };
 
 bool runEncode(const EncodeJob& job) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
@@ -117,7 +122,7 @@ struct DecodeJob {
 };
 
 bool runDecode(const DecodeJob& job) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
