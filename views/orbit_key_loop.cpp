@@ -13,6 +13,7 @@ namespace orr {
 namespace {
 
 constexpr double zoomFactor = 5, smallestRadius = 2;
+constexpr double largestWorldFactor = 150;
 
 void solarRedraw(ViewContext& ctx) {
     solarFullDraw(ctx);
@@ -39,9 +40,10 @@ void zoomIn(ViewContext& ctx) {
 }
 
 void zoomOut(ViewContext& ctx) {
-    // No upper limit, but the radius stays a finite number.
+    // No upper limit in use, but every world length drawn (up to 150·R for
+    // the comet's cut-off) must stay a finite number.
     double radius = ctx.view.viewRadius * zoomFactor;
-    if (std::isfinite(radius)) ctx.view.viewRadius = radius;
+    if (std::isfinite(radius * largestWorldFactor)) ctx.view.viewRadius = radius;
     fullRedraw(ctx);
 }
 

@@ -12,7 +12,7 @@
 #include "views/jupiter_view.h"
 #include "views/time_stepping.h"
 
-namespace orr::test {
+namespace orr::test::orbit {
 namespace {
 
 struct Row {
@@ -170,4 +170,4 @@ TEST_F(JupiterPictureTest, ComputeOnlyLeavesTheScreenAlone) {
 }
 
 }  // namespace
-}  // namespace orr::test
+}  // namespace orr::test::orbit

@@ -17,7 +17,7 @@
 #include "views/orbit_views.h"
 #include "views/view_context.h"
 
-namespace orr::test {
+namespace orr::test::orbit {
 
 inline void expectNear(double value, double want, double tolerance, const std::string& what) {
     EXPECT_LE(std::fabs(value - want), tolerance) << what << ": got " << value << ", want " << want;
@@ -93,4 +93,4 @@ struct OrbitRig {
     std::vector<std::uint8_t> picture() { return pc().framebuffer(); }
 };
 
-}  // namespace orr::test
+}  // namespace orr::test::orbit

@@ -12,7 +12,7 @@
 #include "orbit_rig.h"
 #include "views/solar_view.h"
 
-namespace orr::test {
+namespace orr::test::orbit {
 namespace {
 
 constexpr double degToRad = std::numbers::pi / 180;
@@ -240,4 +240,4 @@ TEST(SolarViewTest, StepsLeaveTrailsThatRedrawAndZoomWipe) {
 }
 
 }  // namespace
-}  // namespace orr::test
+}  // namespace orr::test::orbit

@@ -9,7 +9,7 @@
 #include "views/solar_view.h"
 #include "views/time_stepping.h"
 
-namespace orr::test {
+namespace orr::test::orbit {
 namespace {
 
 struct KeyCase {
@@ -188,4 +188,4 @@ TEST(SteppingCommandsTest, EngineDriverRecomputesWhatEachViewNeeds) {
 }
 
 }  // namespace
-}  // namespace orr::test
+}  // namespace orr::test::orbit

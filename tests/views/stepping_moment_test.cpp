@@ -10,7 +10,7 @@
 #include "orbit_rig.h"
 #include "views/step_moment.h"
 
-namespace orr::test {
+namespace orr::test::orbit {
 namespace {
 
 TEST(SteppingMomentTest, HourOfDayEndsInRangeForEveryDouble) {
@@ -86,4 +86,4 @@ TEST(SteppingMomentTest, ManySmallStepsKeepDateAndJulianDayTogether) {
 }
 
 }  // namespace
-}  // namespace orr::test
+}  // namespace orr::test::orbit

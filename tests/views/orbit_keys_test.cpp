@@ -1,0 +1,61 @@
+// The key loop the solar-system and Jupiter views share: which keys end it,
+// which it ignores, and the function keys it discards.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "orbit_rig.h"
+
+namespace orr::test::orbit {
+namespace {
+
+TEST(OrbitKeysTest, EveryFunctionKeyEndsTheLoopWithItsNumber) {
+    for (int key = 1; key <= 10; ++key) {
+        OrbitRig rig;
+        enterSolarView(rig.ctx);
+        rig.pc().armFunctionKeys();
+        rig.tm.console.press(functionKey(key));
+        EXPECT_EQ(orbitViewKeyLoop(rig.ctx), key);
+    }
+}
+
+TEST(OrbitKeysTest, OtherKeysChangeNothing) {
+    OrbitRig rig;
+    enterSolarView(rig.ctx);
+    auto before = rig.picture();
+    std::string keys = "xz19 \r\x1b";
+    keys += extendedKey(scan::up);
+    EXPECT_EQ(rig.runKeys(keys), 10);
+    EXPECT_EQ(rig.picture(), before);
+    EXPECT_EQ(rig.pc().beepCount(), 1);
+    EXPECT_EQ(rig.view.viewRadius, 2);
+}
+
+TEST(OrbitKeysTest, FunctionKeysPendingBeforeTheLoopOrDuringAnEntryAreDiscarded) {
+    OrbitRig rig;
+    enterSolarView(rig.ctx);
+    rig.pc().armFunctionKeys();
+    rig.tm.console.press(functionKey(5));
+    (void)rig.pc().pollKey();  // F5 becomes pending before the loop starts
+    rig.tm.console.press("t");
+    rig.tm.console.press(functionKey(7));  // typed during the interval entry
+    for (char c : std::string("1\r2\r")) rig.tm.console.press(std::string(1, c));
+    rig.tm.console.press(functionKey(3));
+    EXPECT_EQ(orbitViewKeyLoop(rig.ctx), 3);
+    EXPECT_EQ(rig.view.interval.stepHours, 2);
+}
+
+TEST(OrbitKeysTest, ZoomingOutHasNoLimitButStaysFinite) {
+    OrbitRig rig;
+    enterSolarView(rig.ctx);
+    rig.runKeys(std::string(500, 'o'));
+    EXPECT_TRUE(std::isfinite(rig.view.viewRadius * 150));
+    EXPECT_GT(rig.view.viewRadius, 1e300);
+    EXPECT_EQ(rig.text(1, 1, 29), "SOLAR SYSTEM         radius =");
+    rig.runKeys("i");
+    EXPECT_GT(rig.view.viewRadius, 1e299);
+}
+
+}  // namespace
+}  // namespace orr::test::orbit
