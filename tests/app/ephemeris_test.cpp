@@ -161,6 +161,23 @@ TEST(EphemerisCommand, RefusalsGiveOneLineAndNothingOnOutput) {
     EXPECT_EQ(out.str(), "");
 }
 
+TEST(EphemerisCommand, TextFormatGivesThreePagesOfTheSameRun) {
+    Outcome outcome = run({"--date", "1987-4-10", "--format", "text"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    for (std::size_t at; (at = outcome.out.find("\f\n", start)) != std::string::npos; start = at + 2)
+        pages.push_back(outcome.out.substr(start, at - start));
+    pages.push_back(outcome.out.substr(start));
+    ASSERT_EQ(pages.size(), 3u);
+    for (const std::string& page : pages) {
+        std::size_t lines = 0;
+        for (char c : page) lines += c == '\n';
+        EXPECT_EQ(lines, 25u);
+    }
+    EXPECT_NE(outcome.out.find("TAURUS"), std::string::npos);  // Mars's constellation on a page
+}
+
 TEST(EphemerisCommand, FarYearsStillPrintOneObject) {
     for (const char* date : {"1e300-1-1", "-1e300-1-1", "100000-6-15", "-9999-1-1"}) {
         Outcome outcome = run({"--date", date});

@@ -158,13 +158,14 @@ TEST(Calculation, TimeBaseDescribesTheSelectedMomentAfterEveryRun) {
     }
 }
 
-// Over many moments and latitudes: the times' ranges and the flags' times.
+// Over many moments, before 1900 (negative T) and after, and latitudes: the
+// times' ranges and the flags' times.
 TEST(Calculation, TimesOverManyMomentsAndLatitudes) {
     bool sawLateSetting = false, sawFlag = false;
-    for (double day = 0; day < 3000; day += 37.3) {
+    for (double julianDay = 2380000.5; julianDay < 2470000; julianDay += 1234.56) {
         for (double latitude : {-90.0, -66.0, -30.0, 0.0, 45.0, 50.0, 70.0, 90.0}) {
             EngineState state;
-            state.time.julianDay = 2440000.5 + day;
+            state.time.julianDay = julianDay;
             RunResult result = runCalculation(state, latitude, RunEnding::mainMenu);
             EXPECT_FALSE(result.error);
             auto check = [&](const SkyPlace& p) {
