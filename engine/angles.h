@@ -2,6 +2,7 @@
 // inverse sines and cosines in degrees, directions and range reduction.
 #pragma once
 
+#include <cmath>
 #include <numbers>
 #include <optional>
 
@@ -11,6 +12,10 @@ inline constexpr double pi = std::numbers::pi;  // 4·atan(1)
 inline constexpr double degToRad = pi / 180;
 inline constexpr double radToDeg = 180 / pi;
 inline constexpr int illegalFunctionCall = 5;  // the error an inverse sine or cosine of |x| > 1 raises
+
+// Sine and cosine of an angle in degrees.
+inline double sinDeg(double degrees) { return std::sin(degrees * degToRad); }
+inline double cosDeg(double degrees) { return std::cos(degrees * degToRad); }
 
 // The first error met by a computation; later ones are not kept, since the
 // shell acts on the first one only.

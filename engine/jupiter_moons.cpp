@@ -29,12 +29,11 @@ constexpr std::array<LinearAngle, 6> moonAngles = {{
 struct Perturbation {
     double angle, radius;
 };
-constexpr std::array<Perturbation, 4> perturbations = {{{0.472, 0.0244}, {1.073, 0.0889}, {0.174, 0.0227}, {0.845, 0.1944}}};
-constexpr double lightDaysPerAu = 1.0 / 173;  // light time: 173 AU per day
-constexpr double skyOffsetScale = 0.0005;     // world units to radians at 1 AU
-
-double sinDeg(double degrees) { return std::sin(degrees * degToRad); }
-double cosDeg(double degrees) { return std::cos(degrees * degToRad); }
+constexpr std::array<Perturbation, 4> perturbations = {{
+    {0.472, 0.0244}, {1.073, 0.0889}, {0.174, 0.0227}, {0.845, 0.1944},
+}};
+constexpr double lightAuPerDay = 173;      // for the light time from Jupiter
+constexpr double skyOffsetScale = 0.0005;  // a moon's world units over Δ to the tangent of its offset
 
 double angleAt(const LinearAngle& angle, double days, double extra) {
     return 360 * fracPart((angle.rate * days + angle.start + angle.lightFactor * extra) / 360);
@@ -70,7 +69,7 @@ JupiterMoons computeJupiterMoons(double julianDay) {
     result.delta = delta;
     ErrorLog log;
     const double psi = asinDeg(sunEarth * sinDeg(k) / delta, log);
-    const double dLight = d - delta * lightDaysPerAu;
+    const double dLight = d - delta / lightAuPerDay;
 
     std::array<double, 6> u{};
     for (std::size_t i = 0; i < u.size(); ++i) u[i] = angleAt(moonAngles[i], dLight, psi - bTerm);

@@ -10,8 +10,6 @@
 namespace orr {
 
 namespace {
-double sinDeg(double degrees) { return std::sin(degrees * degToRad); }
-
 struct MeanArguments {
     double l, m, d, f;  // L′, M′, D, F in degrees
 };
