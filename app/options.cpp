@@ -32,8 +32,8 @@ struct RawOptions {
     std::string keys;
     std::string keysFile;
     std::string shotDir;
-    int stepsPerSecond = defaultStepsPerSecond;
-    int scale = defaultWindowScale;
+    std::string stepsPerSecond = std::to_string(defaultStepsPerSecond);
+    std::string scale = std::to_string(defaultWindowScale);
     bool fullscreen = false;
     bool version = false;
     std::vector<std::string> words;
@@ -41,28 +41,34 @@ struct RawOptions {
 
 void declareOptions(CLI::App& app, RawOptions& raw, const CommandLineContext& context) {
     app.add_option("--dir", raw.dir,
-                   "DIR: the program's current directory, where ORRAMUND.CFG, ORRAMUND.DAT and "
-                   "QXSCREEN.PIC are read and written (default: the current directory)");
+                   "the program's current directory, where ORRAMUND.CFG, ORRAMUND.DAT and "
+                   "QXSCREEN.PIC are read and written (default: the current directory)")
+        ->type_name("DIR");
     app.add_option("--catalogue", raw.catalogue,
-                   "FILE: the star catalogue to read (default: ORRAMUND.DAT in DIR, else the shipped one in " +
-                       context.dataDirectory.string() + ")");
-    app.add_option("--today", raw.today, "MM-DD-YYYY: the system date (default: today, " + context.today + ")");
+                   "the star catalogue to read (default: ORRAMUND.DAT in DIR, else the shipped one in " +
+                       context.dataDirectory.string() + ")")
+        ->type_name("FILE");
+    app.add_option("--today", raw.today, "the system date (default: today, " + context.today + ")")
+        ->type_name("MM-DD-YYYY");
     app.add_flag("--headless", raw.headless,
                  "no window and no sound: keys from --keys or --keys-file, screens saved by {SHOT name}");
     auto* keys = app.add_option("--keys", raw.keys,
-                                "SCRIPT: keys typed first (letters, {F1}..{F10}, {ENTER}, {ESC}, {BS}, {UP}, "
-                                "{DOWN}, {LEFT}, {RIGHT}, {IDLE n}, {SHOT name}, {{)");
-    auto* keysFile = app.add_option("--keys-file", raw.keysFile, "FILE: the key script read from a file");
+                                "keys typed first (letters, {F1}..{F10}, {ENTER}, {ESC}, {BS}, {UP}, "
+                                "{DOWN}, {LEFT}, {RIGHT}, {IDLE n}, {SHOT name}, {{)")
+                    ->type_name("SCRIPT");
+    auto* keysFile =
+        app.add_option("--keys-file", raw.keysFile, "the key script read from a file")->type_name("FILE");
     keys->excludes(keysFile);
-    app.add_option("--shot-dir", raw.shotDir, "DIR: where {SHOT name} writes name.txt, .json, .png (default: --dir)");
+    app.add_option("--shot-dir", raw.shotDir, "where {SHOT name} writes name.txt, .json, .png (default: --dir)")
+        ->type_name("DIR");
     app.add_option("--steps-per-second", raw.stepsPerSecond,
-                   "N >= 0: pace of continuous time stepping in the window, 0 as fast as possible (default: " +
+                   "pace of continuous time stepping in the window, 0 as fast as possible (default: " +
                        std::to_string(defaultStepsPerSecond) + ")")
-        ->check(CLI::NonNegativeNumber);
+        ->type_name("N>=0");
     app.add_option("--scale", raw.scale,
-                   "N >= 1: window size as a multiple of the emulated display (default: " +
+                   "window size as a multiple of the emulated display (default: " +
                        std::to_string(defaultWindowScale) + ")")
-        ->check(CLI::PositiveNumber);
+        ->type_name("N>=1");
     app.add_flag("--fullscreen", raw.fullscreen, "start in full screen (Alt+Enter toggles it)");
     app.add_flag("--version", raw.version, "print the version and exit");
 }
@@ -86,6 +92,17 @@ std::optional<std::string> readKeyFile(const std::string& path) {
     }
     if (in.bad()) return std::nullopt;
     return text;
+}
+
+// A whole number of at least `least` written as plain digits; nothing for
+// any other text or a value beyond an int.
+std::optional<int> wholeNumber(const std::string& text, int least) {
+    if (text.empty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int value = std::stoi(text);
+    if (value < least) return std::nullopt;
+    return value;
 }
 
 std::string joinWords(const std::vector<std::string>& words) {
@@ -122,8 +139,12 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
     if (!script.ok()) return refuse(script.error);
     options.keyScript = std::move(script.items);
     options.shotDirectory = raw.shotDir.empty() ? options.start.directory : std::filesystem::path(raw.shotDir);
-    options.stepsPerSecond = raw.stepsPerSecond;
-    options.scale = raw.scale;
+    const auto pace = wholeNumber(raw.stepsPerSecond, 0);
+    if (!pace) return refuse("--steps-per-second: expected a whole number 0 or more, got '" + raw.stepsPerSecond + "'");
+    options.stepsPerSecond = *pace;
+    const auto scale = wholeNumber(raw.scale, 1);
+    if (!scale) return refuse("--scale: expected a whole number 1 or more, got '" + raw.scale + "'");
+    options.scale = *scale;
     options.fullscreen = raw.fullscreen;
     options.ephemerisArguments = std::move(ephemeris);
     return {std::move(options), 0, {}, {}};
@@ -133,12 +154,18 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
 std::optional<CommandLine> parsePass(const std::vector<std::string>& argv, const CommandLineContext& context,
                                      bool prefix, RawOptions& raw, std::vector<std::string>& rest) {
     CLI::App app{"orramund: planetarium and ephemeris on an emulated 1980s PC", std::string(programName)};
-    app.set_help_flag("--help", "print this list of options and exit");
     declareOptions(app, raw, context);
-    if (prefix) app.prefix_command();
-    else app.add_option("words", raw.words, "WORD...: the system's command line (INSTALL opens the display-mode "
+    // The first pass leaves --help to the second, whose list includes the words.
+    if (prefix) {
+        app.set_help_flag();
+        app.prefix_command();
+    } else {
+        app.set_help_flag("--help", "print this list of options and exit");
+        app.add_option("words", raw.words, "the system's command line (INSTALL opens the display-mode "
                                            "choice); `ephemeris [--date Y-M-D] [--hour H] [--lat DEG] [--lon DEG] "
-                                           "[--format json|text]` prints one calculation instead");
+                                           "[--format json|text]` prints one calculation instead")
+            ->type_name("WORD");
+    }
     std::vector<std::string> args(argv.size() > 1 ? argv.begin() + 1 : argv.end(), argv.end());
     std::reverse(args.begin(), args.end());  // CLI11 takes the arguments last-first
     try {
