@@ -118,6 +118,28 @@ TEST_F(April1987, EarthRowHoldsOnlyItsOrbit) {
     EXPECT_EQ(earth.constellation, "");
 }
 
+// The comet's orbit is retrograde (i above 90°): its heliocentric longitude
+// falls while its true anomaly grows; a planet's rises.
+TEST(Calculation, TheCometRunsBackwards) {
+    auto motion = [](double from, double to) { return std::remainder(to - from, 360); };
+    EngineState now = stateFor(1986, 1, 20, 0), later = stateFor(1986, 1, 30, 0);  // before perihelion
+    runCalculation(now, 50, RunEnding::solarView);
+    runCalculation(later, 50, RunEnding::solarView);
+    const BodyRow &comet = now.bodies.rows[body::halley], &cometLater = later.bodies.rows[body::halley];
+    EXPECT_GT(motion(comet.trueAnomaly, cometLater.trueAnomaly), 0);
+    EXPECT_LT(motion(comet.helioLongitude, cometLater.helioLongitude), 0);
+    EXPECT_GT(motion(now.bodies.rows[body::mars].helioLongitude, later.bodies.rows[body::mars].helioLongitude), 0);
+}
+
+TEST(Calculation, EarthTrueAnomalyMayBeNegative) {
+    EngineState autumn = stateFor(1987, 11, 1, 0);
+    runCalculation(autumn, 50, RunEnding::solarView);
+    const BodyRow& earth = autumn.bodies.rows[body::earth];
+    EXPECT_LT(earth.meanLongitude, 102.7);
+    EXPECT_EQ(earth.trueAnomaly, earth.meanLongitude - 102.7);
+    EXPECT_LT(earth.trueAnomaly, 0);
+}
+
 TEST(Calculation, EndingsComputeOnlyWhatTheyNeed) {
     EngineState state = stateFor(1987, 4, 10, 0);
     runCalculation(state, 50, RunEnding::mainMenu);
