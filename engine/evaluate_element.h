@@ -10,5 +10,8 @@ namespace orr {
 // centuries): degrees between −360 and 360 with the sign of p; small
 // quantities such as eccentricities pass unchanged.
 double evaluateElement(const Polynomial& c, double julianCenturies);
+inline double evaluateElement(double c0, double c1, double c2, double c3, double julianCenturies) {
+    return evaluateElement(Polynomial{c0, c1, c2, c3}, julianCenturies);
+}
 
 }  // namespace orr
