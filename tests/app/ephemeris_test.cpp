@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -176,6 +178,30 @@ TEST(EphemerisCommand, TextFormatGivesThreePagesOfTheSameRun) {
         EXPECT_EQ(lines, 25u);
     }
     EXPECT_NE(outcome.out.find("TAURUS"), std::string::npos);  // Mars's constellation on a page
+}
+
+// Arguments made of the characters the parser looks at: every call ends in a
+// JSON object or in one refusal line with nothing printed.
+TEST(EphemerisCommand, ScrambledArgumentsEndInAnObjectOrARefusal) {
+    const std::string alphabet = "--==-e.0123456789 xE+";
+    const std::vector<std::string> names = {"--date", "--hour", "--lat", "--lon", "--date=", "--lat=", ""};
+    std::mt19937 random(1987);
+    for (int trial = 0; trial < 400; ++trial) {
+        std::vector<std::string> arguments;
+        for (int n = static_cast<int>(random() % 4); n > 0; --n) {
+            std::string word = names[random() % names.size()];
+            for (int k = static_cast<int>(random() % 10); k > 0; --k) word += alphabet[random() % alphabet.size()];
+            arguments.push_back(word);
+        }
+        Outcome outcome = run(arguments);
+        if (outcome.status == 0) {
+            EXPECT_TRUE(Json::parse(outcome.out).is_object());
+        } else {
+            EXPECT_EQ(outcome.status, 2);
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1);
+        }
+    }
 }
 
 TEST(EphemerisCommand, FarYearsStillPrintOneObject) {
