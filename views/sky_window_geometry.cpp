@@ -28,12 +28,6 @@ void foldCentre(SkyWindow& sky, double pole) {
     sky.rightRa = 2 * sky.centreRa - sky.leftRa;
 }
 
-void intoDay(double& hours) {
-    lowerIntoRange(hours, hoursPerDay, hoursPerDay);
-    raiseIntoRange(hours, 0, hoursPerDay);
-    if (hours >= hoursPerDay) hours = 0;  // -1e-17 + 24 rounds up to 24
-}
-
 }  // namespace
 
 void poleFold(SkyWindow& sky) {
@@ -47,9 +41,15 @@ void poleFold(SkyWindow& sky) {
     if (sky.topDec < -90) sky.topDec = -180 - sky.topDec;
     if (sky.centreDec < -90) foldCentre(sky, -90);
     if (sky.bottomDec < -90) sky.bottomDec = -180 - sky.bottomDec;
-    intoDay(sky.leftRa);
-    intoDay(sky.centreRa);
-    intoDay(sky.rightRa);
+    sky.leftRa = wrapHours(sky.leftRa);
+    sky.centreRa = wrapHours(sky.centreRa);
+    sky.rightRa = wrapHours(sky.rightRa);
+}
+
+double wrapHours(double hours) {
+    lowerIntoRange(hours, hoursPerDay, hoursPerDay);
+    raiseIntoRange(hours, 0, hoursPerDay);
+    return hours >= hoursPerDay ? 0 : hours;  // -1e-17 + 24 rounds up to 24
 }
 
 double nearestEven(double x) {

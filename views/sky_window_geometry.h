@@ -13,6 +13,9 @@ namespace orr {
 // double; NaN stays NaN.
 void poleFold(SkyWindow& sky);
 
+// Hours brought into 0 <= value < 24 by whole days; NaN and infinities stay.
+double wrapHours(double hours);
+
 // The whole number nearest to x, a half going to the even neighbour.
 double nearestEven(double x);
 

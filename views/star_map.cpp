@@ -5,12 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/angles.h"
-
 #include "pages/number_template.h"
-#include "views/sky_window_entry.h"
 #include "views/sidereal_line.h"
 #include "views/sky_views.h"
+#include "views/sky_window_entry.h"
+#include "views/sky_window_geometry.h"
 #include "views/star_map_plot.h"
 #include "views/view_frame.h"
 
@@ -86,11 +85,7 @@ void moveField(ViewState& view, double northDegrees, double eastQuarters) {
     StarField& field = view.field;
     const double shown = field.fieldWidth * view.zoom;
     field.fieldDec = std::clamp(field.fieldDec + northDegrees * shown / 6, -90.0, 90.0);
-    double ra = field.fieldRa + eastQuarters * shown / 4 / 15;
-    lowerIntoRange(ra, hoursPerDay, hoursPerDay);
-    raiseIntoRange(ra, 0, hoursPerDay);
-    if (ra >= hoursPerDay) ra = 0;
-    field.fieldRa = ra;
+    field.fieldRa = wrapHours(field.fieldRa + eastQuarters * shown / 4 / 15);
 }
 
 // O doubles and I halves the zoom, keeping the shown width within 1 to 180 degrees.

@@ -54,7 +54,7 @@ void readCatalogueOnce(ViewContext& ctx) {
 // eastern edge).
 class StarPlotter {
 public:
-    StarPlotter(ViewContext& ctx)
+    explicit StarPlotter(ViewContext& ctx)
         : pc_(ctx.pc), stars_(ctx.view.catalogue),
           projection_(starProjectionFor(ctx.display, ctx.view.field, ctx.view.zoom)),
           pixelX_(100 / projection_.halfX), pixelY_(100 / projection_.halfY) {}
