@@ -55,7 +55,7 @@ public:
     void selectGraphicsMode(double graphicsModeCode);  // cleared; an unknown code raises error 5
     int displayMode() const { return mode_; }     // 0 text, else 1 to 5
     void locate(int row, int column);
-    int cursorRow() const { return cursorRow_; }
+    int cursorRow() const { return cursorRow_ > rows ? rows : cursorRow_; }
     int cursorColumn() const { return cursorColumn_; }
     void setColour(int foreground, int background);  // foreground 16-31 blinks
     void setBorder(int colour);
@@ -105,26 +105,69 @@ public:
     void savePicture(std::string_view fileName);   // errors go to the channel
     void loadPicture(std::string_view fileName);
 
+    // ---- the cell geometry of text on the current screen -------------------
+    int cellWidth() const;    // pixels of one character cell (0 on the text screen)
+    int cellHeight() const;
+    int colourCount() const;  // colours of the current graphics mode (16 on the text screen)
+
 private:
-    // Implementation state lives here; see machine.cpp and its companions.
+    // Implementation state; the work is split over machine_text.cpp,
+    // machine_keyboard.cpp, machine_graphics.cpp, circle.cpp, flood_fill.cpp
+    // and picture_file.cpp.
+    struct View {
+        int x1 = 0, y1 = 0, x2 = -1, y2 = -1;  // inclusive screen pixels; empty before a mode
+    };
+    struct World {
+        double xLeft = 0, yBottom = 0, xRight = 0, yTop = 0;
+        bool set = false;
+    };
+    using CellGrid = std::array<TextCell, rows * columns>;
+
+    TextCell& cellAt(int row, int column) { return cells_[static_cast<std::size_t>((row - 1) * columns + (column - 1))]; }
+    int lastTextRow() const { return keyLineShown_ ? rows - 1 : rows; }
+    void clearCells();
+    void putChar(std::uint8_t ch);
+    void putCell(int row, int column, TextCell cell, bool reverse);
+    void drawGlyph(int row, int column, std::uint8_t ch, std::uint8_t ink, std::uint8_t paper);
+    void drawKeyLine();
+    void blankKeyLine();
+    void enterMode(int mode);
+
+    std::optional<KeyText> readKey(KeyWait wait);  // nothing when none came or it was trapped
+    KeyText waitUntrappedKey();
+    void deliverTrappedKey();
+
+    bool toPixel(double x, double y, double& px, double& py) const;
+    bool inView(double px, double py) const;
+    void plot(double px, double py);  // clipped to the view rectangle
+    void setPixel(int x, int y, std::uint8_t colour) { pixels_[static_cast<std::size_t>(y * width_ + x)] = colour; }
+    std::uint8_t colourOf(int colour) const;
+    void fillRect(int x1, int y1, int x2, int y2, std::uint8_t colour);
+    void drawEllipse(double cx, double cy, double rx, double ry, const std::optional<ArcAngles>& arc);
+
+    std::string encodePicture() const;
+    bool decodePicture(std::string_view bytes);
+
     Console& console_;
     ProgramFiles& files_;
     int mode_ = 0;
     int width_ = 0, height_ = 0;
-    int cursorRow_ = 1, cursorColumn_ = 1;
+    int cursorRow_ = 1, cursorColumn_ = 1;  // the row may stand one past the last: writes are dropped
     int foreground_ = 7, background_ = 0, border_ = 0;
     bool keyLineShown_ = false;
     bool armed_ = false;
     int pendingKey_ = 0;
     int trappedKey_ = 0;
     int beeps_ = 0;
-    std::array<TextCell, rows * columns> cells_{};
+    CellGrid cells_{};
     std::array<std::string, 10> keyLabels_{};
     std::vector<std::uint8_t> pixels_;
-    // View rectangle and world window.
-    int viewX1_ = 0, viewY1_ = 0, viewX2_ = 0, viewY2_ = 0;
-    double worldXLeft_ = 0, worldYBottom_ = 0, worldXRight_ = 0, worldYTop_ = 0;
-    bool worldSet_ = false;
+    View view_;
+    World world_;
+    // The last mode-1 picture saved, whose file holds only pixels: its cells
+    // come back when the same pixels are loaded again.
+    std::string savedPixels_;
+    CellGrid savedCells_{};
 };
 
 }  // namespace orr

@@ -1,0 +1,136 @@
+// The disk file system (whole-file reads, atomic replacement) and the program
+// directory, which turns every fault into its classic error number.
+#include "platform/files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace orr {
+
+namespace {
+
+FileFault faultOfErrno(int error) {
+    switch (error) {
+    case ENOENT: case ENOTDIR: return FileFault::notFound;
+    case EACCES: case EPERM: case EROFS: return FileFault::permissionDenied;
+    case ENOSPC: case EDQUOT: case EFBIG: return FileFault::diskFull;
+    default: return FileFault::accessError;
+    }
+}
+
+// A file descriptor that is closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { if (fd_ >= 0) ::close(fd_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    bool close() { const int fd = fd_; fd_ = -1; return ::close(fd) == 0; }
+
+private:
+    int fd_;
+};
+
+FileFault writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return faultOfErrno(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return FileFault::none;
+}
+
+class DiskFileSystem : public FileSystem {
+public:
+    FileRead readFile(const std::filesystem::path& path, std::size_t maxBytes) override {
+        Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (fd.get() < 0) return {faultOfErrno(errno), {}};
+        struct stat info {};
+        if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {FileFault::accessError, {}};
+        std::string bytes;
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return {faultOfErrno(errno), {}};
+            }
+            if (n == 0) break;
+            if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) return {FileFault::tooLarge, {}};
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+        return {FileFault::none, std::move(bytes)};
+    }
+
+    FileFault replaceFile(const std::filesystem::path& path, std::string_view bytes) override {
+        struct stat old {};
+        if (::stat(path.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return FileFault::accessError;
+        const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+        std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+        if (path.parent_path().empty()) temp = "." + path.filename().string() + ".XXXXXX";
+        Descriptor fd(::mkstemp(temp.data()));
+        if (fd.get() < 0) return faultOfErrno(errno);
+        FileFault fault = writeAll(fd.get(), bytes);
+        if (fault == FileFault::none && ::fchmod(fd.get(), mode) != 0) fault = faultOfErrno(errno);
+        if (fault == FileFault::none && ::fsync(fd.get()) != 0 && errno != EINVAL) fault = faultOfErrno(errno);
+        if (!fd.close() && fault == FileFault::none) fault = faultOfErrno(errno);
+        if (fault == FileFault::none && ::rename(temp.c_str(), path.c_str()) != 0) fault = faultOfErrno(errno);
+        if (fault != FileFault::none) ::unlink(temp.c_str());
+        return fault;
+    }
+
+    bool exists(const std::filesystem::path& path) override {
+        std::error_code ec;
+        return std::filesystem::exists(path, ec);
+    }
+};
+
+std::string describe(FileFault fault, const std::filesystem::path& path) {
+    return std::string(errorMessage(errorNumberOf(fault))) + ": " + path.string();
+}
+
+}  // namespace
+
+int errorNumberOf(FileFault fault) {
+    switch (fault) {
+    case FileFault::none: return 0;
+    case FileFault::notFound: return errnum::fileNotFound;
+    case FileFault::permissionDenied: return errnum::permissionDenied;
+    case FileFault::diskFull: return errnum::diskFull;
+    case FileFault::accessError: case FileFault::tooLarge: return errnum::pathFileAccess;
+    }
+    return errnum::pathFileAccess;
+}
+
+std::unique_ptr<FileSystem> makeDiskFileSystem() { return std::make_unique<DiskFileSystem>(); }
+
+std::optional<std::string> ProgramFiles::read(std::string_view name, std::size_t maxBytes) {
+    return readPath(pathOf(name), maxBytes);
+}
+
+std::optional<std::string> ProgramFiles::readPath(const std::filesystem::path& path, std::size_t maxBytes) {
+    FileRead result = fs_.readFile(path, maxBytes);
+    if (result.fault != FileFault::none) {
+        errors_.raise(errorNumberOf(result.fault), describe(result.fault, path));
+        return std::nullopt;
+    }
+    return std::move(result.bytes);
+}
+
+bool ProgramFiles::write(std::string_view name, std::string_view bytes) {
+    const std::filesystem::path path = pathOf(name);
+    const FileFault fault = fs_.replaceFile(path, bytes);
+    if (fault == FileFault::none) return true;
+    errors_.raise(errorNumberOf(fault), describe(fault, path));
+    return false;
+}
+
+}  // namespace orr

@@ -1,0 +1,32 @@
+// The five graphics modes of the emulated PC: size, colours, the default
+// drawing colour and the character cell of text written on them.
+#pragma once
+
+namespace orr {
+
+struct GraphicsModeSpec {
+    int mode;            // 1 to 5
+    double code;         // the adapter mode code that selects it
+    int width, height;   // pixels
+    int colours;         // colour numbers 0 to colours - 1
+    int foreground;      // the default drawing and text colour
+    int cellWidth, cellHeight;
+    int fontLines;       // glyph height of the font used in the cell
+};
+
+inline constexpr GraphicsModeSpec graphicsModes[] = {
+    {1, 2, 640, 200, 2, 1, 8, 8, 8},
+    {2, 3, 720, 348, 2, 1, 9, 14, 14},
+    {3, 8, 640, 200, 16, 15, 8, 8, 8},
+    {4, 9, 640, 350, 16, 15, 8, 14, 14},
+    {5, 10, 640, 350, 4, 3, 8, 14, 14},
+};
+
+// The spec of mode 1 to 5, or nullptr for the text screen and unknown numbers.
+inline const GraphicsModeSpec* graphicsModeSpec(int mode) {
+    for (const GraphicsModeSpec& s : graphicsModes)
+        if (s.mode == mode) return &s;
+    return nullptr;
+}
+
+}  // namespace orr

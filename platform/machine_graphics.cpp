@@ -1,0 +1,132 @@
+// The machine's graphics primitives: the view rectangle and world window,
+// points, styled lines and clearing, all clipped to the view rectangle.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics_mode.h"
+#include "platform/machine.h"
+
+namespace orr {
+
+namespace {
+constexpr int styleBits = 16;
+
+double roundPixel(double v) { return std::floor(v + 0.5); }
+
+int clampToInt(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+}  // namespace
+
+std::uint8_t Machine::colourOf(int colour) const {
+    return static_cast<std::uint8_t>(std::clamp(colour, 0, colourCount() - 1));
+}
+
+std::uint8_t Machine::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return pixels_[static_cast<std::size_t>(y * width_ + x)];
+}
+
+void Machine::fillRect(int x1, int y1, int x2, int y2, std::uint8_t colour) {
+    x1 = std::max(x1, 0); y1 = std::max(y1, 0);
+    x2 = std::min(x2, width_ - 1); y2 = std::min(y2, height_ - 1);
+    for (int y = y1; y <= y2; ++y)
+        std::fill_n(pixels_.begin() + (static_cast<std::ptrdiff_t>(y) * width_ + x1), std::max(0, x2 - x1 + 1), colour);
+}
+
+void Machine::setViewRect(int x1, int y1, int x2, int y2, int fill, int border) {
+    if (mode_ == 0) return;  // the text screen has no pixels
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = clampToInt(x1, 0, width_ - 1); x2 = clampToInt(x2, 0, width_ - 1);
+    y1 = clampToInt(y1, 0, height_ - 1); y2 = clampToInt(y2, 0, height_ - 1);
+    view_ = View{x1, y1, x2, y2};
+    fillRect(x1, y1, x2, y2, colourOf(fill));
+    // The frame one pixel outside the rectangle, where the screen has room for it.
+    const std::uint8_t frame = colourOf(border);
+    auto framePixel = [&](int x, int y) { if (x >= 0 && y >= 0 && x < width_ && y < height_) setPixel(x, y, frame); };
+    for (int x = x1 - 1; x <= x2 + 1; ++x) { framePixel(x, y1 - 1); framePixel(x, y2 + 1); }
+    for (int y = y1; y <= y2; ++y) { framePixel(x1 - 1, y); framePixel(x2 + 1, y); }
+}
+
+void Machine::setWorldWindow(double xLeft, double yBottom, double xRight, double yTop) {
+    // A window without extent (or not finite) cannot map onto the rectangle; it is ignored.
+    const bool usable = std::isfinite(xLeft) && std::isfinite(yBottom) && std::isfinite(xRight) &&
+                        std::isfinite(yTop) && xLeft != xRight && yBottom != yTop &&
+                        std::isfinite(xRight - xLeft) && std::isfinite(yTop - yBottom);
+    if (usable) world_ = World{xLeft, yBottom, xRight, yTop, true};
+}
+
+void Machine::clearViewRect() {
+    if (mode_ == 0) return;
+    fillRect(view_.x1, view_.y1, view_.x2, view_.y2, 0);
+}
+
+bool Machine::toPixel(double x, double y, double& px, double& py) const {
+    if (world_.set) {
+        px = view_.x1 + (x - world_.xLeft) * ((view_.x2 - view_.x1) / (world_.xRight - world_.xLeft));
+        py = view_.y1 + (world_.yTop - y) * ((view_.y2 - view_.y1) / (world_.yTop - world_.yBottom));
+    } else {
+        px = view_.x1 + x;
+        py = view_.y1 + y;
+    }
+    px = roundPixel(px);
+    py = roundPixel(py);
+    return std::isfinite(px) && std::isfinite(py);
+}
+
+bool Machine::inView(double px, double py) const {
+    return px >= view_.x1 && px <= view_.x2 && py >= view_.y1 && py <= view_.y2;
+}
+
+void Machine::plot(double px, double py) {
+    if (inView(px, py)) setPixel(static_cast<int>(px), static_cast<int>(py), colourOf(foregroundColour()));
+}
+
+void Machine::drawPoint(double x, double y) {
+    if (mode_ == 0) return;
+    double px = 0, py = 0;
+    if (toPixel(x, y, px, py)) plot(px, py);
+}
+
+void Machine::drawLine(double x1, double y1, double x2, double y2, std::uint16_t style) {
+    if (mode_ == 0) return;
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    if (!toPixel(x1, y1, ax, ay) || !toPixel(x2, y2, bx, by)) return;
+    // The k-th pixel from the first point lies k steps along the major axis;
+    // the minor coordinate is the nearest pixel to the true line. Only the
+    // steps that can fall inside the view rectangle are visited.
+    const double dx = bx - ax, dy = by - ay;
+    const bool xMajor = std::fabs(dx) >= std::fabs(dy);
+    const double steps = std::max(std::fabs(dx), std::fabs(dy));
+    if (!std::isfinite(steps)) return;
+    const double majorStart = xMajor ? ax : ay, minorStart = xMajor ? ay : ax;
+    const double majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const double minorDelta = xMajor ? dy : dx;
+    const double majorLo = xMajor ? view_.x1 : view_.y1, majorHi = xMajor ? view_.x2 : view_.y2;
+    const double minorLo = xMajor ? view_.y1 : view_.x1, minorHi = xMajor ? view_.y2 : view_.x2;
+
+    auto range = [](double a, double b) { return std::pair{std::min(a, b), std::max(a, b)}; };
+    auto [kLo, kHi] = range((majorLo - majorStart) * majorDir, (majorHi - majorStart) * majorDir);
+    if (steps > 0 && minorDelta != 0) {
+        const double perStep = minorDelta / steps;
+        const auto [mLo, mHi] = range((minorLo - 1 - minorStart) / perStep, (minorHi + 1 - minorStart) / perStep);
+        kLo = std::max(kLo, std::floor(mLo));
+        kHi = std::min(kHi, std::ceil(mHi));
+    } else if (minorStart < minorLo || minorStart > minorHi) {
+        return;
+    }
+    kLo = std::max(kLo, 0.0);
+    kHi = std::min(kHi, steps);
+    if (!(kLo <= kHi)) return;
+    const double count = std::min(kHi - kLo, static_cast<double>(width_ + height_));
+    for (int i = 0; i <= static_cast<int>(count); ++i) {
+        const double k = kLo + i;
+        const int bit = styleBits - 1 - static_cast<int>(std::fmod(k, styleBits));
+        if (!((style >> bit) & 1u)) continue;
+        const double major = majorStart + k * majorDir;
+        const double minor = steps > 0 ? minorStart + roundPixel(k * minorDelta / steps) : minorStart;
+        if (xMajor) plot(major, minor);
+        else plot(minor, major);
+    }
+}
+
+}  // namespace orr

@@ -1,0 +1,196 @@
+// The machine's screens and text: mode selection, the 80 x 25 cell grid, the
+// cursor and colours, text drawn into graphics modes, the function-key line.
+#include <algorithm>
+
+#include "platform/display_mode.h"
+#include "platform/font.h"
+#include "platform/graphics_mode.h"
+#include "platform/machine.h"
+
+namespace orr {
+
+namespace {
+constexpr int keyCount = 10;
+constexpr int keyLabelLength = 6;
+constexpr int keyFieldWidth = 8;  // number, label and one blank
+constexpr std::uint8_t legendNumberColour = 7, legendLabelColour = 0;
+constexpr int blinkOffset = 16;
+}  // namespace
+
+Machine::Machine(Console& console, ProgramFiles& files) : console_(console), files_(files) {
+    keyLabels_.fill(std::string(keyLabelLength, ' '));
+}
+
+int Machine::foregroundColour() const {
+    const GraphicsModeSpec* spec = graphicsModeSpec(mode_);
+    return spec ? spec->foreground : 7;
+}
+
+int Machine::cellWidth() const {
+    const GraphicsModeSpec* spec = graphicsModeSpec(mode_);
+    return spec ? spec->cellWidth : 0;
+}
+
+int Machine::cellHeight() const {
+    const GraphicsModeSpec* spec = graphicsModeSpec(mode_);
+    return spec ? spec->cellHeight : 0;
+}
+
+int Machine::colourCount() const {
+    const GraphicsModeSpec* spec = graphicsModeSpec(mode_);
+    return spec ? spec->colours : 16;
+}
+
+void Machine::enterMode(int mode) {
+    const GraphicsModeSpec* spec = graphicsModeSpec(mode);
+    mode_ = spec ? mode : 0;
+    width_ = spec ? spec->width : 0;
+    height_ = spec ? spec->height : 0;
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    view_ = spec ? View{0, 0, width_ - 1, height_ - 1} : View{};
+    world_ = World{};
+    clearScreen();
+}
+
+void Machine::selectTextMode() { enterMode(0); }
+
+void Machine::selectGraphicsMode(double graphicsModeCode) {
+    const auto mode = emulatedModeOfCode(graphicsModeCode);
+    if (!mode) {
+        errors().raise(errnum::illegalFunctionCall, "no such graphics mode");
+        return;
+    }
+    enterMode(*mode);
+}
+
+void Machine::locate(int row, int column) {
+    cursorRow_ = std::clamp(row, 1, rows);
+    cursorColumn_ = std::clamp(column, 1, columns);
+}
+
+void Machine::setColour(int foreground, int background) {
+    foreground_ = std::clamp(foreground, 0, 2 * blinkOffset - 1);
+    background_ = std::clamp(background, 0, 15);
+}
+
+void Machine::setBorder(int colour) { border_ = std::clamp(colour, 0, 15); }
+
+void Machine::clearCells() {
+    const TextCell blank = mode_ == 0
+        ? TextCell{' ', static_cast<std::uint8_t>(foreground_ % blinkOffset), static_cast<std::uint8_t>(background_), false}
+        : TextCell{' ', static_cast<std::uint8_t>(foregroundColour()), 0, false};
+    cells_.fill(blank);
+}
+
+void Machine::clearScreen() {
+    clearCells();
+    std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+    cursorRow_ = 1;
+    cursorColumn_ = 1;
+    if (keyLineShown_) drawKeyLine();
+}
+
+const TextCell& Machine::cell(int row, int column) const {
+    static const TextCell outside{};
+    if (row < 1 || row > rows || column < 1 || column > columns) return outside;
+    return cells_[static_cast<std::size_t>((row - 1) * columns + (column - 1))];
+}
+
+void Machine::drawGlyph(int row, int column, std::uint8_t ch, std::uint8_t ink, std::uint8_t paper) {
+    const GraphicsModeSpec* spec = graphicsModeSpec(mode_);
+    if (!spec) return;
+    const auto glyph = glyphRows(spec->fontLines, ch);
+    const int left = (column - 1) * spec->cellWidth;
+    const int top = (row - 1) * spec->cellHeight;
+    for (int gy = 0; gy < spec->cellHeight && top + gy < height_; ++gy) {
+        const unsigned bits = gy < static_cast<int>(glyph.size()) ? glyph[static_cast<std::size_t>(gy)] : 0u;
+        for (int gx = 0; gx < spec->cellWidth && left + gx < width_; ++gx) {
+            bool lit = false;
+            if (gx < glyphWidth) lit = (bits >> (glyphWidth - 1 - gx)) & 1u;
+            else lit = extendsNinthColumn(ch) && (bits & 1u);
+            setPixel(left + gx, top + gy, lit ? ink : paper);
+        }
+    }
+}
+
+void Machine::putCell(int row, int column, TextCell cell, bool reverse) {
+    if (mode_ == 0) {
+        if (reverse) std::swap(cell.fg, cell.bg);
+        cellAt(row, column) = cell;
+        return;
+    }
+    // On a graphics screen text is in the mode's colour; reverse video lights
+    // the cell and leaves the glyph dark.
+    const auto ink = static_cast<std::uint8_t>(foregroundColour());
+    cell = reverse ? TextCell{cell.ch, 0, ink, false} : TextCell{cell.ch, ink, 0, false};
+    cellAt(row, column) = cell;
+    drawGlyph(row, column, cell.ch, cell.fg, cell.bg);
+}
+
+void Machine::putChar(std::uint8_t ch) {
+    if (cursorRow_ > lastTextRow()) return;
+    const TextCell cell{ch, static_cast<std::uint8_t>(foreground_ % blinkOffset),
+                        static_cast<std::uint8_t>(background_), foreground_ >= blinkOffset};
+    putCell(cursorRow_, cursorColumn_, cell, false);
+    if (++cursorColumn_ > columns) {
+        cursorColumn_ = 1;
+        ++cursorRow_;
+    }
+}
+
+void Machine::print(std::string_view cp437) {
+    for (char c : cp437) {
+        if (cursorRow_ > lastTextRow()) return;  // the screen never scrolls
+        putChar(static_cast<std::uint8_t>(c));
+    }
+}
+
+void Machine::printAt(int row, int column, std::string_view cp437) {
+    locate(row, column);
+    print(cp437);
+}
+
+// ---- function-key line ----------------------------------------------------------
+
+void Machine::setKeyLabel(int key, std::string_view label) {
+    if (key < 1 || key > keyCount) return;
+    std::string text(label.substr(0, keyLabelLength));
+    text.resize(keyLabelLength, ' ');
+    keyLabels_[static_cast<std::size_t>(key - 1)] = text;
+    if (keyLineShown_) drawKeyLine();
+}
+
+void Machine::showKeyLine(bool shown) {
+    keyLineShown_ = shown;
+    if (shown) drawKeyLine();
+    else blankKeyLine();
+}
+
+void Machine::drawKeyLine() {
+    const TextCell normal{' ', legendNumberColour, 0, false};
+    const TextCell label{' ', legendLabelColour, legendNumberColour, false};
+    for (int key = 1; key <= keyCount; ++key) {
+        const std::string number = std::to_string(key);
+        const int labelChars = keyFieldWidth - 1 - static_cast<int>(number.size());
+        int column = (key - 1) * keyFieldWidth + 1;
+        for (char c : number) putCell(rows, column++, TextCell{static_cast<std::uint8_t>(c), normal.fg, normal.bg, false}, false);
+        const std::string& text = keyLabels_[static_cast<std::size_t>(key - 1)];
+        for (int i = 0; i < labelChars; ++i) {
+            const auto ch = static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]);
+            // In text mode the label's colours are written swapped; graphics
+            // modes draw it as a lit cell.
+            if (mode_ == 0) putCell(rows, column++, TextCell{ch, label.fg, label.bg, false}, false);
+            else putCell(rows, column++, TextCell{ch, 0, 0, false}, true);
+        }
+        putCell(rows, column, normal, false);
+    }
+}
+
+void Machine::blankKeyLine() {
+    // Blanked in the current colours, so that a screen cleared in a colour stays whole.
+    const TextCell blank{' ', static_cast<std::uint8_t>(foreground_ % blinkOffset),
+                         static_cast<std::uint8_t>(background_), false};
+    for (int column = 1; column <= columns; ++column) putCell(rows, column, blank, false);
+}
+
+}  // namespace orr

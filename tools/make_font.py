@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Generates platform/font_data.cpp: the 256 CP437 glyphs at 8x8, 8x14 and 8x16.
+
+The glyphs come from Debian's console-setup-linux fonts Uni2-VGA8, Uni2-VGA14
+and Uni2-VGA16 (PSF1 files with a Unicode table; the package's copyright file
+says the console fonts are public domain). Each CP437 byte is turned into its
+Unicode character by the table below and looked up in the font's Unicode
+table. A character a font lacks is taken from another height of the same
+family and rescaled; the sign infinity at 8 and 14 lines is drawn here by hand.
+
+Usage: tools/make_font.py [output path]   (default: platform/font_data.cpp)
+"""
+import gzip
+import pathlib
+import sys
+
+FONT_DIR = pathlib.Path("/usr/share/consolefonts")
+HEIGHTS = (8, 14, 16)
+
+# CP437 0-31 and 127 as the PC shows them (graphic symbols, not controls).
+LOW_SYMBOLS = [
+    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+]
+HOUSE = 0x2302
+
+# CP437 128-255.
+HIGH = [
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+]
+
+
+def unicode_of(byte):
+    if byte < 32:
+        return LOW_SYMBOLS[byte]
+    if byte == 127:
+        return HOUSE
+    if byte < 127:
+        return byte
+    return HIGH[byte - 128]
+
+
+# Hand-drawn glyphs for characters a font lacks, by height: rows top to bottom,
+# '#' lit. The infinity sign is drawn in the style of the fonts' own letters.
+HAND_DRAWN = {
+    (8, 0x221E): [
+        "........",
+        "........",
+        ".##.##..",
+        "#..#..#.",
+        "#..#..#.",
+        ".##.##..",
+        "........",
+        "........",
+    ],
+    (14, 0x221E): [
+        "........",
+        "........",
+        "........",
+        "........",
+        ".##.##..",
+        "#..#..#.",
+        "#..#..#.",
+        "#..#..#.",
+        ".##.##..",
+        "........",
+        "........",
+        "........",
+        "........",
+        "........",
+    ],
+}
+
+
+def read_psf1(path):
+    data = gzip.decompress(path.read_bytes())
+    if data[0:2] != b"\x36\x04":
+        raise SystemExit(f"{path}: not a PSF1 font")
+    mode, height = data[2], data[3]
+    count = 512 if mode & 1 else 256
+    glyphs = [data[4 + i * height: 4 + (i + 1) * height] for i in range(count)]
+    table = {}
+    if mode & 2:
+        pos, glyph = 4 + count * height, 0
+        in_sequence = False
+        while pos + 1 < len(data) and glyph < count:
+            value = data[pos] | data[pos + 1] << 8
+            pos += 2
+            if value == 0xFFFF:
+                glyph, in_sequence = glyph + 1, False
+            elif value == 0xFFFE:
+                in_sequence = True
+            elif not in_sequence:
+                table.setdefault(value, glyph)
+    return height, glyphs, table
+
+
+# Characters some fonts file under a near twin: the solid pointers.
+ALTERNATES = {0x25BA: 0x25B6, 0x25C4: 0x25C0}
+
+
+def lookup(font, code):
+    _, glyphs, table = font
+    for candidate in (code, ALTERNATES.get(code)):
+        if candidate in table:
+            return list(glyphs[table[candidate]])
+    return None
+
+
+def resample(rows, height):
+    """Scales a glyph to another height: each new row is the OR of the old
+    rows it covers, so thin strokes survive a shrink."""
+    source = len(rows)
+    out = []
+    for i in range(height):
+        first = i * source // height
+        last = max(first + 1, (i + 1) * source // height)
+        value = 0
+        for r in rows[first:last]:
+            value |= r
+        out.append(value)
+    return out
+
+
+def glyph_rows(fonts, height, byte, missing):
+    code = unicode_of(byte)
+    if (height, code) in HAND_DRAWN:
+        rows = HAND_DRAWN[(height, code)]
+        return [int(r.replace("#", "1").replace(".", "0"), 2) for r in rows]
+    if code in (0x0000, 0x0020, 0x00A0):
+        return [0] * height
+    rows = lookup(fonts[height], code)
+    if rows is not None:
+        return rows
+    # A glyph this font lacks is taken from the nearest other height.
+    for other in sorted((h for h in HEIGHTS if h != height), key=lambda h: abs(h - height)):
+        rows = lookup(fonts[other], code)
+        if rows is not None:
+            return resample(rows, height)
+    missing.append(f"{height}: {byte:02X}h U+{code:04X}")
+    return [0] * height
+
+
+def main():
+    out = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else
+                       pathlib.Path(__file__).resolve().parent.parent / "platform" / "font_data.cpp")
+    missing = []
+    parts = []
+    fonts = {h: read_psf1(FONT_DIR / f"Uni2-VGA{h}.psf.gz") for h in HEIGHTS}
+    for height in HEIGHTS:
+        if fonts[height][0] != height:
+            raise SystemExit(f"Uni2-VGA{height}: glyph height {fonts[height][0]}")
+        lines = []
+        for byte in range(256):
+            rows = glyph_rows(fonts, height, byte, missing)
+            lines.append("    " + ", ".join(f"0x{r:02X}" for r in rows) + f",  // {byte:02X}h")
+        parts.append(f"const std::array<std::uint8_t, 256 * {height}> font{height} = {{\n"
+                     + "\n".join(lines) + "\n};\n")
+    if missing:
+        raise SystemExit("glyphs missing from the fonts and not drawn by hand:\n" + "\n".join(missing))
+    header = (
+        "// The PC's 256 CP437 glyphs at 8x8, 8x14 and 8x16, one byte a row, bit 7 leftmost.\n"
+        "// Generated by tools/make_font.py from Debian console-setup-linux's Uni2-VGA8,\n"
+        "// Uni2-VGA14 and Uni2-VGA16 (public domain), mapped through their Unicode\n"
+        "// tables; a glyph one height lacks is rescaled from another, and the sign\n"
+        "// infinity at 8 and 14 lines is drawn by the script. Do not edit.\n"
+        "#include \"platform/font.h\"\n\n"
+        "namespace orr::font_data {\n\n")
+    out.write_text(header + "\n".join(parts) + "\n}  // namespace orr::font_data\n")
+
+
+if __name__ == "__main__":
+    main()
