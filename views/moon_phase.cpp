@@ -45,6 +45,17 @@ double outlineAspect(const DisplayMode& display) {
     return 4.0 / 3.0 * display.screenHeight / display.screenWidth;
 }
 
+// The outline's vertical radius in vertical world units. The views' world
+// windows span as much in y as in x, so the ratio of the scales is that of
+// the view rectangle's pixel spans; it makes the picture's 4:3 circle a
+// little taller (about 2.5 %) than a radius measured along y.
+double outlineHeightInY(const DisplayMode& display, double rho) {
+    const double columns = display.viewRight - 1;
+    const double rows = display.viewBottom - viewTopPixel(display);
+    if (!(columns > 0 && rows > 0)) return rho;
+    return rho * outlineAspect(display) * columns / rows;
+}
+
 // A terminator shorter than the disc would leave a gap at the top and the
 // bottom through which the fill runs round it; it is stretched to the disc's
 // height, keeping its width, so that the lit part is always bounded.
@@ -76,7 +87,10 @@ void drawTerminator(Machine& pc, const DisplayMode& display, const MoonPhaseScen
             return;
         }
     }
-    pc.drawLine(moon.x, moon.y - moon.rho, moon.x, moon.y + moon.rho);
+    // The diameter, too, runs the disc's full height so that the fill cannot
+    // pass round its ends.
+    const double half = outlineHeightInY(display, moon.rho);
+    pc.drawLine(moon.x, moon.y - half, moon.x, moon.y + half);
 }
 
 }  // namespace

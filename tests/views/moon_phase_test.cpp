@@ -38,7 +38,8 @@ public:
     }
 
     // Lit pixels outside the disc, allowing two pixels for the outline and
-    // the terminator's ends; a fill that ran out would light the frame of
+    // the terminator's ends (some rows' half-ellipses stand up to 2 % above
+    // and below the disc); a fill that ran out would light the frame of
     // pixels around the disc that is looked at here.
     int litOutside() {
         constexpr int margin = 6;
@@ -47,7 +48,7 @@ public:
         int n = 0;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
-                const double dx = (x - centre_.x) / (across_ + 2.0), dy = (y - centre_.y) / (up_ + 2.0);
+                const double dx = (x - centre_.x) / (across_ + 2.0), dy = (y - centre_.y) / (up_ * 1.025 + 2.0);
                 if (dx * dx + dy * dy > 1 && rig_.pc().pixel(x, y) != 0) ++n;
             }
         return n;

@@ -76,10 +76,10 @@ TEST_F(SkyWindowTest, FirstEntryShowsTheSunWithTitleLabelsAndLegend) {
     EXPECT_EQ(rig.view.sky.centreRa, 1);
     EXPECT_EQ(rig.view.sky.centreDec, 10);
     EXPECT_EQ(rig.view.zoom, 1);
-    // The Sun filled at (-20, -11.3); the comet's circle around (60, 13.3); an edge mark.
+    // The Sun filled at (-20, -11.3); the comet's circle around (40, 13.3); an edge mark.
     EXPECT_TRUE(rig.lit(at(-20, -100 * 1.7 / 15)));
-    EXPECT_TRUE(litNear(60 + 1, 100 * 2.0 / 15));
-    EXPECT_FALSE(rig.lit(at(60, 100 * 2.0 / 15))) << "the comet is an open circle";
+    EXPECT_TRUE(litNear(40 + 1, 100 * 2.0 / 15));
+    EXPECT_FALSE(rig.lit(at(40, 100 * 2.0 / 15))) << "the comet is an open circle";
     EXPECT_TRUE(rig.lit(at(-97.5, 0)));
 }
 
@@ -123,7 +123,9 @@ TEST_F(SkyWindowTest, ZoomHalvesDownToAnEighthAndDoublesWithoutLimit) {
         keys(typed);
         EXPECT_EQ(rig.view.zoom, zoom) << typed;
     }
-    EXPECT_EQ(rig.text(3, 52, 5), " 50.0") << "490 degrees is 50 beyond the pole";
+    // Zoom 0.125 had re-centred the window on the Sun at 7.5 degrees; at zoom
+    // 32 its top edge at 487.5 degrees lies 52.5 degrees beyond the pole.
+    EXPECT_EQ(rig.text(3, 52, 5), " 52.5");
 }
 
 TEST_F(SkyWindowTest, ReCentringUsesTheGridOfTheZoom) {
@@ -234,12 +236,12 @@ TEST_F(SkyWindowTest, StepsLeaveATrailThatACursorKeyClears) {
 TEST_F(SkyWindowTest, JupitersMoonsStandOnItsLine) {
     rig.setMoment(1987, 4, 10, 0);
     enterSkyWindow(rig.ctx);
-    keys("P5\r");
+    keys("P5\rIII");  // at zoom 0.125 Jupiter's circle is an eighth of a unit
     const double x = rig.view.sky.windowX[5], y = rig.view.sky.windowY[5];
     int shown = 0;
     for (const GalileanMoon& moon : rig.view.jupiterMoons.moons) {
         const double offset = 100 * moon.skyOffset;
-        if (std::fabs(offset) < 3) continue;  // inside Jupiter's circle
+        if (std::fabs(offset) < 0.3 || std::fabs(x + offset) > 12) continue;  // on Jupiter, or clipped
         EXPECT_TRUE(rig.lit(at(x + offset, y))) << "moon at " << offset;
         ++shown;
     }
