@@ -1,6 +1,5 @@
 // The Moon's rise, transit and set: four evaluations of the Moon, the later
 // three at the estimated moments of the events.
-
 #include "engine/moon.h"
 #include "engine/rise_set.h"
 
