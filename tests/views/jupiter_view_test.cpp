@@ -28,8 +28,7 @@ TEST(JupiterViewTest, TextsStandAtTheirPlacesAndBlankTheSkyLabels) {
     const Row rows[] = {
         {1, 1, "MOONS 0F JUPITER     radius = 2.0 mil km             DATE:   1987  4 10  6.50 "},
         {2, 1, std::string(59, ' ')},
-        {3, 52, "     "},
-        {3, 54, "Time interval T:      "},
+        {3, 52, "  Time interval T:      "},
         {3, 73, "   2d 5 "},
         {5, 60, "Forward       F "},
         {7, 60, "Reverse       R "},
@@ -87,13 +86,13 @@ TEST_F(JupiterPictureTest, FourMeanOrbitsAroundJupiter) {
     const double s = jupiterRadiusScale;
     for (double radius : galileanMeanRadii) {
         for (double angle : {0.6, 2.5, 4.0}) {
-            OrbitRig::Pixel p = rig.pixelOf(s * radius * std::cos(angle), s * radius * std::sin(angle), 1);
+            OrbitRig::Pixel p = rig.circlePixel(0, 0, s * radius, angle, 1);
             EXPECT_TRUE(rig.litNear(p, 1)) << "orbit of radius " << radius << " at angle " << angle;
         }
     }
     // Midway between Ganymede's and Callisto's orbits nothing is drawn.
     const double mid = s * (galileanMeanRadii[2] + galileanMeanRadii[3]) / 2;
-    EXPECT_FALSE(rig.litNear(rig.pixelOf(mid * std::cos(4.0), mid * std::sin(4.0), 1), 1));
+    EXPECT_FALSE(rig.litNear(rig.circlePixel(0, 0, mid, 4.0, 1), 1));
 }
 
 TEST_F(JupiterPictureTest, MoonsStandAtTheirComputedPlaces) {

@@ -24,9 +24,9 @@ TEST(OrbitKeysTest, OtherKeysChangeNothing) {
     OrbitRig rig;
     enterSolarView(rig.ctx);
     auto before = rig.picture();
-    std::string keys = "xz19 \r\x1b";
-    keys += extendedKey(scan::up);
-    EXPECT_EQ(rig.runKeys(keys), 10);
+    for (KeyText key : {extendedKey(scan::up), extendedKey(scan::left), extendedKey(scan::down)})
+        rig.tm.console.press(key);
+    EXPECT_EQ(rig.runKeys("xz19 \r\x1bpmPM"), 10);
     EXPECT_EQ(rig.picture(), before);
     EXPECT_EQ(rig.pc().beepCount(), 1);
     EXPECT_EQ(rig.view.viewRadius, 2);

@@ -80,6 +80,17 @@ struct OrbitRig {
         return {static_cast<int>(left + std::round((x + half) / (2 * half) * (right - left))),
                 static_cast<int>(top + std::round((half - y) / (2 * half) * (bottom - top)))};
     }
+    // The pixel at an angle (radians) on the outline of a circle drawn with
+    // the platform's default aspect, a true circle on the 4:3 picture.
+    Pixel circlePixel(double cx, double cy, double radius, double angle, double zoom) const {
+        const double aspect = 4.0 / 3.0 * display.screenHeight / display.screenWidth;
+        const double xScale = (std::round(display.viewRight) - 1) / (200 * zoom);
+        const double across = aspect <= 1 ? radius * xScale : radius * xScale / aspect;
+        const double up = aspect <= 1 ? across * aspect : radius * xScale;
+        Pixel c = pixelOf(cx, cy, zoom);
+        return {static_cast<int>(std::round(c.x + across * std::cos(angle))),
+                static_cast<int>(std::round(c.y - up * std::sin(angle)))};
+    }
     bool lit(Pixel p) { return pc().pixel(p.x, p.y) != 0; }
     bool litAt(double x, double y, double zoom) { return lit(pixelOf(x, y, zoom)); }
     // Any lit pixel in the box of half-size `reach` around a pixel.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "orbit_rig.h"
+#include "pages/function_keys.h"
 #include "views/solar_view.h"
 
 namespace orr::test::orbit {
@@ -158,11 +159,14 @@ TEST(SolarViewTest, MarkersAreFilledAtIntervalZeroAndOpenOtherwise) {
         enterSolarView(rig.ctx);
         rig.runKeys(c.intervalKeys);
         redrawOrbitView(rig.ctx);
+        // The orbit circle runs through the marker along the orbit; inside
+        // the marker, towards and away from the Sun, only the fill lights pixels.
         const SunRecord& sun = rig.engine.bodies.sun;
-        double lon = (sun.trueLongitude + 180) * degToRad;
-        OrbitRig::Pixel earth = rig.pixelOf(100 * sun.distance * std::cos(lon), 100 * sun.distance * std::sin(lon), 2);
-        EXPECT_EQ(rig.lit(earth), c.filled) << "Earth marker centre";
-        EXPECT_TRUE(rig.litNear(earth, 4)) << "the marker's outline";
+        const double lon = (sun.trueLongitude + 180) * degToRad, ux = std::cos(lon), uy = std::sin(lon);
+        const double x = 100 * sun.distance * ux, y = 100 * sun.distance * uy;
+        for (double offset : {-2.0, 2.0})
+            EXPECT_EQ(rig.litAt(x + offset * ux, y + offset * uy, 2), c.filled) << "inside the marker at " << offset;
+        EXPECT_TRUE(rig.litNear(rig.pixelOf(x, y, 2), 4)) << "the marker's outline";
     }
 }
 
@@ -217,6 +221,7 @@ TEST(SolarViewTest, CometOrbitAndMarkerAreDrawnOnlyWhenShown) {
 std::vector<std::uint8_t> freshPicture(const OrbitRig& stepped) {
     OrbitRig fresh("4", stepped.observer.year, stepped.observer.month, stepped.observer.day, stepped.observer.hour);
     enterSolarView(fresh.ctx);
+    armFunctionKeys(fresh.pc());  // the labelled key line that a step leaves
     fresh.view.interval = stepped.view.interval;
     redrawOrbitView(fresh.ctx);
     return fresh.picture();

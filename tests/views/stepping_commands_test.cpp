@@ -32,7 +32,7 @@ TEST(SteppingCommandsTest, StepKeysMoveTheDateLine) {
         {"calendar change back", 1582, 10, 15, 12, "t1\r0\rR", "1582 10  4 12.00"},
         {"fraction of a day", 1990, 12, 31, 22, "t0.5\r0\rf", "1991  1  1 10.00"},
         {"just below the limit", 2000, 1, 1, 0, "t9999\r23\rf", "2027  5 18 23.00"},
-        {"huge parts with a zero total", 1990, 12, 31, 22, "t1e300\r-2.4e301\rf", "1990 12 31 22.00"},
+        {"hours entry of three places", 1990, 12, 31, 22, "t1\r-12345\rf", "1991  1  1 10.00"},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -44,6 +44,19 @@ TEST(SteppingCommandsTest, StepKeysMoveTheDateLine) {
         expectNear(julianDayFromDate(rig.observer.year, rig.observer.month, rig.observer.day, rig.observer.hour),
                    rig.engine.time.julianDay, 1e-6, "date line agrees with julianDay");
         EXPECT_EQ(rig.view.stepState.inProgress, StepInProgress::none);
+    }
+}
+
+// Parts far beyond any date whose total is nothing: the hour must not be
+// walked into range 24 hours at a time.
+TEST(SteppingCommandsTest, HugePartsWithAZeroTotalLeaveTheMoment) {
+    OrbitRig rig("1", 1990, 12, 31, 22);
+    enterSolarView(rig.ctx);
+    rig.view.interval = {1e300, -2.4e301, 1e300 + -2.4e301 / 24};
+    ASSERT_EQ(rig.view.interval.stepTotalDays, 0);
+    for (StepCommand command : {StepCommand::forward, StepCommand::backward}) {
+        runStepCommand(rig.ctx, StepView::solar, command, [&] { planetPlot(rig.ctx); });
+        EXPECT_EQ(rig.text(1, 62, 16), "1990 12 31 22.00");
     }
 }
 
