@@ -1,0 +1,123 @@
+// Files of the emulated PC: whole-file reads, atomic replacement and the
+// classic error numbers that the program directory raises.
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/files.h"
+#include "platform_test_support.h"
+
+namespace orr {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int filesIn(const fs::path& dir) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
+    return n;
+}
+
+TEST(ErrorChannel, WithoutAHandlerAnErrorIsThrownNotLost) {
+    ErrorChannel channel;
+    try {
+        channel.raise(53, "ORRAMUND.CFG");
+        FAIL() << "raise returned";
+    } catch (const UnhandledError& e) {
+        EXPECT_EQ(e.number, 53);
+        EXPECT_EQ(e.what, "ORRAMUND.CFG");
+    }
+    int seen = 0;
+    channel.install([&](int number, std::string_view) { seen = number; });
+    channel.raise(61, "x");
+    EXPECT_EQ(seen, 61);
+}
+
+TEST(ErrorChannel, ClassicMessages) {
+    EXPECT_EQ(errorMessage(53), "File not found");
+    EXPECT_EQ(errorMessage(5), "Illegal function call");
+    EXPECT_EQ(errorMessage(61), "Disk full");
+    EXPECT_EQ(errorMessage(12345), "Unprintable error");
+}
+
+// A file system whose every operation fails with one fault.
+struct FailingFileSystem : FileSystem {
+    FileFault fault;
+    explicit FailingFileSystem(FileFault f) : fault(f) {}
+    FileRead readFile(const fs::path&, std::size_t) override { return {fault, {}}; }
+    FileFault replaceFile(const fs::path&, std::string_view) override { return fault; }
+    bool exists(const fs::path&) override { return false; }
+};
+
+TEST(ProgramFiles, EachFaultRaisesItsNumberAndTheOperationGivesUp) {
+    const std::pair<FileFault, int> cases[] = {
+        {FileFault::notFound, 53}, {FileFault::permissionDenied, 70}, {FileFault::diskFull, 61},
+        {FileFault::accessError, 75}, {FileFault::tooLarge, 75},
+    };
+    for (const auto& [fault, number] : cases) {
+        FailingFileSystem failing(fault);
+        ErrorChannel channel;
+        std::vector<int> raised;
+        channel.install([&](int n, std::string_view) { raised.push_back(n); });
+        ProgramFiles files(failing, "/nowhere", channel);
+        EXPECT_FALSE(files.read("A", 10));
+        EXPECT_FALSE(files.write("A", "x"));
+        EXPECT_EQ(raised, (std::vector<int>{number, number}));
+        EXPECT_EQ(errorNumberOf(fault), number);
+    }
+    EXPECT_EQ(errorNumberOf(FileFault::none), 0);
+}
+
+struct DiskFiles : ::testing::Test {
+    test::RecordingMachine t;
+    ProgramFiles& files = *t.files;
+};
+
+TEST_F(DiskFiles, WriteThenReadGivesTheBytesBack) {
+    const std::string bytes("4\r\n\0\xFF", 5);
+    ASSERT_TRUE(files.write("ORRAMUND.CFG", bytes));
+    EXPECT_EQ(files.read("ORRAMUND.CFG", 100), bytes);
+    ASSERT_TRUE(files.write("ORRAMUND.CFG", "5"));
+    EXPECT_EQ(files.read("ORRAMUND.CFG", 100), "5");
+    EXPECT_EQ(filesIn(t.dir.path()), 1) << "a temporary file was left behind";
+    EXPECT_TRUE(t.raised.empty());
+}
+
+TEST_F(DiskFiles, ReadFaults) {
+    EXPECT_FALSE(files.read("MISSING.DAT", 100));
+    fs::create_directory(t.dir.path() / "SUB");
+    EXPECT_FALSE(files.read("SUB", 100));
+    ASSERT_TRUE(files.write("BIG", std::string(11, 'x')));
+    EXPECT_FALSE(files.read("BIG", 10));
+    EXPECT_EQ(files.read("BIG", 11), std::string(11, 'x'));
+    EXPECT_FALSE(files.readPath(t.dir.path() / "NO" / "FILE", 10));
+    EXPECT_EQ(t.raised, (std::vector<int>{53, 75, 75, 53}));
+}
+
+TEST_F(DiskFiles, AFailedReplaceKeepsTheOldFileAndLeavesNoTemporary) {
+    ASSERT_TRUE(files.write("QXSCREEN.PIC", "old"));
+    fs::create_directory(t.dir.path() / "SUB");
+    EXPECT_FALSE(files.write("SUB", "new"));  // a directory cannot be replaced
+    EXPECT_FALSE(files.write("NODIR/FILE", "new"));
+    EXPECT_EQ(t.raised, (std::vector<int>{75, 53}));
+    EXPECT_EQ(slurp(t.dir.path() / "QXSCREEN.PIC"), "old");
+    EXPECT_EQ(filesIn(t.dir.path()), 2);
+}
+
+TEST_F(DiskFiles, AWriteProtectedDirectoryIsPermissionDenied) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    ASSERT_TRUE(files.write("ORRAMUND.CFG", "old"));
+    fs::permissions(t.dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(files.write("ORRAMUND.CFG", "new"));
+    fs::permissions(t.dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(t.raised, (std::vector<int>{70}));
+    EXPECT_EQ(slurp(t.dir.path() / "ORRAMUND.CFG"), "old");
+}
+
+}  // namespace
+}  // namespace orr
