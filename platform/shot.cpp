@@ -1,0 +1,89 @@
+// {SHOT name}: the text, cell and picture dumps of the machine as it stands.
+#include "platform/shot.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+
+#include "platform/cp437.h"
+#include "platform/png_writer.h"
+#include "platform/render.h"
+
+namespace orr {
+namespace {
+
+constexpr std::array<char, 16> hexDigits{'0', '1', '2', '3', '4', '5', '6', '7',
+                                         '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+
+// One row of the screen as UTF-8, without its line end.
+std::string rowText(const Machine& machine, int row) {
+    std::string line;
+    line.reserve(Machine::columns * 3);
+    for (int column = 1; column <= Machine::columns; ++column) {
+        const std::uint8_t ch = machine.cell(row, column).ch;
+        appendUtf8(line, ch == 0 ? U' ' : cp437ToUnicode(ch));
+    }
+    return line;
+}
+
+// One row of a cell attribute, one character a cell.
+template <typename Attribute>
+std::string rowOf(const Machine& machine, int row, Attribute attribute) {
+    std::string line(Machine::columns, ' ');
+    for (int column = 1; column <= Machine::columns; ++column)
+        line[static_cast<std::size_t>(column - 1)] = attribute(machine.cell(row, column));
+    return line;
+}
+
+void writeFile(FileSystem& fs, const std::filesystem::path& path, std::string_view bytes) {
+    if (fs.replaceFile(path, bytes) != FileFault::none) throw ShotError("cannot write " + path.string());
+}
+
+}  // namespace
+
+std::string screenText(const Machine& machine) {
+    std::string text;
+    for (int row = 1; row <= Machine::rows; ++row) text += rowText(machine, row) + '\n';
+    return text;
+}
+
+std::string screenJson(const Machine& machine) {
+    nlohmann::ordered_json text = nlohmann::ordered_json::array(), fg = text, bg = text, blink = text;
+    for (int row = 1; row <= Machine::rows; ++row) {
+        text.push_back(rowText(machine, row));
+        fg.push_back(rowOf(machine, row, [](const TextCell& c) { return hexDigits[c.fg & 15]; }));
+        bg.push_back(rowOf(machine, row, [](const TextCell& c) { return hexDigits[c.bg & 15]; }));
+        blink.push_back(rowOf(machine, row, [](const TextCell& c) { return c.blink ? '1' : '0'; }));
+    }
+    nlohmann::ordered_json shot;
+    shot["mode"] = machine.displayMode();
+    shot["text"] = std::move(text);
+    shot["fg"] = std::move(fg);
+    shot["bg"] = std::move(bg);
+    shot["blink"] = std::move(blink);
+    shot["legend"] = machine.keyLineShown();
+    shot["cursor"] = {machine.cursorRow(), machine.cursorColumn()};
+    shot["beeps"] = machine.beepCount();
+    return shot.dump() + '\n';
+}
+
+std::string screenPng(const Machine& machine) {
+    RenderedFrame frame;
+    renderDisplay(machine, Phosphor::white, true, frame);
+    auto png = encodePng(frame.width, frame.height, frame.rgba, densityFor4by3(frame.width, frame.height));
+    if (!png) throw ShotError("cannot encode the screen as PNG");
+    return std::move(*png);
+}
+
+void writeShot(const Machine& machine, const std::filesystem::path& dir, std::string_view name) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir, ec)) throw ShotError("cannot make the shot folder " + dir.string());
+    const std::unique_ptr<FileSystem> disk = makeDiskFileSystem();
+    const std::string base(name);
+    writeFile(*disk, dir / (base + ".txt"), screenText(machine));
+    writeFile(*disk, dir / (base + ".json"), screenJson(machine));
+    writeFile(*disk, dir / (base + ".png"), screenPng(machine));
+}
+
+}  // namespace orr

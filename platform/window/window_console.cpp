@@ -1,0 +1,174 @@
+// The window console: key reads, drawing only when the screen has changed
+// (or its blinking text turns), idle waits of up to one frame, pacing.
+#include "platform/window/window_console.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+#include "platform/files.h"
+#include "platform/png_writer.h"
+#include "platform/program_quit.h"
+#include "platform/shot.h"
+#include "platform/window/window_keys.h"
+
+namespace orr {
+namespace {
+
+constexpr auto frameTime = std::chrono::milliseconds(16);
+constexpr int frameMilliseconds = 16;
+constexpr int blinkHalfPeriodMs = 250;   // blinking text: about 2 Hz
+constexpr int blockWaitMs = 100;         // a waiting read still looks at the window this often
+constexpr std::size_t keyBufferSize = 32;
+constexpr int maxScreenshotNumber = 9999;
+
+Phosphor nextPhosphor(Phosphor p) {
+    switch (p) {
+        case Phosphor::white: return Phosphor::amber;
+        case Phosphor::amber: return Phosphor::green;
+        case Phosphor::green: break;
+    }
+    return Phosphor::white;
+}
+
+}  // namespace
+
+WindowConsole::WindowConsole(WindowSettings settings)
+    : settings_(std::move(settings)),
+      view_(settings_.view),
+      script_(settings_.script, settings_.shotDirectory) {
+    SDL_StartTextInput();
+}
+
+bool WindowConsole::blinkPhase() const {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
+    return (ms / blinkHalfPeriodMs) % 2 == 0;
+}
+
+void WindowConsole::refresh(const Machine& machine, bool force) {
+    bool changed = shown_.update(machine);
+    const bool blink = blinkPhase();
+    if (blink != shownBlink_ && shown_.anyBlinking()) changed = true;
+    if (!changed && !dirty_ && !force) return;
+    renderDisplay(machine, phosphor_, blink, frame_);
+    view_.load(frame_.width, frame_.height, frame_.rgba);
+    view_.show();
+    shownBlink_ = blink;
+    dirty_ = false;
+    lastShown_ = Clock::now();
+}
+
+void WindowConsole::saveScreenshot(Machine& machine) {
+    RenderedFrame frame;
+    renderDisplay(machine, phosphor_, true, frame);
+    const auto png = encodePng(frame.width, frame.height, frame.rgba, densityFor4by3(frame.width, frame.height));
+    const std::filesystem::path dir = machine.files().directory();
+    std::error_code ec;
+    for (int number = 1; png && number <= maxScreenshotNumber; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "orramund-%04d.png", number);
+        if (std::filesystem::exists(dir / name, ec) || ec) continue;
+        const bool saved = makeDiskFileSystem()->replaceFile(dir / name, *png) == FileFault::none;
+        view_.setTitle(settings_.view.title + (saved ? std::string(" - saved ") + name : " - screenshot not saved"));
+        return;
+    }
+    view_.setTitle(settings_.view.title + " - screenshot not saved");
+}
+
+void WindowConsole::handle(Machine& machine, const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: throw ProgramQuit{0, {}};
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw ProgramQuit{0, {}};
+            dirty_ = true;  // resized, exposed, restored: draw again
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: dirty_ = true; break;
+        case SDL_KEYDOWN: {
+            switch (windowCommandOf(event.key.keysym)) {
+                case WindowCommand::toggleFullscreen: view_.toggleFullscreen(); dirty_ = true; return;
+                case WindowCommand::screenshot: saveScreenshot(machine); return;
+                case WindowCommand::nextPhosphor: phosphor_ = nextPhosphor(phosphor_); dirty_ = true; return;
+                case WindowCommand::none: break;
+            }
+            if (auto key = specialKeyOf(event.key.keysym); key && keys_.size() < keyBufferSize)
+                keys_.push_back(std::move(*key));
+            break;
+        }
+        case SDL_TEXTINPUT:
+            for (KeyText& key : typedKeysOf(event.text.text))
+                if (keys_.size() < keyBufferSize) keys_.push_back(std::move(key));
+            break;
+        default: break;
+    }
+}
+
+void WindowConsole::handleEvents(Machine& machine, int waitMilliseconds) {
+    SDL_Event event;
+    if (waitMilliseconds > 0 ? SDL_WaitEventTimeout(&event, waitMilliseconds) != 0 : SDL_PollEvent(&event) != 0) {
+        handle(machine, event);
+        while (SDL_PollEvent(&event) != 0) handle(machine, event);
+    }
+}
+
+std::optional<KeyText> WindowConsole::takeKey() {
+    if (keys_.empty()) return std::nullopt;
+    KeyText key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+std::optional<std::string> WindowConsole::nextKey(Machine& machine, KeyWait wait) {
+    if (!script_.ended()) {
+        ScriptPlayer::Read read;
+        try {
+            read = script_.read(machine, wait);
+        } catch (const ShotError& e) {
+            throw ProgramQuit{1, std::string("orramund: ") + e.what()};
+        }
+        if (read.outcome != ScriptPlayer::Outcome::ended) {
+            // Keys typed meanwhile wait until the script is used up.
+            refresh(machine, false);
+            handleEvents(machine, read.outcome == ScriptPlayer::Outcome::noKey && wait == KeyWait::idle
+                                      ? frameMilliseconds : 0);
+            if (read.outcome == ScriptPlayer::Outcome::key) return read.key;
+            return std::nullopt;
+        }
+    }
+    switch (wait) {
+        case KeyWait::busy:
+            if (Clock::now() - lastShown_ >= frameTime) refresh(machine, false);
+            handleEvents(machine, 0);
+            return takeKey();
+        case KeyWait::idle:
+            refresh(machine, false);
+            handleEvents(machine, 0);
+            if (keys_.empty()) handleEvents(machine, frameMilliseconds);
+            return takeKey();
+        case KeyWait::block: break;
+    }
+    for (;;) {
+        refresh(machine, false);
+        if (auto key = takeKey()) return key;
+        handleEvents(machine, shown_.anyBlinking() ? blinkHalfPeriodMs / 4 : blockWaitMs);
+    }
+}
+
+void WindowConsole::frameDone(Machine& machine) {
+    refresh(machine, false);
+    handleEvents(machine, 0);
+    if (settings_.stepsPerSecond > 0) {
+        const auto period = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / settings_.stepsPerSecond));
+        const auto due = lastFrame_ + period;
+        // Wait out the step's time, but stop at once when a key arrives.
+        while (keys_.empty()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+            if (left <= 0) break;
+            handleEvents(machine, static_cast<int>(std::min<long long>(left, frameMilliseconds)));
+        }
+    }
+    lastFrame_ = Clock::now();
+}
+
+}  // namespace orr

@@ -1,0 +1,66 @@
+// The window front end: shows the machine's display in an SDL window, takes
+// keys from an optional key script first and then the keyboard, sounds the
+// beep and paces continuous stepping.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/headless_console.h"
+#include "platform/render.h"
+#include "platform/window/beeper.h"
+#include "platform/window/display_snapshot.h"
+#include "platform/window/window_view.h"
+
+namespace orr {
+
+struct WindowSettings {
+    WindowViewSettings view;
+    int stepsPerSecond = 20;                 // frameDone's pace; 0 unpaced
+    std::vector<KeyScriptItem> script;       // typed before the keyboard
+    std::filesystem::path shotDirectory;     // for the script's {SHOT name}
+};
+
+class WindowConsole : public Console {
+public:
+    // Opens the window; throws WindowUnavailable without a display.
+    explicit WindowConsole(WindowSettings settings);
+
+    // Throws ProgramQuit{0} when the window is closed.
+    std::optional<std::string> nextKey(Machine& machine, KeyWait wait) override;
+    void beep() override { beeper_.beep(); }
+    void frameDone(Machine& machine) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void refresh(const Machine& machine, bool force);
+    void handleEvents(Machine& machine, int waitMilliseconds);
+    void handle(Machine& machine, const SDL_Event& event);
+    void saveScreenshot(Machine& machine);
+    std::optional<KeyText> takeKey();
+    bool blinkPhase() const;
+
+    WindowSettings settings_;
+    WindowView view_;
+    Beeper beeper_;
+    ScriptPlayer script_;
+    std::deque<KeyText> keys_;
+    Phosphor phosphor_ = Phosphor::white;
+    DisplaySnapshot shown_;            // what the window shows now
+    bool shownBlink_ = true;
+    bool dirty_ = true;                // the window must be drawn again
+    RenderedFrame frame_;
+    Clock::time_point start_ = Clock::now();
+    Clock::time_point lastShown_{};
+    Clock::time_point lastFrame_{};
+};
+
+}  // namespace orr
