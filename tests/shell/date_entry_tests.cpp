@@ -17,11 +17,11 @@ protected:
 
 TEST_F(DateEntry, ScreenBeforeTheFirstValue) {
     run();
-    EXPECT_EQ(text(3, 12, 59), " S E L E C T   N E W   D A T E   A N D   L O C A T I O N ");
+    expectAt(3, 12, " S E L E C T   N E W   D A T E   A N D   L O C A T I O N ");
     expectColours(3, 12, 14, 1, "title");
     EXPECT_EQ(placeLine(), "Latitude:  50\xF8    Longitude:    0\xF8");
-    EXPECT_EQ(text(22, 10, 55), "Enter a new value or press Return to keep the old value");
-    EXPECT_EQ(text(10, 10, 21), "Year (YYYY):    1987 ");
+    expectAt(22, 10, "Enter a new value or press Return to keep the old value");
+    expectAt(10, 10, "Year (YYYY):    1987 ");
     expectColours(10, 10, 7, 1, "label");
     expectColours(10, 25, 7, 0, "value");
     EXPECT_EQ(pc().cursorRow(), 10);
@@ -40,10 +40,10 @@ TEST_F(DateEntry, ReturnEverywhereKeepsTheDateButResetsThePlace) {
     run();
     EXPECT_EQ(headerDate(), "  1987 *  4 * 10 *  0:00  ");
     EXPECT_EQ(placeLine(), "Latitude:  50\xF8    Longitude:    0\xF8");
-    EXPECT_EQ(text(18, 36, 4), " 50 ");
-    EXPECT_EQ(text(20, 36, 4), " 0 \xF8");
+    expectAt(18, 36, " 50 ");
+    expectAt(20, 36, " 0 \xF8");
     EXPECT_EQ(text(20, 45, 10), std::string(10, ' '));  // no hemisphere question
-    EXPECT_EQ(text(22, 27, 27), "*** MAKE YOUR SELECTION ***");
+    expectAt(22, 27, "*** MAKE YOUR SELECTION ***");
     EXPECT_EQ(text(22, 10, 17), std::string(17, ' '));  // the hint is gone
     EXPECT_TRUE(pc().keyLineShown());
 }
@@ -59,9 +59,9 @@ TEST_F(DateEntry, NewValuesReachTheHeaderAndThePlaceLine) {
     run();
     EXPECT_EQ(headerDate(), "  2000 *  1 *  1 * 13:00  ");
     EXPECT_EQ(placeLine(), "Latitude: -34\xF8    Longitude: -151\xF8");
-    EXPECT_EQ(text(16, 25, 6), " 12.5 ");
-    EXPECT_EQ(text(20, 45, 21), "West or East? (W/E): ");
-    EXPECT_EQ(text(22, 27, 27), "*** MAKE YOUR SELECTION ***");
+    expectAt(16, 25, " 12.5 ");
+    expectAt(20, 45, "West or East? (W/E): ");
+    expectAt(22, 27, "*** MAKE YOUR SELECTION ***");
 }
 
 struct FieldCase {
@@ -99,15 +99,17 @@ const FieldCase fieldCases[] = {
 
 TEST(DateEntryFields, RangesAndNumbers) {
     for (const FieldCase& c : fieldCases) {
-        ShellRun r;
+        ProgramRig r;
         r.withMode('4');
         r.press(fKey(2));
         for (const std::string& l : c.lines) r.line(l);
         r.run();
         EXPECT_EQ(r.ending.status, 0) << c.what;
-        if (!c.headerDate.empty()) EXPECT_EQ(r.text(5, 27, 26), c.headerDate) << c.what;
+        if (!c.headerDate.empty()) {
+            EXPECT_EQ(r.text(5, 27, 26), c.headerDate) << c.what;
+        }
         EXPECT_EQ(r.text(7, 24, 34), c.placeLine) << c.what;
-        EXPECT_EQ(r.text(22, 27, 27), "*** MAKE YOUR SELECTION ***") << c.what;
+        r.expectAt(22, 27, "*** MAKE YOUR SELECTION ***", c.what);
     }
 }
 
@@ -115,7 +117,7 @@ TEST_F(DateEntry, RejectedMonthIsBlankedAndAskedAgainWithItsValue) {
     line("");
     line("13");
     run();  // waiting on the month again
-    EXPECT_EQ(text(12, 10, 20), "Month (1-12):   13  ");
+    expectAt(12, 10, "Month (1-12):   13  ");
     EXPECT_EQ(pc().cursorRow(), 12);
     EXPECT_EQ(pc().cursorColumn(), 26);
 }
@@ -124,7 +126,7 @@ TEST_F(DateEntry, ZeroLongitudeStillAsksForTheHemisphere) {
     for (int i = 0; i < 5; ++i) line("");
     line("0");
     run();
-    EXPECT_EQ(text(20, 45, 21), "West or East? (W/E): ");
+    expectAt(20, 45, "West or East? (W/E): ");
 }
 
 TEST_F(DateEntry, FunctionKeysDuringTheEntryAreLost) {
@@ -132,15 +134,15 @@ TEST_F(DateEntry, FunctionKeysDuringTheEntryAreLost) {
     press(fKey(3));
     for (int i = 0; i < 5; ++i) line("");
     run();
-    EXPECT_EQ(text(22, 27, 27), "*** MAKE YOUR SELECTION ***");
-    EXPECT_EQ(text(3, 12, 10), " S E L E C");  // still the date screen
+    expectAt(22, 27, "*** MAKE YOUR SELECTION ***");
+    expectAt(3, 12, " S E L E C");  // still the date screen
 }
 
 TEST_F(DateEntry, AfterTheRunF1BringsTheMainMenuBack) {
     for (int i = 0; i < 6; ++i) line("");
     press(fKey(1));
     run();
-    EXPECT_EQ(text(3, 17, 47), "P L A N E T S  ,  M O O N S   A N D   S T A R S");
+    expectAt(3, 17, "P L A N E T S  ,  M O O N S   A N D   S T A R S");
 }
 
 }  // namespace

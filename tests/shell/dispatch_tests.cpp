@@ -59,21 +59,21 @@ constexpr std::string_view helioTitle = "  H E L I O C E N T R I C   D A T A  ";
 constexpr std::string_view geo1Title = "  G E O C E N T R I C   D A T A    1 ";
 constexpr std::string_view geo2Title = "  G E O C E N T R I C    D A T A    2  ";
 
-std::string titleOf(const ShellRun& r, std::string_view title) { return r.text(3, 21, static_cast<int>(title.size())); }
+std::string titleOf(const ProgramRig& r, std::string_view title) { return r.text(3, 21, static_cast<int>(title.size())); }
 
 TEST_F(Dispatch, StartUpEndsInTheMainMenuWithAPromptAndABeep) {
     withMode('4');
     run();
-    EXPECT_EQ(text(22, 27, 27), menuPrompt);
+    expectAt(22, 27, menuPrompt);
     EXPECT_TRUE(pc().cell(22, 27).blink);
     EXPECT_EQ(pc().cell(22, 27).fg, 15);
-    EXPECT_EQ(text(3, 17, 47), "P L A N E T S  ,  M O O N S   A N D   S T A R S");
-    EXPECT_EQ(text(5, 27, 26), "  1987 *  4 * 10 *  0:00  ");
-    EXPECT_EQ(text(7, 24, 34), "Latitude:  50\xF8    Longitude:    0\xF8");
-    EXPECT_EQ(text(9, 3, 8), "F1 HELP ");
+    expectAt(3, 17, "P L A N E T S  ,  M O O N S   A N D   S T A R S");
+    expectAt(5, 27, "  1987 *  4 * 10 *  0:00  ");
+    expectAt(7, 24, "Latitude:  50\xF8    Longitude:    0\xF8");
+    expectAt(9, 3, "F1 HELP ");
     expectColours(9, 3, 7, 1, "key name");
     expectColours(9, 11, 7, 0, "key description");
-    EXPECT_EQ(text(20, 3, 54), "F4 NEXT   Browse                     F10 QUIT ");
+    expectAt(20, 3, "F4 NEXT   Browse                     F10 QUIT ");
     EXPECT_TRUE(pc().keyLineShown());
     EXPECT_TRUE(pc().functionKeysArmed());
     EXPECT_EQ(m.console.beeps, 1);
@@ -85,7 +85,7 @@ TEST_F(Dispatch, F4OnTheMainMenuOpensGeocentricPage1AndF9TheHeliocentricPage) {
     run();
     EXPECT_EQ(titleOf(*this, geo1Title), geo1Title);
 
-    ShellRun nine;
+    ProgramRig nine;
     nine.withMode('4');
     nine.press(fKey(9));
     nine.run();
@@ -99,7 +99,7 @@ TEST_F(Dispatch, NextRunsThroughTheThreeDataPages) {
     press(fKey(4));
     run();
     EXPECT_EQ(titleOf(*this, geo2Title), geo2Title);
-    EXPECT_EQ(text(23, 15, 44), "NR = Not Rising             NS = Not Setting");
+    expectAt(23, 15, "NR = Not Rising             NS = Not Setting");
 }
 
 TEST_F(Dispatch, LettersDigitsAndCursorKeysAreDiscardedAndF9ChangesNothing) {
@@ -108,7 +108,7 @@ TEST_F(Dispatch, LettersDigitsAndCursorKeysAreDiscardedAndF9ChangesNothing) {
     run();
     const std::string before = [&] { std::string s; for (int r = 1; r <= 25; ++r) s += row(r); return s; }();
 
-    ShellRun noisy;
+    ProgramRig noisy;
     noisy.withMode('4');
     noisy.press(fKey(3));
     noisy.type("abc123 q\r");
@@ -127,11 +127,11 @@ TEST_F(Dispatch, HeliocentricPageIsIdempotentAndNamesTheEarth) {
     run();
     std::string once;
     for (int r = 1; r <= 25; ++r) once += row(r);
-    EXPECT_EQ(text(13, 8, 5), "EARTH");
-    EXPECT_EQ(text(13, 30, 6), "  1.00");
-    EXPECT_EQ(text(13, 39, 6), "  0.02");
+    expectAt(13, 8, "EARTH");
+    expectAt(13, 30, "  1.00");
+    expectAt(13, 39, "  0.02");
 
-    ShellRun twice;
+    ProgramRig twice;
     twice.withMode('4');
     twice.press(fKey(3));
     twice.press(fKey(3));
@@ -150,10 +150,10 @@ TEST_F(Dispatch, F1OnTheMainMenuRedrawsItWithABeep) {
     for (int i = 0; i < 6; ++i) type("\r");
     press(fKey(1));
     run();
-    EXPECT_EQ(text(3, 17, 47), "P L A N E T S  ,  M O O N S   A N D   S T A R S");
-    EXPECT_EQ(text(22, 27, 27), menuPrompt);
-    EXPECT_EQ(text(10, 3, 8), "F2 DATE ");  // no longer the date screen
-    EXPECT_EQ(text(9, 3, 8), "F1 HELP ");
+    expectAt(3, 17, "P L A N E T S  ,  M O O N S   A N D   S T A R S");
+    expectAt(22, 27, menuPrompt);
+    expectAt(10, 3, "F2 DATE ");  // no longer the date screen
+    expectAt(9, 3, "F1 HELP ");
     // start-up, date screen, its run, the redrawn menu
     EXPECT_EQ(m.console.beeps, 4);
 }

@@ -36,23 +36,25 @@ TEST_F(ErrorFlows, MissingCatalogueShowsTheMessageAndRestartsAtTheDefaults) {
     press(fKey(2));
     for (const char* l : {"2001", "6", "7", "5", "-20", "30", "w"}) line(l);
     press(fKey(8));
+    line("5");  // the star map's hour
     run();
-    EXPECT_EQ(text(1, 1, 16), "  FILE NOT FOUND");
-    EXPECT_EQ(text(2, 1, 27), "  Press any key to continue");
+    expectAt(1, 1, "  FILE NOT FOUND");
+    expectAt(2, 1, "  Press any key to continue");
 
-    ShellRun restarted;
+    ProgramRig restarted;
     restarted.withMode('4');
     restarted.press(fKey(2));
     for (const char* l : {"2001", "6", "7", "5", "-20", "30", "w"}) restarted.line(l);
     restarted.press(fKey(8));
+    restarted.line("5");
     restarted.press(fKey(3));  // function keys do not end the wait
     restarted.type("k");
     restarted.run();
     EXPECT_EQ(restarted.ending.status, 0);
-    EXPECT_EQ(restarted.text(5, 27, 26), "  1987 *  4 * 10 *  5:00  ");  // the hour stays
-    EXPECT_EQ(restarted.text(7, 24, 34), "Latitude:  50\xF8    Longitude:    0\xF8");
-    EXPECT_EQ(restarted.text(3, 17, 47), "P L A N E T S  ,  M O O N S   A N D   S T A R S");
-    EXPECT_EQ(restarted.text(22, 27, 27), "*** MAKE YOUR SELECTION ***");
+    restarted.expectAt(5, 27, "  1987 *  4 * 10 *  5:00  ");  // the hour stays
+    restarted.expectAt(7, 24, "Latitude:  50\xF8    Longitude:    0\xF8");
+    restarted.expectAt(3, 17, "P L A N E T S  ,  M O O N S   A N D   S T A R S");
+    restarted.expectAt(22, 27, "*** MAKE YOUR SELECTION ***");
     EXPECT_EQ(restarted.pc().displayMode(), 0);
 }
 
@@ -60,6 +62,7 @@ TEST_F(ErrorFlows, AfterOnePassedOverErrorAMissingFileEndsTheProgram) {
     writeFile("ORRAMUND.CFG", "");  // empty: input past end, passed over
     type("4\r");
     press(fKey(8));
+    line("");
     type("k");
     run();
     EXPECT_EQ(ending.status, 1);

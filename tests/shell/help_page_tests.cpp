@@ -67,17 +67,17 @@ TEST_F(HelpFlows, FunctionKeyDoesNotEndTheHelpAndHasNoEffectAfterIt) {
     press(fKey(1));
     press(fKey(5));  // trapped: the help stays
     run();
-    EXPECT_EQ(text(3, 4, 23), "HELP: Heliocentric data");
+    expectAt(3, 4, "HELP: Heliocentric data");
     EXPECT_FALSE(pc().keyLineShown());
 
-    ShellRun after;
+    ProgramRig after;
     after.withMode('4');
     after.press(fKey(3));
     after.press(fKey(1));
     after.press(fKey(5));
     after.type(" ");
     after.run();
-    EXPECT_EQ(after.text(3, 21, 38), "  H E L I O C E N T R I C   D A T A  ");
+    after.expectAt(3, 21, "  H E L I O C E N T R I C   D A T A  ");
     EXPECT_TRUE(after.pc().keyLineShown());
     EXPECT_EQ(after.pc().displayMode(), 0) << "F5 pressed on the help had no effect";
 }
@@ -88,7 +88,7 @@ TEST_F(HelpFlows, EachDataPageHasItsOwnHelp) {
                           {{4, 1}, "HELP: Geocentric data 1"},
                           {{4, 4, 1}, "HELP: Geocentric data 2"}};
     for (const Case& c : cases) {
-        ShellRun r;
+        ProgramRig r;
         r.withMode('4');
         for (int k : c.keys) r.press(fKey(k));
         r.run();

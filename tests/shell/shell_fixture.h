@@ -39,14 +39,13 @@ private:
 
 inline std::string fKey(int n) { return extendedKey(static_cast<unsigned char>(scan::f1 + n - 1)); }
 
-class ShellRun : public ::testing::Test {
-protected:
+struct ProgramRig {
     TestMachine m;
     StartOptions options;
     TempDirectory emptyData;  // no star catalogue in it
     ProgramQuit ending;
 
-    ShellRun() {
+    ProgramRig() {
         options.directory = m.dir.path();
         options.dataDirectory = emptyData.path();
         options.systemDate = "04-10-1987";
@@ -97,6 +96,10 @@ protected:
         for (int c = column; c < column + count && c <= Machine::columns; ++c) s += static_cast<char>(m.pc->cell(row, c).ch);
         return s;
     }
+    // The text at (row, column) is `want`, and is exactly as long as it.
+    void expectAt(int r, int column, std::string_view want, std::string_view what = {}) const {
+        EXPECT_EQ(text(r, column, static_cast<int>(want.size())), want) << what << " (row " << r << ", column " << column << ")";
+    }
     std::string row(int r) const { return text(r, 1, Machine::columns); }
     bool rowBlank(int r) const { return row(r).find_first_not_of(' ') == std::string::npos; }
     void expectColours(int r, int column, int fg, int bg, const char* what) const {
@@ -105,5 +108,7 @@ protected:
         EXPECT_EQ(cell.bg, bg) << what;
     }
 };
+
+class ShellRun : public ::testing::Test, public ProgramRig {};
 
 }  // namespace orr::test

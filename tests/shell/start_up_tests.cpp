@@ -59,7 +59,7 @@ const StartCase startCases[] = {
 
 TEST_F(StartUp, ConfigurationFileAndCommandLine) {
     for (const StartCase& c : startCases) {
-        ShellRun run;
+        ProgramRig run;
         run.options.commandLine = c.commandLine;
         if (c.config) run.writeFile("ORRAMUND.CFG", *c.config);
         run.type("2\r");
@@ -67,7 +67,7 @@ TEST_F(StartUp, ConfigurationFileAndCommandLine) {
         EXPECT_EQ(run.ending.status, 0) << c.what << ": " << run.ending.message;
         const std::string want = c.selectionShown ? "2\r\n" : *c.config;
         EXPECT_EQ(run.readFile("ORRAMUND.CFG"), want) << c.what;
-        EXPECT_EQ(run.text(22, 27, 27), menuPrompt) << c.what;
+        run.expectAt(22, 27, menuPrompt, c.what);
     }
 }
 
@@ -76,15 +76,19 @@ TEST_F(StartUp, HugeConfigurationFileIsHarmless) {
     type("2\r");
     run();
     EXPECT_EQ(ending.status, 0) << ending.message;
-    EXPECT_EQ(text(22, 27, 27), menuPrompt);
+    expectAt(22, 27, menuPrompt);
 }
 
-TEST_F(StartUp, DirectoryInPlaceOfTheFileIsAnErrorThatIsPassedOver) {
+TEST_F(StartUp, DirectoryInPlaceOfTheFileIsPassedOverButItsWriteEndsTheProgram) {
+    // Reading the directory is the first error, passed over; the selection
+    // screen's write to it is the second, which ends the program.
     std::filesystem::create_directory(file("ORRAMUND.CFG"));
     type("2\r");
     run();
-    EXPECT_EQ(ending.status, 0) << ending.message;
-    EXPECT_EQ(text(22, 27, 27), menuPrompt);
+    EXPECT_EQ(ending.status, 1);
+    EXPECT_NE(ending.message.find("75"), std::string::npos) << ending.message;
+    EXPECT_EQ(pc().displayMode(), 0);
+    for (int r = 1; r <= 25; ++r) EXPECT_TRUE(rowBlank(r)) << r;
 }
 
 TEST_F(StartUp, SelectionScreenTexts) {
@@ -98,9 +102,9 @@ TEST_F(StartUp, SelectionScreenTexts) {
     const char* labels[] = {"1. CGA ( 640 x 200 )", "2. HERCULES ( 720 x 348 )", "3. EGA ( 640 x 200 COLOUR )",
                             "4. EGA ( 640 x 350 COLOUR )", "5. EGA ( 640 x 350 MONO )"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(text(9 + 2 * i, 25, 27).substr(0, std::string(labels[i]).size()), labels[i]);
-    EXPECT_EQ(text(20, 25, 29), "Selected screen mode is No. 3");
-    EXPECT_EQ(text(22, 25, 33), "To change mode select new number,");
-    EXPECT_EQ(text(23, 25, 31), "to accept press RETURN key.    ");
+    expectAt(20, 25, "Selected screen mode is No. 3");
+    expectAt(22, 25, "To change mode select new number,");
+    expectAt(23, 25, "to accept press RETURN key.    ");
     expectColours(20, 25, 7, 0, "prompt");
     EXPECT_EQ(pc().borderColour(), 0);
     EXPECT_FALSE(pc().keyLineShown());
@@ -112,9 +116,9 @@ TEST_F(StartUp, InstalledDigitAndItsPrompt) {
     type("5");
     run();
     EXPECT_EQ(readFile("ORRAMUND.CFG"), "5\r\n");
-    EXPECT_EQ(text(20, 25, 32), "Screen mode No. 5 installed.     ");
+    expectAt(20, 25, "Screen mode No. 5 installed.     ");
     EXPECT_EQ(text(22, 25, 35), std::string(35, ' '));
-    EXPECT_EQ(text(23, 25, 32), "Press RETURN to continue or ESC ");
+    expectAt(23, 25, "Press RETURN to continue or ESC ");
 }
 
 TEST_F(StartUp, ReturnWithNoModeDoesNothingUntilADigitIsChosen) {
@@ -123,7 +127,7 @@ TEST_F(StartUp, ReturnWithNoModeDoesNothingUntilADigitIsChosen) {
     type("\r");
     run();
     EXPECT_FALSE(std::filesystem::exists(file("ORRAMUND.CFG")));
-    EXPECT_EQ(text(20, 25, 29), "Selected screen mode is No.  ");
+    expectAt(20, 25, "Selected screen mode is No.  ");
 }
 
 TEST_F(StartUp, ReturnWithACurrentModeLeavesTheFileUntouched) {
@@ -132,7 +136,7 @@ TEST_F(StartUp, ReturnWithACurrentModeLeavesTheFileUntouched) {
     type("\r");
     run();
     EXPECT_EQ(readFile("ORRAMUND.CFG"), "4,kept\r\n");
-    EXPECT_EQ(text(22, 27, 27), menuPrompt);
+    expectAt(22, 27, menuPrompt);
 }
 
 TEST_F(StartUp, TheSameDigitRewritesTheFile) {
@@ -149,29 +153,29 @@ TEST_F(StartUp, EscapeBringsThePromptBackWithTheInstalledDigit) {
     type("3");
     type("\x1b");
     run();
-    EXPECT_EQ(text(20, 25, 32), "Selected screen mode is No. 3   ");
-    EXPECT_EQ(text(23, 25, 31), "to accept press RETURN key.    ");
+    expectAt(20, 25, "Selected screen mode is No. 3   ");
+    expectAt(23, 25, "to accept press RETURN key.    ");
 
-    ShellRun again;
+    ProgramRig again;
     again.options.commandLine = "install";
     again.withMode('1');
     again.type("3\x1b\r");
     again.run();
     EXPECT_EQ(again.readFile("ORRAMUND.CFG"), "3\r\n");
-    EXPECT_EQ(again.text(22, 27, 27), menuPrompt);
+    again.expectAt(22, 27, menuPrompt);
 }
 
 TEST_F(StartUp, OtherKeysAfterInstallingAreIgnored) {
     type("2x7");
     press(fKey(10));
     run();
-    EXPECT_EQ(text(23, 25, 32), "Press RETURN to continue or ESC ");
+    expectAt(23, 25, "Press RETURN to continue or ESC ");
 }
 
 TEST_F(StartUp, MissingFileLeadsStraightToTheSelectionScreenWithNoMode) {
     run();  // the header covers the message's row at once; no key is awaited
     EXPECT_EQ(text(3, 8, static_cast<int>(selectionTitle.size())), selectionTitle);
-    EXPECT_EQ(text(20, 25, 29), "Selected screen mode is No.  ");
+    expectAt(20, 25, "Selected screen mode is No.  ");
 }
 
 TEST_F(StartUp, UnreadableFileIsAnErrorThatIsPassedOver) {
@@ -181,7 +185,7 @@ TEST_F(StartUp, UnreadableFileIsAnErrorThatIsPassedOver) {
     run();
     EXPECT_EQ(ending.status, 0) << ending.message;
     EXPECT_EQ(readFile("ORRAMUND.CFG"), "2\r\n");  // offered for mending on the selection screen
-    EXPECT_EQ(text(22, 27, 27), menuPrompt);
+    expectAt(22, 27, menuPrompt);
 }
 
 TEST_F(StartUp, UnwritableDirectoryIsPassedOverOnceThenEndsTheProgram) {
@@ -192,11 +196,11 @@ TEST_F(StartUp, UnwritableDirectoryIsPassedOverOnceThenEndsTheProgram) {
     type("2\r");
     run();
     EXPECT_EQ(ending.status, 0) << ending.message;
-    EXPECT_EQ(text(22, 27, 27), menuPrompt);
+    expectAt(22, 27, menuPrompt);
 
-    ShellRun twice;
+    ProgramRig twice;
     twice.faultyFiles("ORRAMUND.CFG").writeFault = FileFault::diskFull;
-    twice.type("2\x1b3");
+    twice.type("2\x1b" "3");
     twice.run();
     EXPECT_EQ(twice.ending.status, 1);
     EXPECT_NE(twice.ending.message.find("61"), std::string::npos) << twice.ending.message;
