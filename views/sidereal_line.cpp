@@ -8,7 +8,7 @@
 #include "engine/sidereal_time.h"
 #include "engine/zodiac.h"
 #include "pages/number_template.h"
-#include "views/sky_window_entry.h"
+#include "platform/numeric_entry.h"
 
 namespace orr {
 

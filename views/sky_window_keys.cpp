@@ -4,7 +4,7 @@
 #include <string>
 
 #include "pages/number_template.h"
-#include "views/sky_window_entry.h"
+#include "platform/numeric_entry.h"
 #include "views/sky_views.h"
 #include "views/sky_window.h"
 #include "views/sky_window_geometry.h"

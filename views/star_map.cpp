@@ -6,9 +6,9 @@
 #include <string>
 
 #include "pages/number_template.h"
+#include "platform/numeric_entry.h"
 #include "views/sidereal_line.h"
 #include "views/sky_views.h"
-#include "views/sky_window_entry.h"
 #include "views/sky_window_geometry.h"
 #include "views/star_map_plot.h"
 #include "views/view_frame.h"

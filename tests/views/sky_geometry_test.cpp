@@ -65,10 +65,14 @@ TEST(PoleFold, EndsInRangeForWildValues) {
         sky.topDec = sky.bottomDec = sky.centreDec = v;
         poleFold(sky);
         for (double dec : {sky.topDec, sky.centreDec, sky.bottomDec}) {
-            if (std::isfinite(v)) EXPECT_TRUE(dec >= -90 && dec <= 90) << v << " folds to " << dec;
+            if (std::isfinite(v)) {
+                EXPECT_TRUE(dec >= -90 && dec <= 90) << v << " folds to " << dec;
+            }
         }
         for (double ra : {sky.leftRa, sky.centreRa, sky.rightRa}) {
-            if (std::isfinite(ra)) EXPECT_TRUE(ra >= 0 && ra < 24) << v << " wraps to " << ra;
+            if (std::isfinite(ra)) {
+                EXPECT_TRUE(ra >= 0 && ra < 24) << v << " wraps to " << ra;
+            }
         }
     }
     SkyWindow nan = windowAround(std::nan(""), std::nan(""), 1);
