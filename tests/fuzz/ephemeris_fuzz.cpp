@@ -1,0 +1,88 @@
+// Fuzzes the ephemeris command's arguments: the input's lines are the words
+// after "ephemeris" (the first line, when it is marked with a leading '!', is
+// the system date). A run either prints one readable result and nothing on
+// standard error, or refuses with one line and prints nothing else.
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ephemeris_command.h"
+#include "fuzz_check.h"
+
+using orr::fuzz::check;
+
+namespace {
+
+constexpr std::size_t pageLines = 25, pageColumns = 80, pageCount = 3;
+
+std::vector<std::string> linesOf(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::size_t utf8Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+void checkTextPages(const std::string& out) {
+    check(!out.empty() && out.back() == '\n', "the pages end with a line end");
+    const std::vector<std::string> lines = linesOf(out);
+    check(lines.size() == pageCount * pageLines + pageCount - 1, "three pages of 25 lines and two separators");
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k % (pageLines + 1) == pageLines) check(lines[k] == "\f", "a form-feed line between pages");
+        else check(utf8Characters(lines[k]) == pageColumns, "every page line holds 80 characters");
+    }
+}
+
+void checkJson(const std::string& out) {
+    const nlohmann::json result = nlohmann::json::parse(out, nullptr, false);
+    check(!result.is_discarded(), "the result is JSON");
+    check(result.is_object(), "the result is one object");
+    for (const char* name : {"julianDay", "julianCenturies", "localSiderealTime", "observer", "sun", "moon", "bodies",
+                             "jupiterMoons"})
+        check(result.contains(name), "every part of the run is printed");
+    check(result["bodies"].is_array() && result["bodies"].size() == 10, "ten body rows");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (input.find('\0') != std::string_view::npos) return 0;  // a command line cannot hold a zero byte
+    std::vector<std::string> arguments = linesOf(input);
+    if (arguments.size() > 16) return 0;  // more words add nothing new
+    std::string today = "04-10-1987";
+    if (!arguments.empty() && !arguments[0].empty() && arguments[0][0] == '!') {
+        today = arguments[0].substr(1);
+        arguments.erase(arguments.begin());
+    }
+    std::ostringstream out, err;
+    const int status = orr::runEphemerisCommand(arguments, today, out, err);
+    const std::string printed = out.str(), complaint = err.str();
+    check(status == 0 || status == 2, "the exit status is 0 or 2");
+    if (status == 2) {
+        check(printed.empty(), "a refusal prints nothing on standard output");
+        check(complaint.rfind("orramund ephemeris: ", 0) == 0, "a refusal names the command");
+        check(!complaint.empty() && complaint.find('\n') == complaint.size() - 1, "a refusal is one line");
+        return 0;
+    }
+    check(complaint.empty(), "a result prints nothing on standard error");
+    if (!printed.empty() && printed[0] == '{') checkJson(printed);
+    else checkTextPages(printed);
+    return 0;
+}
