@@ -43,6 +43,20 @@ void BM_SolarStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SolarStep);
 
+// The step's two main parts alone: the partial run and the planet plot,
+// without the date line, the notice and the re-armed function-key line.
+void BM_SolarPartialRunAndPlot(benchmark::State& state) {
+    OrbitBench b;
+    enterSolarView(b.ctx);
+    b.view.interval = {1, 0, 1};
+    for (auto _ : state) {
+        b.engine.time.julianDay += 1;
+        runCalculation(b.engine, b.observer.latitude, RunEnding::solarView);
+        planetPlot(b.ctx);
+    }
+}
+BENCHMARK(BM_SolarPartialRunAndPlot);
+
 void BM_JupiterStep(benchmark::State& state) {
     OrbitBench b;
     enterJupiterView(b.ctx);
@@ -51,6 +65,18 @@ void BM_JupiterStep(benchmark::State& state) {
         runStepCommand(b.ctx, StepView::jupiter, StepCommand::forward, [&b] { jupiterStepDraw(b.ctx); });
 }
 BENCHMARK(BM_JupiterStep);
+
+void BM_JupiterTimeBaseAndStepDraw(benchmark::State& state) {
+    OrbitBench b;
+    enterJupiterView(b.ctx);
+    b.view.interval = {0, 1, 1 / 24.0};
+    for (auto _ : state) {
+        b.engine.time.julianDay += 1 / 24.0;
+        runCalculation(b.engine, b.observer.latitude, RunEnding::jupiterView);
+        jupiterStepDraw(b.ctx);
+    }
+}
+BENCHMARK(BM_JupiterTimeBaseAndStepDraw);
 
 void BM_SolarFullDraw(benchmark::State& state) {
     OrbitBench b;
