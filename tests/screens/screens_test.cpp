@@ -31,8 +31,8 @@ const ScreenCase screenCases[] = {
     {"help-solar", "4\r\n", "{F5}{F1}{SHOT help-solar}"},
     {"help-jupiter", "4\r\n", "{F7}{F1}{SHOT help-jupiter}"},
     {"help-sky", "4\r\n", "{F6}{F1}{SHOT help-sky}"},
-    {"help-stars", "4\r\n", "{F8}{F1}{SHOT help-stars}"},
-    {"file-not-found", "4\r\n", "{F8}{SHOT file-not-found}"},
+    {"help-stars", "4\r\n", "{F8}{ENTER}{IDLE 3000}{F1}{SHOT help-stars}"},
+    {"file-not-found", "4\r\n", "{F8}{ENTER}{SHOT file-not-found}"},
 };
 
 TEST(Screens, AgainstTheirGoldenDumps) {
@@ -58,7 +58,7 @@ TEST(Screens, QuitLeavesAClearedTextScreenAndStatusZero) {
 TEST(Screens, AnErrorThatEndsTheProgramGivesOneLineAndAnErrorStatus) {
     ProgramRun run;
     run.config("");  // passed over once
-    const int status = run.run("4{ENTER}{F8}", "--catalogue " + quoted((run.dir.path() / "none.dat").string()));
+    const int status = run.run("4{ENTER}{F8}{ENTER}", "--catalogue " + quoted((run.dir.path() / "none.dat").string()));
     EXPECT_NE(status, 0);
     const std::string err = run.stderrText();
     EXPECT_NE(err.find("53"), std::string::npos) << err;
