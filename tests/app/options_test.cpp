@@ -1,0 +1,223 @@
+// The command line: refusals in one line with status 2, the words, the
+// ephemeris hand-over, help and version, and the shipped data folder.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/options.h"
+#include "support/test_machine.h"
+
+namespace orr {
+namespace {
+
+using Args = std::vector<std::string>;
+
+const CommandLineContext context{"07-04-1986", "/data/orramund"};
+
+CommandLine parse(Args words) {
+    words.insert(words.begin(), "orramund");
+    return parseCommandLine(words, context);
+}
+
+std::size_t lineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+struct BadLine {
+    const char* what;
+    Args args;
+};
+
+TEST(CommandLineOptions, BadOptionsGiveOneLineAndStatusTwo) {
+    test::TempDirectory dir;
+    const std::string missing = (dir.path() / "nothing-here").string();
+    const BadLine cases[] = {
+        {"unknown option", {"--colour"}},
+        {"unknown option after words", {"INSTALL", "--colour"}},
+        {"option without its value", {"--today"}},
+        {"date with one-digit month", {"--today", "7-04-1986"}},
+        {"date with slashes", {"--today", "07/04/1986"}},
+        {"date with a five-digit year", {"--today", "07-04-19860"}},
+        {"date with letters", {"--today", "ab-cd-efgh"}},
+        {"scale zero", {"--scale", "0"}},
+        {"negative scale", {"--scale", "-2"}},
+        {"scale not a number", {"--scale", "big"}},
+        {"negative pace", {"--steps-per-second", "-1"}},
+        {"pace beyond an int", {"--steps-per-second", "99999999999999999999"}},
+        {"pace with a fraction", {"--steps-per-second", "1.5"}},
+        {"empty scale", {"--scale", ""}},
+        {"missing directory", {"--dir", missing}},
+        {"empty directory name", {"--dir", ""}},
+        {"unknown key token", {"--headless", "--keys", "{HOME}"}},
+        {"unclosed key token", {"--keys", "{F1"}},
+        {"unreadable key file", {"--keys-file", missing}},
+        {"both key sources", {"--keys", "a", "--keys-file", missing}},
+    };
+    for (const BadLine& c : cases) {
+        const CommandLine result = parse(c.args);
+        EXPECT_FALSE(result.run) << c.what;
+        EXPECT_EQ(result.exitStatus, 2) << c.what;
+        EXPECT_TRUE(result.output.empty()) << c.what;
+        EXPECT_EQ(result.error.rfind("orramund: ", 0), 0u) << c.what << ": " << result.error;
+        EXPECT_EQ(lineCount(result.error), 0u) << c.what << ": " << result.error;
+    }
+}
+
+TEST(CommandLineOptions, DefaultsAndWords) {
+    const CommandLine result = parse({"install", "now", "--headless"});
+    ASSERT_TRUE(result.run) << result.error;
+    const AppOptions& o = *result.run;
+    EXPECT_EQ(o.start.commandLine, "install now");
+    EXPECT_EQ(o.start.systemDate, "07-04-1986");
+    EXPECT_EQ(o.start.directory, ".");
+    EXPECT_EQ(o.start.dataDirectory, "/data/orramund");
+    EXPECT_FALSE(o.start.catalogue);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.shotDirectory, o.start.directory);
+    EXPECT_EQ(o.stepsPerSecond, defaultStepsPerSecond);
+    EXPECT_EQ(o.scale, defaultWindowScale);
+    EXPECT_FALSE(o.fullscreen);
+    EXPECT_FALSE(o.ephemerisArguments);
+    EXPECT_TRUE(o.keyScript.empty());
+}
+
+TEST(CommandLineOptions, EveryOptionReachesTheRun) {
+    test::TempDirectory dir;
+    const std::string d = dir.path().string();
+    const CommandLine result = parse({"--dir", d, "--catalogue", "stars.dat", "--today", "12-31-1999", "--keys",
+                                      "a{F2}{SHOT s}", "--shot-dir", d + "/shots", "--steps-per-second", "0",
+                                      "--scale", "3", "--fullscreen", "--", "--not-an-option"});
+    ASSERT_TRUE(result.run) << result.error;
+    const AppOptions& o = *result.run;
+    EXPECT_EQ(o.start.directory, d);
+    EXPECT_EQ(o.start.catalogue, std::filesystem::path("stars.dat"));
+    EXPECT_EQ(o.start.systemDate, "12-31-1999");
+    EXPECT_EQ(o.keyScript, (std::vector<KeyScriptItem>{ScriptKey{"a"}, ScriptKey{extendedKey(60)}, ScriptShot{"s"}}));
+    EXPECT_EQ(o.shotDirectory, d + "/shots");
+    EXPECT_EQ(o.stepsPerSecond, 0);
+    EXPECT_EQ(o.scale, 3);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.start.commandLine, "--not-an-option");
+}
+
+TEST(CommandLineOptions, KeyFileIsReadAndChecked) {
+    test::TempDirectory dir;
+    const auto file = dir.path() / "keys.txt";
+    std::ofstream(file) << "{F3}\r\n{IDLE 2}\n";
+    const CommandLine good = parse({"--headless", "--keys-file", file.string()});
+    ASSERT_TRUE(good.run) << good.error;
+    EXPECT_EQ(good.run->keyScript, (std::vector<KeyScriptItem>{ScriptKey{extendedKey(61)}, ScriptIdle{2}}));
+    std::ofstream(file) << "{F3";
+    EXPECT_EQ(parse({"--keys-file", file.string()}).exitStatus, 2);
+}
+
+TEST(CommandLineOptions, EphemerisTakesTheRestOfTheLine) {
+    const CommandLine result = parse({"--today", "01-02-2003", "ephemeris", "--date", "1987-4-10.5", "--help"});
+    ASSERT_TRUE(result.run) << result.error;
+    EXPECT_EQ(result.run->start.systemDate, "01-02-2003");
+    EXPECT_EQ(result.run->ephemerisArguments, (Args{"--date", "1987-4-10.5", "--help"}));
+    // Only as the first word: elsewhere it is part of the system's command line.
+    const CommandLine later = parse({"INSTALL", "ephemeris"});
+    ASSERT_TRUE(later.run);
+    EXPECT_FALSE(later.run->ephemerisArguments);
+    EXPECT_EQ(later.run->start.commandLine, "INSTALL ephemeris");
+}
+
+TEST(CommandLineOptions, HelpListsEveryOptionAndVersionPrintsIt) {
+    const CommandLine help = parse({"--help"});
+    EXPECT_FALSE(help.run);
+    EXPECT_EQ(help.exitStatus, 0);
+    for (const char* option : {"--dir", "--catalogue", "--today", "--headless", "--keys", "--keys-file", "--shot-dir",
+                               "--steps-per-second", "--scale", "--fullscreen", "--help", "--version", "ephemeris",
+                               "default: 20", "07-04-1986"})
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    const CommandLine version = parse({"--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.output, "orramund " ORRAMUND_VERSION "\n");
+}
+
+TEST(CommandLineOptions, DateTextShape) {
+    EXPECT_TRUE(isDateText("02-29-2000"));
+    EXPECT_TRUE(isDateText(localDateText()));
+    for (const char* bad : {"", "2-29-2000", "02-29-200", "02_29_2000", "02-29-2000 ", "0a-29-2000"})
+        EXPECT_FALSE(isDateText(bad)) << bad;
+}
+
+TEST(DataDirectory, PrefersTheInstalledTreeThenTheBuildTree) {
+    test::TempDirectory root;
+    const auto make = [&](const std::filesystem::path& dir, bool withCatalogue) {
+        std::filesystem::create_directories(dir);
+        if (withCatalogue) std::ofstream(dir / "ORRAMUND.DAT") << "0 0 1\n";
+        return dir;
+    };
+    const auto program = make(root.path() / "prefix" / "bin", false) / "orramund";
+    const auto build = make(root.path() / "build" / "data", true);
+    const auto install = root.path() / "install";
+    EXPECT_EQ(findDataDirectory(program, build, install), build);
+    const auto shipped = make(root.path() / "prefix" / "share" / "orramund", true);
+    EXPECT_EQ(findDataDirectory(program, build, install), shipped);
+    std::filesystem::remove(shipped / "ORRAMUND.DAT");
+    std::filesystem::remove(build / "ORRAMUND.DAT");
+    EXPECT_EQ(findDataDirectory(program, build, install), install);
+}
+
+// ---- the built program ---------------------------------------------------
+
+struct ProgramRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ProgramRun runProgram(const std::string& arguments) {
+    test::TempDirectory dir;
+    const auto out = dir.path() / "out", err = dir.path() / "err";
+    const std::string command = std::string("'") + ORRAMUND_BINARY + "' " + arguments + " >'" + out.string() +
+                                "' 2>'" + err.string() + "' </dev/null";
+    const int raw = std::system(command.c_str());
+    ProgramRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = slurp(out);
+    run.err = slurp(err);
+    return run;
+}
+
+TEST(ProgramCommandLine, RefusesBadOptionsBeforeDoingAnything) {
+    test::TempDirectory dir;
+    for (const std::string args : {"--bogus", "--today 1-1-2000 --headless", "--scale 0", "--headless --keys '{X}'"}) {
+        const ProgramRun run = runProgram(args + " --dir '" + dir.path().string() + "'");
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_TRUE(run.out.empty()) << args;
+        EXPECT_EQ(lineCount(run.err), 1u) << args << ": " << run.err;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "a refused command line wrote files";
+}
+
+TEST(ProgramCommandLine, HelpAndVersion) {
+    const ProgramRun help = runProgram("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--steps-per-second"), std::string::npos);
+    EXPECT_TRUE(help.err.empty());
+    const ProgramRun version = runProgram("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "orramund " ORRAMUND_VERSION "\n");
+}
+
+TEST(ProgramCommandLine, HeadlessRunEndsWithTheScript) {
+    test::TempDirectory dir;
+    const ProgramRun run = runProgram("--headless --today 04-10-1987 --dir '" + dir.path().string() + "' --keys ''");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+}
+
+}  // namespace
+}  // namespace orr
