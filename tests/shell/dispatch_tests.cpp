@@ -170,6 +170,45 @@ TEST_F(Dispatch, F10QuitsWithStatusZeroOnAClearTextScreen) {
     EXPECT_EQ(m.console.keys.size(), std::string("never read").size());
 }
 
+TEST_F(Dispatch, DataPagesAfterSolarStepsShowTheWholeTableForTheNewMoment) {
+    // A step of the solar view leaves the Moon and the places of the bodies
+    // from the old moment; geocentric page 2 must match a date typed in.
+    withMode('4');
+    press(fKey(5));
+    type("T1\r0\rF");
+    press(fKey(4));  // the sky window, which computes everything anyway...
+    press(fKey(3));
+    press(fKey(4));
+    press(fKey(4));
+    run();
+    std::string stepped;
+    for (int r = 1; r <= 24; ++r) stepped += row(r);
+
+    ProgramRig typed;
+    typed.withMode('4');
+    typed.press(fKey(2));
+    for (const char* l : {"", "", "11", "", "", ""}) typed.line(l);
+    typed.press(fKey(3));
+    typed.press(fKey(4));
+    typed.press(fKey(4));
+    typed.run();
+    std::string direct;
+    for (int r = 1; r <= 24; ++r) direct += typed.row(r);
+    EXPECT_EQ(stepped, direct);
+
+    ProgramRig straight;  // no sky window between the step and the pages
+    straight.withMode('4');
+    straight.press(fKey(5));
+    straight.type("T1\r0\rF");
+    straight.press(fKey(3));
+    straight.press(fKey(4));
+    straight.press(fKey(4));
+    straight.run();
+    std::string pages;
+    for (int r = 1; r <= 24; ++r) pages += straight.row(r);
+    EXPECT_EQ(pages, direct);
+}
+
 TEST_F(Dispatch, ALongSessionDoesNotGrowTheStack) {
     // Thousands of screens one after the other: a recursive design would run
     // out of stack (and AddressSanitizer would say so) long before the end.
