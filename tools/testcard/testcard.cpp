@@ -150,6 +150,7 @@ int run(const std::filesystem::path& out, bool window, const std::string& keys) 
     try {
         for (const Card& card : cards) {
             draw(pc, card);
+            if (&card == &cards.front()) pc.beep();
             pc.frameDone();
             while (pc.pollKey().empty()) {}
         }
