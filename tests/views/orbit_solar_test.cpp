@@ -5,13 +5,16 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "orbit_rig.h"
 #include "pages/function_keys.h"
+#include "views/jupiter_view.h"
 #include "views/solar_view.h"
+#include "views/time_stepping.h"
 
 namespace orr::test::orbit {
 namespace {
@@ -241,6 +244,31 @@ TEST(SolarViewTest, StepsLeaveTrailsThatRedrawAndZoomWipe) {
         else
             rig.runKeys(wipe);
         EXPECT_EQ(rig.picture(), clean);
+    }
+}
+
+// Elements no calculation gives (NaN, infinities, huge or hyperbolic values)
+// draw what they can and never reach outside the screen.
+TEST(SolarViewTest, WildElementsAndMomentsAreDrawnSafely) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    for (double wild : {nan, inf, -inf, 1e308, -1e308, 5.0}) {
+        SCOPED_TRACE(wild);
+        OrbitRig rig;
+        for (BodyRow& row : rig.engine.bodies.rows) {
+            row.semiMajorAxis = wild == 5.0 ? 1 : wild;
+            row.eccentricity = wild;  // 5: hyperbolic, some anomalies unreachable
+            row.trueAnomaly = wild;
+            row.nodeLongitude = wild;
+        }
+        rig.view.showHalley = 1;
+        enterSolarView(rig.ctx);
+        rig.runKeys("hho");
+        rig.engine.time.julianDay = wild;
+        rig.view.interval = {1, 0, 1};
+        runStepCommand(rig.ctx, StepView::solar, StepCommand::forward, [&] { planetPlot(rig.ctx); });
+        enterJupiterView(rig.ctx);
+        runStepCommand(rig.ctx, StepView::jupiter, StepCommand::forward, [&] { jupiterStepDraw(rig.ctx); });
+        EXPECT_EQ(rig.text(1, 54, 8), "DATE:   ");
     }
 }
 
