@@ -2,11 +2,10 @@
 // (F, R) and continuous forward stepping (C) that any key stops.
 #include "views/time_stepping.h"
 
-#include <algorithm>
 #include <string>
 
 #include "pages/number_template.h"
-#include "platform/number_text.h"
+#include "platform/numeric_entry.h"
 #include "views/date_line.h"
 #include "views/step_engine_driver.h"
 #include "views/step_moment.h"
@@ -18,17 +17,11 @@ namespace {
 constexpr int intervalRow = 3, daysColumn = 73, hoursColumn = 78;
 constexpr double hoursPerDay = 24, longestStepDays = 10000;
 
-// One number typed at (row, column) with no prompt; a text that is not one
-// number is refused with "Redo from start" on the row below and typed again.
+// One number typed at (row, column) with no prompt; the entry itself refuses
+// a text that is not one number and reads it again.
 double readNumberAt(Machine& pc, int row, int column) {
-    for (;;) {
-        pc.locate(row, column);
-        std::string line = pc.readLine();
-        if (std::optional<double> value = numberAlone(line)) return *value;
-        pc.print("Redo from start");  // readLine left the cursor at the start of the next row
-        auto room = static_cast<std::size_t>(Machine::columns - column + 1);
-        pc.printAt(row, column, std::string(std::min(line.size(), room), ' '));
-    }
+    pc.locate(row, column);
+    return enterNumber(pc);
 }
 
 bool acceptedTotal(double totalDays) { return totalDays >= 0 && totalDays < longestStepDays; }
