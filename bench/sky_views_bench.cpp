@@ -95,5 +95,13 @@ void BM_SkyWindowStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SkyWindowStep)->Unit(benchmark::kMicrosecond);
 
+// The sky window's own share of a step: the redraw over the picture.
+void BM_SkyWindowRedraw(benchmark::State& state) {
+    SkyBench b;
+    enterSkyWindow(b.ctx);
+    for (auto _ : state) drawSkyWindow(b.ctx);
+}
+BENCHMARK(BM_SkyWindowRedraw)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace orr

@@ -3,12 +3,14 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/angles.h"
 #include "engine/sidereal_time.h"
 #include "engine/zodiac.h"
 #include "pages/number_template.h"
 #include "platform/numeric_entry.h"
+#include "views/sky_window_text.h"
 
 namespace orr {
 
@@ -20,6 +22,22 @@ constexpr char degree = '\xF8';
 
 double localSiderealTimeAt(const ObserverSettings& observer, double hour) {
     return siderealTime(observer.year, observer.month, observer.day, hour, observer.eastLongitude());
+}
+
+// Row 2: the right ascension labels; the azimuth then covers columns 26 to 32.
+constexpr std::string_view raLabelTemplate = "##.##               ##.##                    ##.##";
+constexpr int azimuthColumn = 26, azimuthEnd = 32;
+
+// Written around the azimuth's place, which is rewritten right after, so
+// that an unchanged row costs nothing.
+void writeRaLabels(Machine& pc, const std::string& labels) {
+    if (labels.size() != raLabelTemplate.size()) {  // a value too wide for its field
+        pc.printAt(2, 1, labels);
+        return;
+    }
+    const auto view = std::string_view(labels);
+    printChanged(pc, 2, 1, view.substr(0, azimuthColumn - 1));
+    printChanged(pc, 2, azimuthEnd + 1, view.substr(azimuthEnd));
 }
 
 }  // namespace
@@ -60,18 +78,17 @@ void writeSkyLabels(ViewContext& ctx) {
     Machine& pc = ctx.pc;
     SkyWindow& sky = ctx.view.sky;
     const ObserverSettings& observer = ctx.observer;
-    pc.printAt(2, 1, formatTemplate("##.##               ##.##                    ##.##",
-                                    {sky.leftRa, sky.centreRa, sky.rightRa}));
+    writeRaLabels(pc, formatTemplate(raLabelTemplate, {sky.leftRa, sky.centreRa, sky.rightRa}));
     const HorizontalPlace place = horizontalCoordinates(sky.centreRa, sky.centreDec,
                                                         localSiderealTimeAt(observer, observer.hour),
                                                         observer.latitude);
     sky.centreAzimuth = place.azimuth;
     sky.centreHeight = place.height;
-    pc.printAt(2, 26, formatTemplate(std::string("[####") + degree + "]", {sky.centreAzimuth}));
-    pc.printAt(3, 52, formatTemplate("###.#", {sky.topDec}));
-    pc.printAt(13, 52, formatTemplate("###.#", {sky.centreDec}));
-    pc.printAt(14, 51, formatTemplate(std::string("[###") + degree + "]", {sky.centreHeight}));
-    pc.printAt(23, 52, formatTemplate("###.#", {sky.bottomDec}));
+    printChanged(pc, 2, azimuthColumn, formatTemplate(std::string("[####") + degree + "]", {sky.centreAzimuth}));
+    printChanged(pc, 3, 52, formatTemplate("###.#", {sky.topDec}));
+    printChanged(pc, 13, 52, formatTemplate("###.#", {sky.centreDec}));
+    printChanged(pc, 14, 51, formatTemplate(std::string("[###") + degree + "]", {sky.centreHeight}));
+    printChanged(pc, 23, 52, formatTemplate("###.#", {sky.bottomDec}));
 }
 
 }  // namespace orr

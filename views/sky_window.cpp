@@ -12,6 +12,7 @@
 #include "views/jupiter_view.h"
 #include "views/sidereal_line.h"
 #include "views/sky_window_geometry.h"
+#include "views/sky_window_text.h"
 #include "views/time_stepping.h"
 #include "views/view_frame.h"
 
@@ -40,7 +41,7 @@ constexpr std::array<LegendLine, 9> legend = {{
 }};
 
 void writePhase(ViewContext& ctx) {
-    ctx.pc.printAt(phaseRow, phaseColumn, formatTemplate("##.##", {ctx.engine.bodies.moon.illuminatedFraction}));
+    printChanged(ctx.pc, phaseRow, phaseColumn, formatTemplate("##.##", {ctx.engine.bodies.moon.illuminatedFraction}));
 }
 
 void writeLegend(ViewContext& ctx) {
@@ -64,7 +65,7 @@ void drawEdgeMarks(Machine& pc, double z) {
 
 void writeTitle(ViewContext& ctx) {
     const SkyBodyPlace place = skyBodyPlace(ctx.engine.bodies, selectedWindowBody(ctx.view.sky));
-    ctx.pc.printAt(1, 1, "GEOCENTRIC VIEW OF " + std::string(place.name) + " IN " +
+    printChanged(ctx.pc, 1, 1, "GEOCENTRIC VIEW OF " + std::string(place.name) + " IN " +
                              std::string(place.constellation) + "         ");
 }
 

@@ -1,0 +1,17 @@
+// Text around the sky pictures, written only where it changes: on a graphics
+// screen every character printed is drawn pixel by pixel, and a redraw after
+// a time step rewrites mostly the same labels.
+#pragma once
+
+#include <string_view>
+
+#include "platform/machine.h"
+
+namespace orr {
+
+// Prints the text at (row, column) unless the cells there already hold it as
+// the graphics screen prints it. The labels lie outside the view rectangle,
+// to which all drawing is clipped, so cells that hold the text still show it.
+void printChanged(Machine& pc, int row, int column, std::string_view cp437);
+
+}  // namespace orr
