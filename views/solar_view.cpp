@@ -41,13 +41,12 @@ const std::array<std::string_view, 6>& planetLegendFor(double radius) {
 
 bool isComet(const BodyRow& row) { return row.eccentricity > cometEccentricity; }
 
-// The orbit circle's centre: a·e from the Sun, away from perihelion.
+// The orbit circle's centre: a·e from the Sun, away from perihelion (the
+// direction u = ω of the orbital plane, reversed).
 PlanePoint orbitCentre(const BodyRow& row) {
-    const double node = row.nodeLongitude * degToRad, omega = row.perihelionArgument * degToRad;
-    const double incl = row.inclination * degToRad;
-    const double shift = -worldPerAu * row.semiMajorAxis * row.eccentricity;
-    return {shift * (std::cos(node) * std::cos(omega) - std::sin(node) * std::sin(omega) * std::cos(incl)),
-            shift * (std::sin(node) * std::cos(omega) + std::cos(node) * std::sin(omega) * std::cos(incl))};
+    return eclipticPlanePoint(-worldPerAu * row.semiMajorAxis * row.eccentricity,
+                              row.perihelionArgument * degToRad, row.nodeLongitude * degToRad,
+                              row.inclination * degToRad);
 }
 
 void writeSolarTexts(ViewContext& ctx, double radius) {

@@ -10,9 +10,11 @@
 
 namespace orr {
 
-// A point of the ecliptic plane in world units (100 per AU), x towards the
-// vernal equinox, from a radius vector in world units and the angle u from
-// the node (radians), with the node longitude and inclination (radians).
+// A point of the orbit projected on the ecliptic plane in world units (100
+// per AU), x towards the vernal equinox: the radius vector r in world units at
+// the angle u from the ascending node, on a plane of node longitude Ω and
+// inclination i (radians); the classic rotation of orbital-plane coordinates
+// (Meeus, Astronomical Formulae for Calculators), without the height z.
 struct PlanePoint {
     double x, y;
 };
