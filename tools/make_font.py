@@ -6,7 +6,9 @@ and Uni2-VGA16 (PSF1 files with a Unicode table; the package's copyright file
 says the console fonts are public domain). Each CP437 byte is turned into its
 Unicode character by the table below and looked up in the font's Unicode
 table. A character a font lacks is taken from another height of the same
-family and rescaled; the sign infinity at 8 and 14 lines is drawn here by hand.
+family and rescaled; the sign infinity at 8 and 14 lines is drawn here by hand,
+and the box-drawing characters with double lines (which the fonts only give
+as single lines) are drawn from a table of their arms.
 
 Usage: tools/make_font.py [output path]   (default: platform/font_data.cpp)
 """
@@ -139,20 +141,106 @@ def resample(rows, height):
     return out
 
 
+# The box-drawing characters as their four arms (up, down, left, right):
+# 0 none, 1 single, 2 double. The fonts only approximate the double lines by
+# single ones, so the characters with a double arm are drawn here.
+BOX_ARMS = {
+    0xB5: (1, 1, 2, 0), 0xB6: (2, 2, 1, 0), 0xB7: (0, 2, 1, 0), 0xB8: (0, 1, 2, 0),
+    0xB9: (2, 2, 2, 0), 0xBA: (2, 2, 0, 0), 0xBB: (0, 2, 2, 0), 0xBC: (2, 0, 2, 0),
+    0xBD: (2, 0, 1, 0), 0xBE: (1, 0, 2, 0), 0xC6: (1, 1, 0, 2), 0xC7: (2, 2, 0, 1),
+    0xC8: (2, 0, 0, 2), 0xC9: (0, 2, 0, 2), 0xCA: (2, 0, 2, 2), 0xCB: (0, 2, 2, 2),
+    0xCC: (2, 2, 0, 2), 0xCD: (0, 0, 2, 2), 0xCE: (2, 2, 2, 2), 0xCF: (1, 0, 2, 2),
+    0xD0: (2, 0, 1, 1), 0xD1: (0, 1, 2, 2), 0xD2: (0, 2, 1, 1), 0xD3: (2, 0, 0, 1),
+    0xD4: (1, 0, 0, 2), 0xD5: (0, 1, 0, 2), 0xD6: (0, 2, 0, 1), 0xD7: (2, 2, 1, 1),
+    0xD8: (1, 1, 2, 2),
+}
+
+
+def box_glyph(height, middle, arms):
+    """Draws a box character in the style of the fonts' single lines: a single
+    horizontal line on row `middle`, a single vertical one in columns 3-4;
+    double lines one row above and below the middle, and in columns 2-3 and
+    5-6. Double arms are drawn as bands whose inner line is then cleared;
+    single arms are drawn last, through the cell when both of a pair are
+    there, else to the near double stroke of a tee or the far one of a corner."""
+    up, down, left, right = arms
+    top, bottom = middle - 1, middle + 1
+    lit = [[False] * 8 for _ in range(height)]
+
+    def fill(x0, x1, y0, y1, value=True):
+        for y in range(max(y0, 0), min(y1, height - 1) + 1):
+            for x in range(max(x0, 0), min(x1, 7) + 1):
+                lit[y][x] = value
+
+    vertical_double = up == 2 or down == 2
+    horizontal_double = left == 2 or right == 2
+    # Double bands.
+    if left == 2:
+        fill(0, 6 if vertical_double else 4, top, bottom)
+    if right == 2:
+        fill(2 if vertical_double else 3, 7, top, bottom)
+    if up == 2:
+        fill(2, 6, 0, bottom if horizontal_double else middle)
+    if down == 2:
+        fill(2, 6, top if horizontal_double else middle, height - 1)
+    # Their inner lines.
+    if left == 2:
+        fill(0, 4, middle, middle, False)
+    if right == 2:
+        fill(4, 7, middle, middle, False)
+    if up == 2:
+        fill(4, 4, 0, middle, False)
+    if down == 2:
+        fill(4, 4, middle, height - 1, False)
+
+    # Single arms.
+    if left == 1 or right == 1:
+        if left == 1 and right == 1:
+            fill(0, 7, middle, middle)
+        else:
+            both = up == 2 and down == 2
+            if left == 1:
+                end = 4 if not vertical_double else (3 if both else 6)
+                fill(0, end, middle, middle)
+            if right == 1:
+                start = 3 if not vertical_double else (5 if both else 2)
+                fill(start, 7, middle, middle)
+    if up == 1 or down == 1:
+        if up == 1 and down == 1:
+            fill(3, 4, 0, height - 1)
+        else:
+            both = left == 2 and right == 2
+            if up == 1:
+                end = middle if not horizontal_double else (top if both else bottom)
+                fill(3, 4, 0, end)
+            if down == 1:
+                start = middle if not horizontal_double else (bottom if both else top)
+                fill(3, 4, start, height - 1)
+    return [int("".join("1" if b else "0" for b in row), 2) for row in lit]
+
+
+def middle_row(font):
+    """The row of the font's own single horizontal line."""
+    rows = lookup(font, 0x2500)
+    return rows.index(0xFF)
+
+
 def glyph_rows(fonts, height, byte, missing):
     code = unicode_of(byte)
+    if byte in BOX_ARMS:
+        return box_glyph(height, middle_row(fonts[height]), BOX_ARMS[byte])
     if (height, code) in HAND_DRAWN:
         rows = HAND_DRAWN[(height, code)]
         return [int(r.replace("#", "1").replace(".", "0"), 2) for r in rows]
     if code in (0x0000, 0x0020, 0x00A0):
         return [0] * height
     rows = lookup(fonts[height], code)
-    if rows is not None:
+    if rows is not None and any(rows):  # a blank glyph for a visible character counts as missing
         return rows
     # A glyph this font lacks is taken from the nearest other height.
     for other in sorted((h for h in HEIGHTS if h != height), key=lambda h: abs(h - height)):
         rows = lookup(fonts[other], code)
-        if rows is not None:
+        if rows is not None and any(rows):
             return resample(rows, height)
     missing.append(f"{height}: {byte:02X}h U+{code:04X}")
     return [0] * height
@@ -180,7 +268,8 @@ def main():
         "// Generated by tools/make_font.py from Debian console-setup-linux's Uni2-VGA8,\n"
         "// Uni2-VGA14 and Uni2-VGA16 (public domain), mapped through their Unicode\n"
         "// tables; a glyph one height lacks is rescaled from another, and the sign\n"
-        "// infinity at 8 and 14 lines is drawn by the script. Do not edit.\n"
+        "// infinity at 8 and 14 lines and the double-line box characters are drawn by\n"
+        "// the script. Do not edit.\n"
         "#include \"platform/font.h\"\n\n"
         "namespace orr::font_data {\n\n")
     out.write_text(header + "\n".join(parts) + "\n}  // namespace orr::font_data\n")

@@ -97,6 +97,14 @@ TEST_F(Keyboard, EnterNumberRefusesTextThatIsNotOneNumber) {
     EXPECT_EQ(pc.cursorRow(), 11);
 }
 
+TEST_F(Keyboard, TheRefusalKeepsToItsRowNearTheRightEdge) {
+    pc.locate(6, 75);
+    keys.type("?\r3\r");
+    EXPECT_EQ(enterNumber(pc), 3);
+    EXPECT_EQ(test::rowText(pc, 7).substr(65), "Redo from start");
+    EXPECT_EQ(pc.cell(8, 1).ch, ' ');
+}
+
 TEST_F(Keyboard, EnterNumberTakesABlankLineAsZero) {
     pc.locate(4, 1);
     keys.type("   \r");
