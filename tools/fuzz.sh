@@ -43,6 +43,9 @@ for name in "${jobs[@]}"; do
   [[ -f "$fuzz_src/$name.dict" ]] && flags+=(-dict="$fuzz_src/$name.dict")
   # Extra flags of a target (its longest input, for example), one to a line.
   [[ -f "$fuzz_src/$name.options" ]] && mapfile -t -O "${#flags[@]}" flags < "$fuzz_src/$name.options"
+  # FUZZ_FLAGS adds libFuzzer flags to every target (say "-fork=2 -ignore_crashes=1" for a long hunt).
+  read -r -a extra <<< "${FUZZ_FLAGS:-}"
+  flags+=("${extra[@]}")
   (cd "$work" && exec "$build/tests/fuzz/fuzz_$name" "${flags[@]}" "$work/corpus" >"$work/log.txt" 2>&1) &
   pids+=($!)
 done
@@ -53,10 +56,12 @@ for k in "${!jobs[@]}"; do
   work="$runs/$name"
   status=0
   wait "${pids[$k]}" || status=$?
-  runs_done=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log.txt" | grep -o '[0-9]*$' || echo "?")
-  coverage=$(grep -E '^#[0-9]+' "$work/log.txt" | tail -1 | grep -o 'cov: [0-9]*' || echo "cov: ?")
+  # The last status line: "#<executions> ... cov: <edges> ...", also in fork mode.
+  last=$(grep -E '^#[0-9]+' "$work/log.txt" | tail -1 || true)
+  runs_done=$(grep -oE '^#[0-9]+' <<< "$last" | tr -d '#' || true)
+  coverage=$(grep -oE 'cov: [0-9]+' <<< "$last" || true)
   findings=$(find "$work/crashes" -type f | wc -l)
-  printf '%-16s executions %-10s %-10s findings %s\n' "$name" "$runs_done" "$coverage" "$findings"
+  printf '%-16s executions %-10s %-10s findings %s\n' "$name" "${runs_done:-?}" "${coverage:-cov: ?}" "$findings"
   if [[ $status -ne 0 || $findings -ne 0 ]]; then
     failed=1
     echo "---- $name failed (status $status); the end of its log:"
