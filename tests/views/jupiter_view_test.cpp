@@ -11,6 +11,7 @@
 #include "orbit_rig.h"
 #include "views/jupiter_view.h"
 #include "views/time_stepping.h"
+#include "views/view_frame.h"
 
 namespace orr::test::orbit {
 namespace {
@@ -138,6 +139,18 @@ TEST_F(JupiterPictureTest, KeysOfTheJupiterView) {
     EXPECT_EQ(rig.text(1, 30, 4), " 2.0");
     EXPECT_EQ(rig.picture(), before);
     EXPECT_EQ(rig.pc().beepCount(), 0);
+}
+
+// I leaves the radius at 2, and a screen restore sets its window from that
+// radius; the step draw must still draw at the view's fixed scale.
+TEST_F(JupiterPictureTest, StepsAfterZoomInAndARestoreKeepTheScale) {
+    OrbitRig plain("4");
+    enterJupiterView(plain.ctx);
+    plain.runKeys("t0\r6\rf");
+    rig.runKeys("it0\r6\r");
+    setWorldWindow100(rig.pc(), rig.view.viewRadius);  // as the restore after a help page does
+    rig.runKeys("f");
+    EXPECT_EQ(rig.picture(), plain.picture());
 }
 
 TEST_F(JupiterPictureTest, StepsTraceTheMoonsAndRedrawWipesTheTrace) {
