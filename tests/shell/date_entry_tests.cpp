@@ -147,3 +147,32 @@ TEST_F(DateEntry, AfterTheRunF1BringsTheMainMenuBack) {
 
 }  // namespace
 }  // namespace orr::test
+
+namespace orr::test {
+namespace {
+
+TEST(DateEntryExtremes, ExtremeValuesReachEveryScreenSafely) {
+    // The largest year either way, the edges of every range: every screen is
+    // drawn for them without a crash or a hang (the sanitizers watch).
+    for (const char* year : {"1e308", "-1e308", "-4712", "99999"}) {
+        for (bool starMap : {false, true}) {
+            ProgramRig r;
+            r.options.dataDirectory = ORRAMUND_BUILD_DATA_DIR;  // the shipped catalogue
+            r.withMode('4');
+            r.press(fKey(2));
+            for (const char* l : {year, "12", "31", "24", "-90", "180", "w"}) r.line(l);
+            if (starMap) {
+                r.press(fKey(8));
+                r.line("24");  // the star map's hour; the keys end while it plots
+            } else {
+                for (int k : {3, 4, 4, 5, 7, 9, 6, 9, 1}) r.press(fKey(k));
+            }
+            r.run();
+            EXPECT_EQ(r.ending.status, 0) << year << ": " << r.ending.message;
+            if (!starMap) r.expectAt(1, 4, "HELP: Geocentric view of Solar system", year);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orr::test
