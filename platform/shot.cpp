@@ -3,7 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <array>
+#include <atomic>
+#include <fstream>
 
 #include "platform/cp437.h"
 #include "platform/png_writer.h"
@@ -35,8 +39,27 @@ std::string rowOf(const Machine& machine, int row, Attribute attribute) {
     return line;
 }
 
-void writeFile(FileSystem& fs, const std::filesystem::path& path, std::string_view bytes) {
-    if (fs.replaceFile(path, bytes) != FileFault::none) throw ShotError("cannot write " + path.string());
+// Writes a file whole under a temporary name beside it, then renames it into
+// place, so a reader never sees half a dump. Unlike the program's own files a
+// dump is not forced to the disk first: it is a record of a run, and a shot
+// must stay quick enough to take at every step of a script.
+void writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    static std::atomic<unsigned> serial{0};
+    std::filesystem::path temp = path;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+    bool written = false;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        written = !out.fail();
+    }
+    std::error_code ec;
+    if (written) std::filesystem::rename(temp, path, ec);
+    if (!written || ec) {
+        std::filesystem::remove(temp, ec);
+        throw ShotError("cannot write " + path.string());
+    }
 }
 
 }  // namespace
@@ -79,11 +102,10 @@ void writeShot(const Machine& machine, const std::filesystem::path& dir, std::st
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (!std::filesystem::is_directory(dir, ec)) throw ShotError("cannot make the shot folder " + dir.string());
-    const std::unique_ptr<FileSystem> disk = makeDiskFileSystem();
     const std::string base(name);
-    writeFile(*disk, dir / (base + ".txt"), screenText(machine));
-    writeFile(*disk, dir / (base + ".json"), screenJson(machine));
-    writeFile(*disk, dir / (base + ".png"), screenPng(machine));
+    writeFile(dir / (base + ".txt"), screenText(machine));
+    writeFile(dir / (base + ".json"), screenJson(machine));
+    writeFile(dir / (base + ".png"), screenPng(machine));
 }
 
 }  // namespace orr
