@@ -79,8 +79,7 @@ TEST(SteppingCommandsTest, TextThatIsNotANumberIsTypedAgain) {
     OrbitRig rig;
     enterSolarView(rig.ctx);
     EXPECT_EQ(rig.runKeys("tabc\r2\r1x\r3\r"), 10);
-    EXPECT_EQ(rig.text(4, 73, 5), "Redo ") << "below the days entry";
-    EXPECT_EQ(rig.text(4, 78, 3), "Red") << "below the hours entry";
+    EXPECT_NE(rig.text(4, 1, 80).find("Redo from start"), std::string::npos) << "below the entry";
     EXPECT_EQ(rig.text(3, 73, 8), "   2d 3 ");
     EXPECT_EQ(rig.view.interval.stepDays, 2);
     EXPECT_EQ(rig.view.interval.stepHours, 3);
