@@ -23,11 +23,6 @@ namespace {
 constexpr double sunMoonRadius = 1.65;  // world units at zoom 1: about a quarter of a degree
 constexpr int legendColumn = 60, bodyNumberRow = 13, bodyNumberColumn = 77, phaseRow = 19, phaseColumn = 76;
 
-struct LegendLine {
-    int row;
-    std::string_view text;
-};
-
 constexpr std::array<LegendLine, 9> legend = {{
     {3, "Time int'l T:        "},
     {5, "Forward       F "},
@@ -48,7 +43,7 @@ void writeLegend(ViewContext& ctx) {
     Machine& pc = ctx.pc;
     pc.printAt(1, 54, "DATE:   ");
     writeDateLine(pc, ctx.observer);
-    for (const LegendLine& line : legend) pc.printAt(line.row, legendColumn, line.text);
+    writeLegendLines(pc, legendColumn, legend);
     writeStepInterval(ctx);
     const int body = selectedWindowBody(ctx.view.sky);
     pc.printAt(bodyNumberRow, bodyNumberColumn, formatTemplate("##", {static_cast<double>(body)}));

@@ -8,6 +8,7 @@
 #include "views/sky_views.h"
 #include "views/sky_window.h"
 #include "views/sky_window_geometry.h"
+#include "views/sky_window_keys.h"
 #include "views/time_stepping.h"
 
 namespace orr {
@@ -99,13 +100,7 @@ void enterSkyWindow(ViewContext& ctx) {
 }
 
 int skyWindowKeyLoop(ViewContext& ctx) {
-    Machine& pc = ctx.pc;
-    pc.clearPendingKey();
-    for (;;) {
-        const KeyText key = pc.pollKey();
-        if (const int pending = pc.pendingKey(); pending != 0) return pending;
-        if (handleKey(ctx, key)) pc.clearPendingKey();
-    }
+    return runSkyKeyLoop(ctx.pc, [&ctx](const KeyText& key) { return handleKey(ctx, key); });
 }
 
 }  // namespace orr

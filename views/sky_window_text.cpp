@@ -32,4 +32,8 @@ void printChanged(Machine& pc, int row, int column, std::string_view cp437) {
     pc.printAt(row, column, cp437);
 }
 
+void writeLegendLines(Machine& pc, int column, std::span<const LegendLine> lines) {
+    for (const LegendLine& line : lines) pc.printAt(line.row, column, line.text);
+}
+
 }  // namespace orr

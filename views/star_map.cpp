@@ -10,6 +10,8 @@
 #include "views/sidereal_line.h"
 #include "views/sky_views.h"
 #include "views/sky_window_geometry.h"
+#include "views/sky_window_keys.h"
+#include "views/sky_window_text.h"
 #include "views/star_map_plot.h"
 #include "views/view_frame.h"
 
@@ -21,11 +23,6 @@ constexpr double baseWidth = 30;                          // degrees, every fiel
 constexpr double narrowestShown = 1, widestShown = 180;  // degrees of W x Z
 constexpr double hoursPerDay = 24;
 constexpr int legendColumn = 60, valueColumn = 76;
-
-struct LegendLine {
-    int row;
-    std::string_view text;
-};
 
 constexpr std::array<LegendLine, 9> legend = {{
     {3, "                     "},
@@ -46,7 +43,7 @@ void setUpField(ViewContext& ctx, SkyCentre centre) {
     view.field.fieldRa = centre.raHours;
     view.field.fieldDec = centre.decDegrees;
     view.field.fieldWidth = baseWidth;
-    for (const LegendLine& line : legend) ctx.pc.printAt(line.row, legendColumn, line.text);
+    writeLegendLines(ctx.pc, legendColumn, legend);
     plotStarField(ctx);
 }
 
@@ -150,13 +147,7 @@ void starBackground(ViewContext& ctx) {
 }
 
 int starMapKeyLoop(ViewContext& ctx) {
-    Machine& pc = ctx.pc;
-    pc.clearPendingKey();
-    for (;;) {
-        const KeyText key = pc.pollKey();
-        if (const int pending = pc.pendingKey(); pending != 0) return pending;
-        if (handleKey(ctx, key)) pc.clearPendingKey();
-    }
+    return runSkyKeyLoop(ctx.pc, [&ctx](const KeyText& key) { return handleKey(ctx, key); });
 }
 
 }  // namespace orr
