@@ -1,9 +1,38 @@
 // Reading and writing ORRAMUND.CFG through the program directory.
 #include "shell/config_file.h"
 
+#include <fstream>
+
 #include "platform/error_channel.h"
 
 namespace orr {
+namespace {
+
+// The first `limit` bytes of a file that the file system found too long to
+// read whole: only the start of the configuration file counts.
+FileRead readHead(const std::filesystem::path& path, std::size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {FileFault::accessError, {}};
+    std::string bytes(limit, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(limit));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return {FileFault::none, std::move(bytes)};
+}
+
+// The start of the file, or nothing after its fault has been raised.
+std::optional<std::string> readStart(ProgramFiles& files) {
+    const std::filesystem::path path = files.pathOf(configFileName);
+    FileRead result = files.fileSystem().readFile(path, configReadLimit);
+    if (result.fault == FileFault::tooLarge) result = readHead(path, configReadLimit);
+    if (result.fault != FileFault::none) {
+        const int number = errorNumberOf(result.fault);
+        files.errors().raise(number, std::string(errorMessage(number)) + ": " + path.string());
+        return std::nullopt;
+    }
+    return std::move(result.bytes);
+}
+
+}  // namespace
 
 std::string firstItem(std::string_view text) {
     std::size_t start = 0;
@@ -13,7 +42,7 @@ std::string firstItem(std::string_view text) {
 }
 
 std::string readConfigItem(ProgramFiles& files) {
-    const std::optional<std::string> bytes = files.read(configFileName, configReadLimit);
+    const std::optional<std::string> bytes = readStart(files);
     if (!bytes) return {};
     if (bytes->empty()) {
         files.errors().raise(errnum::inputPastEnd, configFileName);

@@ -11,7 +11,8 @@ namespace orr {
 
 inline constexpr std::string_view configFileName = "ORRAMUND.CFG";
 
-// Only the start of the file is looked at, so a huge or binary file is harmless.
+// Only the start of the file is looked at, so a huge or binary file is harmless
+// (a longer file is not an error: its first item still counts).
 inline constexpr std::size_t configReadLimit = 4096;
 
 // The first item of the text: leading blanks skipped, ending at a comma or at

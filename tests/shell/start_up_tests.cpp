@@ -71,12 +71,15 @@ TEST_F(StartUp, ConfigurationFileAndCommandLine) {
     }
 }
 
-TEST_F(StartUp, HugeConfigurationFileIsHarmless) {
-    writeFile("ORRAMUND.CFG", "3\r\n" + std::string(10 << 20, 'x'));
-    type("2\r");
+TEST_F(StartUp, HugeConfigurationFileGivesItsFirstItem) {
+    // Only the start is read: mode 3 is used, no selection screen, no error.
+    const std::string huge = "3\r\n" + std::string(10 << 20, 'x');
+    writeFile("ORRAMUND.CFG", huge);
+    press(fKey(5));
     run();
     EXPECT_EQ(ending.status, 0) << ending.message;
-    expectAt(22, 27, menuPrompt);
+    EXPECT_EQ(pc().displayMode(), 3);
+    EXPECT_EQ(readFile("ORRAMUND.CFG").size(), huge.size());
 }
 
 TEST_F(StartUp, DirectoryInPlaceOfTheFileIsPassedOverButItsWriteEndsTheProgram) {
