@@ -29,7 +29,10 @@ struct WorldPoint {
     double x, y;
 };
 
-// World position of a star at (α, δ) in radians.
+// World position of a star at (α, δ) in radians: the oblique stereographic
+// projection (Snyder, Map Projections: A Working Manual, USGS 1987, ch. 21),
+// S pixels per radian at the centre, then into world units with the display
+// mode's vertical star aspect.
 inline WorldPoint projectStar(const StarProjection& p, double ra, double dec) {
     const double h = ra - p.centreRa;
     const double sinD = std::sin(dec), cosD = std::cos(dec);
