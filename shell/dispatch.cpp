@@ -63,6 +63,15 @@ Screen dataPageHelp(Session& s, HelpPage help, Screen page) {
     return page;
 }
 
+// F1 in a graphic view: the screen saved, the help shown, the view's frame
+// and picture restored; the view's key loop goes on without drawing.
+Screen helpOverView(Session& s, ViewContext& ctx, HelpPage help, void (*restore)(ViewContext&), Screen keys) {
+    saveGraphicsScreen(s.pc);
+    showHelpPage(s.pc, help);
+    restore(ctx);
+    return keys;
+}
+
 Screen viewScreen(Session& s, Screen screen) {
     ViewContext ctx = s.viewContext();
     switch (screen) {
@@ -79,10 +88,8 @@ Screen viewScreen(Session& s, Screen screen) {
     case Screen::orbitViewKeys:
         return nextScreen(KeyLoop::orbitView, orbitViewKeyLoop(ctx));
     case Screen::orbitViewHelp:
-        saveGraphicsScreen(s.pc);
-        showHelpPage(s.pc, s.view.jupiterMode ? HelpPage::jupiterMoons : HelpPage::solarSystem);
-        restoreSolarScreen(ctx);
-        return Screen::orbitViewKeys;
+        return helpOverView(s, ctx, s.view.jupiterMode ? HelpPage::jupiterMoons : HelpPage::solarSystem,
+                            restoreSolarScreen, Screen::orbitViewKeys);
     case Screen::skyWindowEntered:
         s.view.jupiterMode = false;
         refreshStaleBodies(s);
@@ -91,10 +98,7 @@ Screen viewScreen(Session& s, Screen screen) {
     case Screen::skyWindowKeys:
         return nextScreen(KeyLoop::skyWindow, skyWindowKeyLoop(ctx));
     case Screen::skyWindowHelp:
-        saveGraphicsScreen(s.pc);
-        showHelpPage(s.pc, HelpPage::skyWindow);
-        restoreSkyScreen(ctx);
-        return Screen::skyWindowKeys;
+        return helpOverView(s, ctx, HelpPage::skyWindow, restoreSkyScreen, Screen::skyWindowKeys);
     case Screen::starMapEntered:
         s.view.jupiterMode = false;
         refreshStaleBodies(s);
@@ -106,10 +110,7 @@ Screen viewScreen(Session& s, Screen screen) {
     case Screen::starMapKeys:
         return nextScreen(KeyLoop::starMap, starMapKeyLoop(ctx));
     default:  // Screen::starMapHelp
-        saveGraphicsScreen(s.pc);
-        showHelpPage(s.pc, HelpPage::stars);
-        restoreSkyScreen(ctx);
-        return Screen::starMapKeys;
+        return helpOverView(s, ctx, HelpPage::stars, restoreSkyScreen, Screen::starMapKeys);
     }
 }
 

@@ -106,7 +106,7 @@ TEST_F(Dispatch, LettersDigitsAndCursorKeysAreDiscardedAndF9ChangesNothing) {
     withMode('4');
     press(fKey(3));
     run();
-    const std::string before = [&] { std::string s; for (int r = 1; r <= 25; ++r) s += row(r); return s; }();
+    const std::string before = screen();
 
     ProgramRig noisy;
     noisy.withMode('4');
@@ -116,17 +116,14 @@ TEST_F(Dispatch, LettersDigitsAndCursorKeysAreDiscardedAndF9ChangesNothing) {
     noisy.press(fKey(9));
     noisy.type("x");
     noisy.run();
-    std::string after;
-    for (int r = 1; r <= 25; ++r) after += noisy.row(r);
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(noisy.screen(), before);
 }
 
 TEST_F(Dispatch, HeliocentricPageIsIdempotentAndNamesTheEarth) {
     withMode('4');
     press(fKey(3));
     run();
-    std::string once;
-    for (int r = 1; r <= 25; ++r) once += row(r);
+    const std::string once = screen();
     expectAt(13, 8, "EARTH");
     expectAt(13, 30, "  1.00");
     expectAt(13, 39, "  0.02");
@@ -136,9 +133,7 @@ TEST_F(Dispatch, HeliocentricPageIsIdempotentAndNamesTheEarth) {
     twice.press(fKey(3));
     twice.press(fKey(3));
     twice.run();
-    std::string again;
-    for (int r = 1; r <= 25; ++r) again += twice.row(r);
-    EXPECT_EQ(again, once);
+    EXPECT_EQ(twice.screen(), once);
 }
 
 TEST_F(Dispatch, F1OnTheMainMenuRedrawsItWithABeep) {
@@ -181,8 +176,7 @@ TEST_F(Dispatch, DataPagesAfterSolarStepsShowTheWholeTableForTheNewMoment) {
     press(fKey(4));
     press(fKey(4));
     run();
-    std::string stepped;
-    for (int r = 1; r <= 24; ++r) stepped += row(r);
+    const std::string stepped = screen();
 
     ProgramRig typed;
     typed.withMode('4');
@@ -192,9 +186,7 @@ TEST_F(Dispatch, DataPagesAfterSolarStepsShowTheWholeTableForTheNewMoment) {
     typed.press(fKey(4));
     typed.press(fKey(4));
     typed.run();
-    std::string direct;
-    for (int r = 1; r <= 24; ++r) direct += typed.row(r);
-    EXPECT_EQ(stepped, direct);
+    EXPECT_EQ(stepped, typed.screen());
 
     ProgramRig straight;  // no sky window between the step and the pages
     straight.withMode('4');
@@ -204,9 +196,7 @@ TEST_F(Dispatch, DataPagesAfterSolarStepsShowTheWholeTableForTheNewMoment) {
     straight.press(fKey(4));
     straight.press(fKey(4));
     straight.run();
-    std::string pages;
-    for (int r = 1; r <= 24; ++r) pages += straight.row(r);
-    EXPECT_EQ(pages, direct);
+    EXPECT_EQ(straight.screen(), typed.screen());
 }
 
 TEST_F(Dispatch, ALongSessionDoesNotGrowTheStack) {

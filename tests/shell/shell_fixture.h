@@ -101,6 +101,12 @@ struct ProgramRig {
         EXPECT_EQ(text(r, column, static_cast<int>(want.size())), want) << what << " (row " << r << ", column " << column << ")";
     }
     std::string row(int r) const { return text(r, 1, Machine::columns); }
+    // Rows 1 to 24, the legend left out.
+    std::string screen() const {
+        std::string s;
+        for (int r = 1; r <= 24; ++r) s += row(r);
+        return s;
+    }
     bool rowBlank(int r) const { return row(r).find_first_not_of(' ') == std::string::npos; }
     void expectColours(int r, int column, int fg, int bg, const char* what) const {
         const TextCell& cell = m.pc->cell(r, column);
