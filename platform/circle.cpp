@@ -45,13 +45,13 @@ void Machine::drawEllipse(double cx, double cy, double rx, double ry, const std:
         end = normalAngle(arc->end);
     }
     auto put = [&](double px, double py) {
-        if (!inView(px, py)) return;
+        if (py < view_.y1 || py > view_.y2 || px < view_.x1 || px > view_.x2) return;
         if (arc) {
             double theta = std::atan2(cy - py, px - cx);  // y up, as seen on the screen
             if (theta < 0) theta += twoPi;
             if (!onArc(theta, start, end)) return;
         }
-        plot(px, py);
+        setPixel(static_cast<int>(px), static_cast<int>(py), ink_);
     };
     // Every column of the ellipse gets its nearest pixel above and below the
     // centre, every row its nearest pixel left and right: together they form

@@ -154,6 +154,7 @@ private:
     int width_ = 0, height_ = 0;
     int cursorRow_ = 1, cursorColumn_ = 1;  // the row may stand one past the last: writes are dropped
     int foreground_ = 7, background_ = 0, border_ = 0;
+    std::uint8_t ink_ = 0;  // the current graphics mode's drawing colour
     bool keyLineShown_ = false;
     bool armed_ = false;
     int pendingKey_ = 0;

@@ -78,7 +78,7 @@ bool Machine::inView(double px, double py) const {
 }
 
 void Machine::plot(double px, double py) {
-    if (inView(px, py)) setPixel(static_cast<int>(px), static_cast<int>(py), colourOf(foregroundColour()));
+    if (inView(px, py)) setPixel(static_cast<int>(px), static_cast<int>(py), ink_);
 }
 
 void Machine::drawPoint(double x, double y) {

@@ -48,6 +48,7 @@ void Machine::enterMode(int mode) {
     height_ = spec ? spec->height : 0;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
     view_ = spec ? View{0, 0, width_ - 1, height_ - 1} : View{};
+    ink_ = static_cast<std::uint8_t>(spec ? spec->foreground : 0);
     world_ = World{};
     clearScreen();
 }
@@ -102,13 +103,14 @@ void Machine::drawGlyph(int row, int column, std::uint8_t ch, std::uint8_t ink, 
     const auto glyph = glyphRows(spec->fontLines, ch);
     const int left = (column - 1) * spec->cellWidth;
     const int top = (row - 1) * spec->cellHeight;
+    const int cellW = std::min(spec->cellWidth, width_ - left);
+    const bool ninth = extendsNinthColumn(ch);
     for (int gy = 0; gy < spec->cellHeight && top + gy < height_; ++gy) {
         const unsigned bits = gy < static_cast<int>(glyph.size()) ? glyph[static_cast<std::size_t>(gy)] : 0u;
-        for (int gx = 0; gx < spec->cellWidth && left + gx < width_; ++gx) {
-            bool lit = false;
-            if (gx < glyphWidth) lit = (bits >> (glyphWidth - 1 - gx)) & 1u;
-            else lit = extendsNinthColumn(ch) && (bits & 1u);
-            setPixel(left + gx, top + gy, lit ? ink : paper);
+        std::uint8_t* out = pixels_.data() + static_cast<std::ptrdiff_t>(top + gy) * width_ + left;
+        for (int gx = 0; gx < cellW; ++gx) {
+            const bool lit = gx < glyphWidth ? ((bits >> (glyphWidth - 1 - gx)) & 1u) != 0 : ninth && (bits & 1u);
+            out[gx] = lit ? ink : paper;
         }
     }
 }
