@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "pages/function_keys.h"
 #include "pages/geocentric_page1.h"
 #include "pages/geocentric_page2.h"
 #include "pages/heliocentric_page.h"
@@ -38,6 +39,7 @@ std::string ephemerisTextPages(const EngineState& state, const ObserverSettings&
     ProgramFiles files(fileSystem, ".", errors);
     Machine pc(console, files);
     BodyTable bodies = state.bodies;  // the heliocentric page names the Earth
+    defineKeyLabels(pc);              // the legend as the pages show it
 
     drawHeliocentricPage(pc, bodies, observer);
     std::string text = screenText(pc);

@@ -3,9 +3,13 @@
 
 namespace orr {
 
-void armFunctionKeys(Machine& pc) {
+void defineKeyLabels(Machine& pc) {
     for (int key = 1; key <= static_cast<int>(functionKeyLabels.size()); ++key)
         pc.setKeyLabel(key, functionKeyLabels[static_cast<std::size_t>(key - 1)]);
+}
+
+void armFunctionKeys(Machine& pc) {
+    defineKeyLabels(pc);
     pc.showKeyLine(true);
     pc.armFunctionKeys();
 }

@@ -11,6 +11,9 @@ namespace orr {
 inline constexpr std::array<std::string_view, 10> functionKeyLabels = {
     " HELP ", " DATE ", " DATA ", " NEXT ", " SOLAR", " GEO  ", "JMOONS", " STARS", "REDRAW", " QUIT "};
 
+// Defines the ten labels of the legend line (shown or not).
+void defineKeyLabels(Machine& pc);
+
 // Defines the ten labels, shows the legend line and arms the function keys.
 void armFunctionKeys(Machine& pc);
 
