@@ -257,3 +257,23 @@ TEST_F(SkyWindowTest, FunctionKeysEndTheLoop) {
 
 }  // namespace
 }  // namespace orr::test
+
+namespace orr::test {
+namespace {
+
+TEST(SkyViewsWithoutADisplayMode, RaiseTheGraphicsErrorAndEndSafely) {
+    SkyRig rig("");  // a configuration item that was not 1 to 5: no geometry, no graphics mode
+    rig.setMoment(1987, 4, 10, 0);
+    enterSkyWindow(rig.ctx);
+    rig.type("OIPM3\r");
+    rig.press(extendedKey(scan::up));
+    rig.runLoop([&] { return skyWindowKeyLoop(rig.ctx); });
+    rig.type("\r");
+    rig.idle(5000);
+    enterStarMap(rig.ctx);
+    ASSERT_FALSE(rig.errors.empty());
+    EXPECT_EQ(rig.errors.front(), errnum::illegalFunctionCall);
+}
+
+}  // namespace
+}  // namespace orr::test
