@@ -138,6 +138,18 @@ TEST_F(DateEntry, FunctionKeysDuringTheEntryAreLost) {
     expectAt(3, 12, " S E L E C");  // still the date screen
 }
 
+TEST(DateEntryFromViews, F2InTheJupiterViewEndsInTheMainMenu) {
+    ProgramRig r;
+    r.withMode('4');
+    r.press(fKey(7));
+    r.press(fKey(2));
+    for (int i = 0; i < 6; ++i) r.line("");
+    r.press(fKey(9));  // the main menu's F9: the heliocentric page, not the Jupiter view redrawn
+    r.run();
+    EXPECT_EQ(r.pc().displayMode(), 0);
+    r.expectAt(3, 21, "  H E L I O C E N T R I C   D A T A  ");
+}
+
 TEST_F(DateEntry, AfterTheRunF1BringsTheMainMenuBack) {
     for (int i = 0; i < 6; ++i) line("");
     press(fKey(1));
