@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "shell/config_file.h"
+#include "shell/reset_session.h"
 #include "shell/start_up.h"
 #include "shell_fixture.h"
 
@@ -21,6 +22,21 @@ TEST(ConfigItem, FirstItemOfTheFirstLine) {
         {"", ""}, {"45\r\n", "45"}, {std::string("\0\x01\xff", 3), std::string("\0\x01\xff", 3)},
     };
     for (const Case& c : cases) EXPECT_EQ(firstItem(c.text), c.want) << c.text;
+}
+
+TEST(DefaultDate, MonthDayYearFromTheSystemDate) {
+    struct Case { std::string text; double year, month, day; };
+    const Case cases[] = {
+        {"04-10-1987", 1987, 4, 10}, {"12-31-2000", 2000, 12, 31}, {"01-01-0001", 1, 1, 1},
+        {"", 0, 0, 0}, {"7", 7, 7, 0}, {"ab-cd-efgh", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ObserverSettings o;
+        setDefaultDate(o, c.text);
+        EXPECT_EQ(o.year, c.year) << c.text;
+        EXPECT_EQ(o.month, c.month) << c.text;
+        EXPECT_EQ(o.day, c.day) << c.text;
+    }
 }
 
 TEST(CommandLine, BlanksRemovedInFrontAndLettersInUpperCase) {
