@@ -21,6 +21,7 @@ namespace orr {
 namespace {
 
 constexpr double sunMoonRadius = 1.65;  // world units at zoom 1: about a quarter of a degree
+constexpr double unitsPerHour = 100;    // of right ascension, for the Galilean moons' offsets
 constexpr int legendColumn = 60, bodyNumberRow = 13, bodyNumberColumn = 77, phaseRow = 19, phaseColumn = 76;
 
 constexpr std::array<LegendLine, 9> legend = {{
@@ -100,7 +101,7 @@ bool drawPass(ViewContext& ctx, bool mayRecentre) {
         if (i == selected && outside && mayRecentre) return false;
         const double r = sky.symbolRadius * z;
         drawBody(ctx, i, sky.windowX[at], sky.windowY[at], r,
-                 {true, view.phaseScale * sky.symbolRadius * z, 100});
+                 {true, view.phaseScale * sky.symbolRadius * z, unitsPerHour});
     }
     return true;
 }
