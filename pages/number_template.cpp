@@ -10,6 +10,9 @@
 namespace orr {
 namespace {
 
+// From here on a value is written with an exponent (1E+16 has seventeen digits).
+constexpr double largestPlainValue = 1e16;
+
 // One "#...#.##" field of a template: where it starts and its shape.
 struct Field {
     std::size_t start = 0;
@@ -78,6 +81,13 @@ std::string fieldText(const Field& f, double value, bool& fits) {
         return value < 0 ? "-inf" : "inf";
     }
     const bool negative = value < 0;  // -0.0 carries no sign
+    if (std::fabs(value) >= largestPlainValue) {
+        // Beyond double precision's sixteen digits the digits are noise: the
+        // number is written with an exponent, as numbers without a template are.
+        const std::string free = freeNumber(value);
+        fits = false;  // no field holds seventeen digits' worth
+        return free.substr(free[0] == ' ' ? 1 : 0, free.size() - (free[0] == ' ' ? 2 : 1));
+    }
     std::string digits = roundedDigits(std::fabs(value), f.decimals);
     if (digits.size() <= static_cast<std::size_t>(f.decimals))
         digits.insert(0, static_cast<std::size_t>(f.decimals) + 1 - digits.size(), '0');

@@ -82,13 +82,16 @@ TEST(FormatTemplate, EveryTemplateOfTheScreens) {
         EXPECT_EQ(formatTemplate(c.pattern, c.values), c.want) << c.what << ": \"" << c.pattern << '"';
 }
 
-TEST(FormatTemplate, HugeValuesPrintInFullAfterThePercentSign) {
-    const std::string text = formatTemplate("###.##", {1e300});
-    ASSERT_EQ(text.size(), 1u + 301u + 3u);
-    EXPECT_EQ(text.substr(0, 2), "%1");
-    EXPECT_EQ(text.substr(text.size() - 3), ".00");
-    const std::string largest = formatTemplate("##", {std::numeric_limits<double>::max()});
-    EXPECT_EQ(largest.size(), 1u + 309u);
+TEST(FormatTemplate, HugeValuesPrintWithAnExponentAfterThePercentSign) {
+    // Up to sixteen digits the value is printed in full with the template's
+    // decimals; beyond them the digits mean nothing and an exponent is used,
+    // so that a wild value never runs over the rows around it.
+    EXPECT_EQ(formatTemplate("###.##", {1e15}), "%1000000000000000.00");
+    EXPECT_EQ(formatTemplate("###.##", {9999999999999998.0}), "%9999999999999998.00");
+    EXPECT_EQ(formatTemplate("###.##", {1e16}), "%1E+16");
+    EXPECT_EQ(formatTemplate("###.##", {1e300}), "%1E+300");
+    EXPECT_EQ(formatTemplate("####", {-2.5e20}), "%-2.5E+20");
+    EXPECT_EQ(formatTemplate("##", {std::numeric_limits<double>::max()}), "%1.797693134862316E+308");
     EXPECT_EQ(formatTemplate("##.##", {std::numeric_limits<double>::denorm_min()}), " 0.00");
 }
 
