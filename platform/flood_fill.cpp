@@ -16,8 +16,10 @@ void Machine::floodFill(double x, double y) {
     const int seedX = static_cast<int>(sx), seedY = static_cast<int>(sy);
     if (pixel(seedX, seedY) == ink) return;
 
-    struct Seed { int x, y; };
-    std::vector<Seed> pending{{seedX, seedY}};
+    // A seed remembers the span of the row it came from (already filled), so
+    // that row is only looked at beyond that span.
+    struct Seed { int x, y, fromY, fromLeft, fromRight; };
+    std::vector<Seed> pending{{seedX, seedY, seedY, 1, 0}};
     std::uint8_t* const screen = pixels_.data();
     auto rowOf = [&](int py) { return screen + static_cast<std::ptrdiff_t>(py) * width_; };
     while (!pending.empty()) {
@@ -30,14 +32,22 @@ void Machine::floodFill(double x, double y) {
         while (right < view_.x2 && row[right + 1] != ink) ++right;
         std::fill(row + left, row + right + 1, ink);
         // One seed for each run of open pixels in the rows above and below.
+        auto seedRuns = [&](int ny, int from, int to) {
+            const std::uint8_t* next = rowOf(ny);
+            for (int px = from; px <= to; ++px) {
+                if (next[px] == ink) continue;
+                pending.push_back({px, ny, s.y, left, right});
+                while (px < to && next[px + 1] != ink) ++px;
+            }
+        };
         for (int ny : {s.y - 1, s.y + 1}) {
             if (ny < view_.y1 || ny > view_.y2) continue;
-            const std::uint8_t* next = rowOf(ny);
-            for (int px = left; px <= right; ++px) {
-                if (next[px] == ink) continue;
-                pending.push_back({px, ny});
-                while (px < right && next[px + 1] != ink) ++px;
+            if (ny != s.fromY) {
+                seedRuns(ny, left, right);
+                continue;
             }
+            seedRuns(ny, left, std::min(right, s.fromLeft - 1));
+            seedRuns(ny, std::max(left, s.fromRight + 1), right);
         }
     }
 }

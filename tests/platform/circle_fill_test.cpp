@@ -2,6 +2,7 @@
 // never leaks out of, arcs on the right side, fills that respect the rectangle.
 #include <numbers>
 #include <queue>
+#include <random>
 
 #include "platform_test_support.h"
 
@@ -178,6 +179,35 @@ TEST_F(Circles, FillStaysInTheViewRectangleAndSkipsBadSeeds) {
     EXPECT_EQ(pc.pixel(151, 120), 0);
     pc.floodFill(70, 20);
     EXPECT_EQ(countInk(15), 101 * 51);
+}
+
+TEST_F(Circles, FillMatchesAPlainFourConnectedSearchAroundWalls) {
+    pc.selectGraphicsMode(9);
+    pc.setViewRect(10, 10, 150, 110, 0, 1);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> across(-10, 150), down(-10, 110);
+    for (int trial = 0; trial < 20; ++trial) {
+        pc.clearViewRect();
+        for (int wall = 0; wall < 25; ++wall) pc.drawLine(across(random), down(random), across(random), down(random));
+        pc.drawCircle(70, 50, 30, 1.0);
+        const double seedX = 70, seedY = 50;
+        // The reference: a breadth-first search over 4-neighbours inside the rectangle.
+        std::vector<std::uint8_t> want = pc.framebuffer();
+        const int w = pc.width();
+        std::queue<std::pair<int, int>> todo;
+        todo.push({10 + 70, 10 + 50});
+        while (!todo.empty()) {
+            auto [x, y] = todo.front();
+            todo.pop();
+            if (x < 10 || x > 150 || y < 10 || y > 110) continue;
+            auto& p = want[static_cast<std::size_t>(y * w + x)];
+            if (p == 15) continue;
+            p = 15;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) todo.push({x + dx, y + dy});
+        }
+        pc.floodFill(seedX, seedY);
+        ASSERT_EQ(pc.framebuffer(), want) << "trial " << trial;
+    }
 }
 
 TEST_F(Circles, HugeCirclesAreBoundedToTheirVisiblePart) {
