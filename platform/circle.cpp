@@ -20,6 +20,10 @@ double halfChord(double across, double other, double offset) {
     return other * std::sqrt(std::max(0.0, 1 - t * t));
 }
 
+// The nearest whole pixel to a distance from the centre, a half going inwards
+// (a radius of 5.5 must not put a lone pixel on top of a flat run).
+double nearestInward(double distance) { return std::ceil(distance - 0.5); }
+
 // An arc's angles brought into 0 to 2 pi; 2 pi itself stays (a full turn's end).
 double normalAngle(double a) {
     if (a >= 0 && a <= twoPi) return a;
@@ -60,14 +64,14 @@ void Machine::drawEllipse(double cx, double cy, double rx, double ry, const std:
     const double x0 = std::max<double>(view_.x1, std::ceil(cx - rx));
     const double x1 = std::min<double>(view_.x2, std::floor(cx + rx));
     for (double px = x0; px <= x1; ++px) {
-        const double h = std::floor(halfChord(rx, ry, std::fabs(px - cx)) + 0.5);
+        const double h = nearestInward(halfChord(rx, ry, std::fabs(px - cx)));
         put(px, cy - h);
         put(px, cy + h);
     }
     const double y0 = std::max<double>(view_.y1, std::ceil(cy - ry));
     const double y1 = std::min<double>(view_.y2, std::floor(cy + ry));
     for (double py = y0; py <= y1; ++py) {
-        const double w = std::floor(halfChord(ry, rx, std::fabs(py - cy)) + 0.5);
+        const double w = nearestInward(halfChord(ry, rx, std::fabs(py - cy)));
         put(cx - w, py);
         put(cx + w, py);
     }

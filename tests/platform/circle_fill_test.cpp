@@ -41,7 +41,10 @@ TEST_F(Circles, OutlineIsSymmetricAboutItsCentre) {
         for (double aspect : {0.2, 0.729, 1.0, 1.75, 4.0}) {
             pc.clearViewRect();
             pc.drawCircle(320, 175, r, aspect);
-            ASSERT_EQ(pc.pixel(320 + static_cast<int>(std::round(aspect <= 1 ? r : r / aspect)), 175), 15) << r << " " << aspect;
+            int reach = -1;  // the outline's farthest pixel on the centre row
+            for (int dx = 0; dx < 320; ++dx)
+                if (pc.pixel(320 + dx, 175) == 15) reach = dx;
+            ASSERT_LE(std::fabs(reach - (aspect <= 1 ? r : r / aspect)), 0.5) << r << " " << aspect;
             for (int dy = -175; dy < 175; ++dy)
                 for (int dx = -320; dx < 320; ++dx) {
                     const int p = pc.pixel(320 + dx, 175 + dy);
