@@ -44,7 +44,12 @@ TEST(Screens, AgainstTheirGoldenDumps) {
                                       ? "--catalogue " + quoted((run.dir.path() / "none.dat").string())
                                       : "";
         EXPECT_EQ(run.run(c.keys, extra), 0) << c.name << ": " << run.stderrText();
-        expectGolden(run.shot(c.name), c.name);
+        const nlohmann::json shot = run.shot(c.name);
+        expectGolden(shot, c.name);
+        std::string lines;  // the text dump holds the same characters, line by line
+        if (shot.is_object())
+            for (const auto& row : shot["text"]) lines += row.get<std::string>() + "\n";
+        EXPECT_EQ(slurp(run.dir.path() / (std::string(c.name) + ".txt")), lines) << c.name;
     }
 }
 
