@@ -1,0 +1,402 @@
+// Files under faults: a configuration or picture write that fails, a program
+// directory that is read-only or gone, a picture file that vanishes between
+// save and restore, a disk that fills up half-way through a write. The
+// program passes the first error over, ends on the next one with an error
+// status, restarts after a missing file, and never leaves a half-written file.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "golden_screen.h"
+#include "platform/files.h"
+#include "shell/start_program.h"
+#include "support/test_machine.h"
+
+namespace orr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* configName = "ORRAMUND.CFG";
+constexpr const char* pictureName = "QXSCREEN.PIC";
+
+// The disk, with faults chosen by file name: writes that fail (after leaving
+// nothing, as the disk's own atomic replacement does) and reads that fail.
+class FaultyFileSystem : public FileSystem {
+public:
+    std::map<std::string, FileFault> writeFaults, readFaults;
+    std::vector<std::string> writes;  // names of the files the program tried to replace
+
+    FileRead readFile(const fs::path& path, std::size_t maxBytes) override {
+        if (const auto it = readFaults.find(path.filename().string()); it != readFaults.end())
+            return {it->second, {}};
+        return disk_->readFile(path, maxBytes);
+    }
+    FileFault replaceFile(const fs::path& path, std::string_view bytes) override {
+        writes.push_back(path.filename().string());
+        if (const auto it = writeFaults.find(path.filename().string()); it != writeFaults.end()) return it->second;
+        return disk_->replaceFile(path, bytes);
+    }
+    bool exists(const fs::path& path) override { return disk_->exists(path); }
+
+private:
+    std::unique_ptr<FileSystem> disk_ = makeDiskFileSystem();
+};
+
+// The screen's rows as CP437 text.
+std::vector<std::string> screenRows(const Machine& pc) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= Machine::rows; ++r) {
+        std::string row;
+        for (int c = 1; c <= Machine::columns; ++c) row += static_cast<char>(pc.cell(r, c).ch);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Keys, and actions on the world outside the program run between two key
+// reads (deleting a file while a help page waits). "shot" keeps the screen.
+class ActionConsole : public Console {
+public:
+    using Action = std::function<void()>;
+    struct Shot {};
+    struct Idle {
+        int polls;
+    };
+    std::deque<std::variant<std::string, Action, Shot, Idle>> steps;
+    std::vector<std::vector<std::string>> shots;
+
+    ActionConsole& keys(const std::string& text) {
+        for (char c : text) steps.emplace_back(std::string(1, c));
+        return *this;
+    }
+    ActionConsole& key(const std::string& keyText) { steps.emplace_back(keyText); return *this; }
+    ActionConsole& then(Action action) { steps.emplace_back(std::move(action)); return *this; }
+    ActionConsole& shot() { steps.emplace_back(Shot{}); return *this; }
+    // Polls that find no key while a long loop (star plotting) runs.
+    ActionConsole& idle(int polls) { steps.emplace_back(Idle{polls}); return *this; }
+
+    std::optional<std::string> nextKey(Machine& pc, KeyWait wait) override {
+        for (;;) {
+            if (steps.empty()) {
+                shots.push_back(screenRows(pc));
+                throw ProgramQuit{0, {}};
+            }
+            auto& step = steps.front();
+            if (auto* idle = std::get_if<Idle>(&step); idle && wait != KeyWait::block && idle->polls > 0) {
+                --idle->polls;
+                return std::nullopt;
+            }
+            auto taken = std::move(step);
+            steps.pop_front();
+            if (auto* action = std::get_if<Action>(&taken)) (*action)();
+            else if (std::holds_alternative<Shot>(taken)) shots.push_back(screenRows(pc));
+            else if (auto* key = std::get_if<std::string>(&taken)) return *key;
+        }
+    }
+    void beep() override {}
+};
+
+struct Outcome {
+    int status = -1;
+    std::string message;
+};
+
+// Runs the program in `dir` on the console's steps with the given file system.
+Outcome runProgram(ActionConsole& console, FileSystem& files, const fs::path& dir,
+                   std::optional<fs::path> catalogue = std::nullopt) {
+    ErrorChannel errors;
+    ProgramFiles programFiles(files, dir, errors);
+    Machine pc(console, programFiles);
+    StartOptions options;
+    options.directory = dir;
+    options.dataDirectory = ORRAMUND_BUILD_DATA_DIR;
+    options.catalogue = std::move(catalogue);
+    options.systemDate = "04-10-1987";
+    try {
+        startProgram(pc, options);
+    } catch (const ProgramQuit& quit) {
+        return {quit.status, quit.message};
+    } catch (const UnhandledError& e) {
+        return {-2, "unhandled error " + std::to_string(e.number)};
+    }
+    return {};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// The names in a directory, so that a temporary file left behind shows.
+std::set<std::string> namesIn(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+bool rowHas(const std::vector<std::string>& rows, int row, std::string_view text) {
+    return rows.at(static_cast<std::size_t>(row - 1)).find(text) != std::string::npos;
+}
+
+bool showsSolarHelp(const std::vector<std::string>& rows) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const std::string& row) { return row.find("HELP: Solar system") != std::string::npos; });
+}
+
+// ---- a configuration write that fails --------------------------------------
+
+struct WriteFault {
+    FileFault fault;
+    const char* number;
+};
+
+const WriteFault writeFaults[] = {
+    {FileFault::diskFull, "61"},
+    {FileFault::permissionDenied, "70"},
+    {FileFault::accessError, "75"},
+};
+
+TEST(FileFaults, AFailedConfigurationWriteIsPassedOverAndTheNextErrorEndsTheProgram) {
+    for (const WriteFault& w : writeFaults) {
+        TempDirectory dir;
+        FaultyFileSystem files;
+        files.writeFaults[configName] = w.fault;
+        ActionConsole console;
+        // The mode is chosen and start-up goes on; a missing catalogue then ends the run.
+        console.keys("4").key("\r").shot().key(extendedKey(scan::f1 + 7)).key("\r");
+        const Outcome out = runProgram(console, files, dir.path(), dir.path() / "none.dat");
+        const std::string what = std::string("error ") + w.number;
+        ASSERT_FALSE(console.shots.empty()) << what;
+        EXPECT_TRUE(rowHas(console.shots.front(), 22, "*** MAKE YOUR SELECTION ***")) << what << ": start-up went on";
+        EXPECT_NE(out.status, 0) << what;
+        EXPECT_NE(out.message.find("53"), std::string::npos) << what << ": " << out.message;
+        EXPECT_EQ(out.message.find('\n'), std::string::npos) << what << ": one line";
+        EXPECT_FALSE(fs::exists(dir.path() / configName)) << what;
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{}) << what << ": nothing half-written";
+    }
+}
+
+TEST(FileFaults, WithoutAnEarlierErrorAMissingCatalogueRestartsInstead) {
+    TempDirectory dir;
+    FaultyFileSystem files;
+    ActionConsole console;
+    console.keys("4").key("\r").key(extendedKey(scan::f1 + 7)).key("\r").shot().keys("k").shot();
+    const Outcome out = runProgram(console, files, dir.path(), dir.path() / "none.dat");
+    EXPECT_EQ(out.status, 0) << out.message;
+    ASSERT_GE(console.shots.size(), 2u);
+    EXPECT_EQ(console.shots[0][0].substr(0, 16), "  FILE NOT FOUND");
+    EXPECT_EQ(console.shots[0][1].substr(0, 27), "  Press any key to continue");
+    EXPECT_TRUE(rowHas(console.shots[1], 22, "*** MAKE YOUR SELECTION ***"));
+}
+
+// ---- a picture file that vanishes between save and restore ------------------------
+
+struct GraphicView {
+    const char* name;
+    std::function<void(ActionConsole&)> open;
+};
+
+const GraphicView graphicViews[] = {
+    {"solar view", [](ActionConsole& c) { c.key(extendedKey(scan::f1 + 4)); }},
+    {"Jupiter view", [](ActionConsole& c) { c.key(extendedKey(scan::f1 + 6)); }},
+    {"sky window", [](ActionConsole& c) { c.key(extendedKey(scan::f1 + 5)); }},
+    {"star map", [](ActionConsole& c) { c.key(extendedKey(scan::f1 + 7)).key("\r").idle(4000); }},
+};
+
+TEST(FileFaults, APictureDeletedWhileTheHelpPageIsShownRestartsWithFileNotFound) {
+    for (const GraphicView& v : graphicViews) {
+        TempDirectory dir;
+        writeFile(dir.path() / configName, "4\r\n");
+        FaultyFileSystem files;
+        ActionConsole console;
+        // A new date and place first, so that the restart's defaults show.
+        console.key(extendedKey(scan::f1 + 1)).keys("2000").key("\r").key("\r").key("\r").key("\r");
+        console.keys("-33").key("\r").key("\r");
+        v.open(console);
+        console.key(extendedKey(scan::f1));
+        console.then([&] { fs::remove(dir.path() / pictureName); }).keys("k").shot().keys("k").shot();
+        const Outcome out = runProgram(console, files, dir.path());
+        ASSERT_EQ(out.status, 0) << v.name << ": " << out.message;
+        ASSERT_GE(console.shots.size(), 2u) << v.name;
+        EXPECT_EQ(console.shots[0][0].substr(0, 16), "  FILE NOT FOUND") << v.name;
+        EXPECT_EQ(console.shots[0][1].substr(0, 27), "  Press any key to continue") << v.name;
+        const auto& menu = console.shots[1];
+        EXPECT_TRUE(rowHas(menu, 22, "*** MAKE YOUR SELECTION ***")) << v.name;
+        EXPECT_TRUE(rowHas(menu, 5, "1987 *  4 * 10 *  0:00")) << v.name << ": " << menu[4];
+        EXPECT_TRUE(rowHas(menu, 7, "Latitude:  50\xF8    Longitude:    0\xF8")) << v.name << ": " << menu[6];
+    }
+}
+
+TEST(FileFaults, APictureThatCannotBeSavedIsPassedOverThenTheMissingFileEndsTheProgram) {
+    for (const WriteFault& w : writeFaults) {
+        TempDirectory dir;
+        writeFile(dir.path() / configName, "4\r\n");
+        FaultyFileSystem files;
+        files.writeFaults[pictureName] = w.fault;
+        ActionConsole console;
+        console.key(extendedKey(scan::f1 + 4)).key(extendedKey(scan::f1)).shot().keys("k");
+        const Outcome out = runProgram(console, files, dir.path());
+        const std::string what = std::string("error ") + w.number;
+        ASSERT_FALSE(console.shots.empty()) << what;
+        EXPECT_TRUE(showsSolarHelp(console.shots.front())) << what << ": the help page is shown";
+        // The restore finds no picture: a second error, so the program ends.
+        EXPECT_NE(out.status, 0) << what;
+        EXPECT_NE(out.message.find("53"), std::string::npos) << what << ": " << out.message;
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{configName}) << what;
+    }
+}
+
+TEST(FileFaults, APictureOfAnotherModeIsRefusedNotTrusted) {
+    // Mode 1's picture file loaded into mode 4, then a shortened one.
+    for (const std::size_t keep : {std::size_t{0}, std::size_t{7}, std::size_t{100}}) {
+        TempDirectory dir;
+        writeFile(dir.path() / configName, "4\r\n");
+        FaultyFileSystem files;
+        ActionConsole console;
+        console.key(extendedKey(scan::f1 + 4)).key(extendedKey(scan::f1));
+        console.then([&] {
+            const fs::path picture = dir.path() / pictureName;
+            const std::string bytes = slurp(picture);
+            writeFile(picture, keep == 0 ? std::string(7 + 16384, '\x55') : bytes.substr(0, keep));
+        });
+        // Passed over once: the view takes keys again (F9 redraws it); the
+        // next error (a missing catalogue) ends the run.
+        console.keys("k").key(extendedKey(scan::f1 + 8)).shot().key(extendedKey(scan::f1 + 7)).key("\r");
+        const Outcome out = runProgram(console, files, dir.path(), dir.path() / "none.dat");
+        ASSERT_FALSE(console.shots.empty()) << keep;
+        EXPECT_TRUE(rowHas(console.shots.front(), 1, "SOLAR SYSTEM")) << keep << ": the view goes on";
+        EXPECT_NE(out.status, 0) << keep;
+        EXPECT_NE(out.message.find("53"), std::string::npos) << keep << ": " << out.message;
+    }
+}
+
+// ---- the program directory gone or read-only ------------------------------------
+
+TEST(FileFaults, AVanishedProgramDirectoryEndsInOneOfTheDefinedHandlings) {
+    TempDirectory parent;
+    const fs::path dir = parent.path() / "run";
+    fs::create_directories(dir);
+    writeFile(dir / configName, "4\r\n");
+    const auto files = makeDiskFileSystem();
+    ActionConsole console;
+    console.key(extendedKey(scan::f1 + 4)).then([&] { fs::remove_all(dir); }).key(extendedKey(scan::f1)).shot();
+    console.keys("k").key(extendedKey(scan::f1 + 4)).key(extendedKey(scan::f1)).keys("kk");
+    const Outcome out = runProgram(console, *files, dir);
+    // Either the missing file's restart (then the next save ends the run) or an
+    // error that ends it at once; never a crash, a hang or a file outside.
+    if (out.status == 0) {
+        ASSERT_FALSE(console.shots.empty());
+        EXPECT_EQ(console.shots.front()[0].substr(0, 16), "  FILE NOT FOUND");
+    } else {
+        EXPECT_FALSE(out.message.empty());
+        EXPECT_EQ(out.message.find('\n'), std::string::npos) << out.message;
+    }
+    EXPECT_FALSE(fs::exists(dir)) << "nothing recreated the directory";
+    EXPECT_TRUE(fs::is_empty(parent.path()));
+}
+
+// A directory the process cannot write to, through the disk itself: the
+// program passes the configuration write over and the binary ends on the next
+// error with one line on standard error.
+TEST(FileFaults, AReadOnlyDirectoryOnTheRealDisk) {
+    ProgramRun run;
+    fs::permissions(run.dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const bool writable = ::access(run.dir.path().c_str(), W_OK) == 0;
+    if (writable) {
+        fs::permissions(run.dir.path(), fs::perms::owner_all);
+        GTEST_SKIP() << "this user writes into read-only directories (root); the faulty file system covers it";
+    }
+    const fs::path err = fs::temp_directory_path() / ("orramund-err-" + std::to_string(::getpid()));
+    const std::string command = quoted(ORRAMUND_BINARY) + " --headless --dir " + quoted(run.dir.path().string()) +
+                                " --today 04-10-1987 --catalogue " + quoted((run.dir.path() / "none.dat").string()) +
+                                " --keys '4{ENTER}{F8}{ENTER}' >/dev/null 2>" + quoted(err.string());
+    const int raw = std::system(command.c_str());
+    fs::permissions(run.dir.path(), fs::perms::owner_all);
+    const std::string stderrText = slurp(err);
+    fs::remove(err);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) != 0) << raw;
+    EXPECT_EQ(std::count(stderrText.begin(), stderrText.end(), '\n'), 1) << stderrText;
+    EXPECT_NE(stderrText.find("53"), std::string::npos) << stderrText;
+    EXPECT_EQ(namesIn(run.dir.path()), std::set<std::string>{});
+}
+
+// ---- a disk that fills up half-way through a write -------------------------------
+
+// Limits the size of any file this process writes, so that a write stops
+// half-way with "file too large" as on a full disk; restored on leaving.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        ::signal(SIGXFSZ, oldSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    sighandler_t oldSignal_ = SIG_DFL;
+};
+
+TEST(FileFaults, APictureWriteThatFailsHalfWayLeavesTheOldPictureWhole) {
+    TempDirectory dir;
+    writeFile(dir.path() / configName, "4\r\n");
+    const auto files = makeDiskFileSystem();
+    std::unique_ptr<FileSizeLimit> limit;
+    std::string before;
+    ActionConsole console;
+    // A first help page saves a good picture; the second save runs into the limit.
+    console.key(extendedKey(scan::f1 + 4)).key(extendedKey(scan::f1)).keys("k").keys("O");
+    console.then([&] {
+        before = slurp(dir.path() / pictureName);
+        limit = std::make_unique<FileSizeLimit>(4096);
+    });
+    console.key(extendedKey(scan::f1)).then([&] { limit.reset(); }).shot().keys("k").shot();
+    const Outcome out = runProgram(console, *files, dir.path());
+    limit.reset();
+    EXPECT_EQ(out.status, 0) << out.message;
+    ASSERT_GT(before.size(), 4096u) << "the picture is larger than the limit";
+    EXPECT_EQ(slurp(dir.path() / pictureName), before) << "the old picture is kept whole";
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{configName, pictureName})) << "no temporary file remains";
+    ASSERT_EQ(console.shots.size(), 3u);
+    EXPECT_TRUE(showsSolarHelp(console.shots[0])) << "the help page is shown";
+    EXPECT_TRUE(rowHas(console.shots[1], 1, "SOLAR SYSTEM")) << "the view is back: " << console.shots[1][0];
+}
+
+TEST(FileFaults, AConfigurationWriteThatFailsHalfWayLeavesNoFile) {
+    TempDirectory dir;
+    const auto files = makeDiskFileSystem();
+    std::unique_ptr<FileSizeLimit> limit;
+    ActionConsole console;
+    // A limit of one byte: the configuration's three bytes stop after the first.
+    console.then([&] { limit = std::make_unique<FileSizeLimit>(1); }).keys("3");
+    console.then([&] { limit.reset(); }).key("\r").shot();
+    const Outcome out = runProgram(console, *files, dir.path());
+    limit.reset();
+    EXPECT_EQ(out.status, 0) << out.message;
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{}) << "neither a half-written file nor a temporary one";
+    ASSERT_FALSE(console.shots.empty());
+    EXPECT_TRUE(rowHas(console.shots.front(), 22, "*** MAKE YOUR SELECTION ***")) << "passed over";
+}
+
+}  // namespace
+}  // namespace orr::test
