@@ -1,6 +1,7 @@
 // Graphics primitives: the view rectangle and its frame, the world window,
 // points, styled lines, clipping at every edge, and wild coordinates.
 #include <limits>
+#include <random>
 
 #include "platform_test_support.h"
 
@@ -128,6 +129,31 @@ TEST_F(Graphics, WildCoordinatesDrawNothingHarmful) {
     pc.drawCircle(0, 0, -5);
     pc.floodFill(0, 0);
     EXPECT_TRUE(litOnlyInside(50, 50, 150, 150));
+    EXPECT_TRUE(t.raised.empty());
+}
+
+TEST_F(Graphics, RandomCallsWithExtremeValuesKeepEveryPixelAValidColour) {
+    const double values[] = {nan, inf, -inf, 1e300, -1e300, 0, -0.0, 0.5, -1, 1, 99.5, 200, 1e9, -1e9, 3.14159, 6.5};
+    const int ints[] = {std::numeric_limits<int>::min(), -1, 0, 1, 15, 16, 200, 349, 639, 720, std::numeric_limits<int>::max()};
+    std::mt19937 random(11);
+    auto v = [&] { return values[random() % std::size(values)]; };
+    auto n = [&] { return ints[random() % std::size(ints)]; };
+    for (double code : {2.0, 3.0, 8.0, 9.0, 10.0}) {
+        pc.selectGraphicsMode(code);
+        for (int step = 0; step < 3000; ++step) {
+            switch (random() % 8) {
+            case 0: pc.setViewRect(n(), n(), n(), n(), n(), n()); break;
+            case 1: pc.setWorldWindow(v(), v(), v(), v()); break;
+            case 2: pc.drawLine(v(), v(), v(), v(), static_cast<std::uint16_t>(random())); break;
+            case 3: pc.drawCircle(v(), v(), v(), v(), ArcAngles{v(), v()}); break;
+            case 4: pc.drawCircle(v(), v(), v()); break;
+            case 5: pc.floodFill(v(), v()); break;
+            case 6: pc.drawPoint(v(), v()); break;
+            default: pc.printAt(n(), n(), "\xDB\xEC"); break;
+            }
+        }
+        for (std::uint8_t p : pc.framebuffer()) ASSERT_LT(p, pc.colourCount()) << code;
+    }
     EXPECT_TRUE(t.raised.empty());
 }
 
