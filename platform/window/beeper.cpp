@@ -1,6 +1,8 @@
 // A square wave queued on an SDL audio device, opened at the first beep.
 #include "platform/window/beeper.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace orr {
@@ -21,6 +23,18 @@ const std::vector<Sint16>& tone() {
     return samples;
 }
 
+// Whether a sound device or server is likely there: without one, opening
+// audio only fills standard error with the sound libraries' complaints.
+bool soundLikely() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime) return false;
+    const std::filesystem::path dir(runtime);
+    return std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec);
+}
+
 }  // namespace
 
 Beeper::~Beeper() {
@@ -32,6 +46,7 @@ bool Beeper::open() {
     if (device_ != 0) return true;
     if (failed_) return false;
     failed_ = true;  // until proven otherwise
+    if (!soundLikely()) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audioStarted_ = true;
     SDL_AudioSpec want{};

@@ -4,6 +4,8 @@
 #include "platform/window/window_view.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/window/window_layout.h"
 
@@ -48,8 +50,17 @@ struct WindowView::Sdl {
 };
 
 WindowView::WindowView(const WindowViewSettings& settings) {
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        throw WindowUnavailable("no display: DISPLAY and WAYLAND_DISPLAY are not set");
+    // With only an X display named, SDL need not try (and complain about) Wayland.
+    if (!driverChosen && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
     sdl_ = std::make_unique<Sdl>();
+    // SDL falls back on drivers that show nothing; only a request names them.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy"))
+        throw WindowUnavailable("no display, only SDL's " + std::string(driver) + " video driver");
     const auto [width, height] = windowSize(settings.scale);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -178,10 +178,11 @@ std::string slurp(const std::filesystem::path& path) {
     return text.str();
 }
 
-ProgramRun runProgram(const std::string& arguments) {
+// Runs the built program, with `prefix` (an env command) in front of it.
+ProgramRun runProgram(const std::string& arguments, const std::string& prefix = "") {
     test::TempDirectory dir;
     const auto out = dir.path() / "out", err = dir.path() / "err";
-    const std::string command = std::string("'") + ORRAMUND_BINARY + "' " + arguments + " >'" + out.string() +
+    const std::string command = prefix + " '" + ORRAMUND_BINARY + "' " + arguments + " >'" + out.string() +
                                 "' 2>'" + err.string() + "' </dev/null";
     const int raw = std::system(command.c_str());
     ProgramRun run;
@@ -210,6 +211,17 @@ TEST(ProgramCommandLine, HelpAndVersion) {
     const ProgramRun version = runProgram("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "orramund " ORRAMUND_VERSION "\n");
+}
+
+TEST(ProgramCommandLine, WithoutADisplayTheWindowSuggestsHeadless) {
+    test::TempDirectory dir;
+    for (const char* display : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:97"}) {
+        const ProgramRun run = runProgram("--dir '" + dir.path().string() + "'", display);
+        EXPECT_EQ(run.status, 2) << display;
+        EXPECT_EQ(lineCount(run.err), 1u) << display << ": " << run.err;
+        EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 TEST(ProgramCommandLine, HeadlessRunEndsWithTheScript) {
