@@ -1,0 +1,57 @@
+#!/bin/sh
+# Checks an install of a configured and built tree: the program, the star
+# catalogue, the man page and the desktop entry land under a fresh prefix, and
+# the installed program, run from another directory, computes an ephemeris and
+# plots a star map from its own catalogue.
+# Usage: tools/check_install.sh BUILD_DIR
+set -eu
+
+if [ $# -ne 1 ] || [ ! -d "$1" ]; then
+    echo "usage: $0 BUILD_DIR (a configured and built tree)" >&2
+    exit 2
+fi
+build=$(cd "$1" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/orramund-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+
+fail() {
+    echo "check_install: $*" >&2
+    exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || {
+    cat "$work/install.log" >&2
+    fail "cmake --install failed"
+}
+
+for file in bin/orramund share/orramund/ORRAMUND.DAT share/man/man1/orramund.1 \
+            share/applications/orramund.desktop; do
+    [ -s "$prefix/$file" ] || fail "$file is not installed under the prefix"
+done
+[ -x "$prefix/bin/orramund" ] || fail "bin/orramund is not executable"
+grep -q '^Exec=orramund' "$prefix/share/applications/orramund.desktop" || fail "the desktop entry has no Exec line"
+grep -q '^\.TH' "$prefix/share/man/man1/orramund.1" || fail "the man page has no .TH header"
+
+# From a directory that is neither the build tree nor the prefix.
+elsewhere="$work/elsewhere"
+mkdir "$elsewhere"
+cd "$elsewhere"
+
+"$prefix/bin/orramund" ephemeris --date 1987-4-10 >"$work/ephemeris.json" 2>"$work/ephemeris.err" ||
+    fail "the ephemeris command failed: $(cat "$work/ephemeris.err")"
+grep -q '"julianDay": 2446895.5' "$work/ephemeris.json" || fail "the ephemeris has not the Julian Day of 10 April 1987"
+
+run="$work/run"
+mkdir "$run"
+"$prefix/bin/orramund" --headless --today 04-10-1987 --dir "$run" \
+    --keys '4{ENTER}{F8}{ENTER}{IDLE 2000}{SHOT s}' 2>"$work/run.err" ||
+    fail "the headless star map failed: $(cat "$work/run.err")"
+[ -f "$run/s.txt" ] || fail "the headless run wrote no screen dump"
+grep -q 'Field WIDTH' "$run/s.txt" || fail "the screen dump is not the star map"
+if grep -q 'FILE NOT FOUND' "$run/s.txt"; then
+    fail "the installed program did not find its star catalogue"
+fi
+[ ! -e "$run/ORRAMUND.DAT" ] || fail "the run copied the catalogue into its directory"
+
+echo "check_install: ok"
