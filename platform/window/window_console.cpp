@@ -3,13 +3,13 @@
 #include "platform/window/window_console.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <thread>
 
 #include "platform/files.h"
 #include "platform/png_writer.h"
 #include "platform/program_quit.h"
 #include "platform/shot.h"
+#include "platform/window/screenshot_name.h"
 #include "platform/window/window_keys.h"
 
 namespace orr {
@@ -20,7 +20,6 @@ constexpr int frameMilliseconds = 16;
 constexpr int blinkHalfPeriodMs = 250;   // blinking text: about 2 Hz
 constexpr int blockWaitMs = 100;         // a waiting read still looks at the window this often
 constexpr std::size_t keyBufferSize = 32;
-constexpr int maxScreenshotNumber = 9999;
 
 Phosphor nextPhosphor(Phosphor p) {
     switch (p) {
@@ -62,17 +61,10 @@ void WindowConsole::saveScreenshot(Machine& machine) {
     RenderedFrame frame;
     renderDisplay(machine, phosphor_, true, frame);
     const auto png = encodePng(frame.width, frame.height, frame.rgba, densityFor4by3(frame.width, frame.height));
-    const std::filesystem::path dir = machine.files().directory();
-    std::error_code ec;
-    for (int number = 1; png && number <= maxScreenshotNumber; ++number) {
-        char name[32];
-        std::snprintf(name, sizeof name, "orramund-%04d.png", number);
-        if (std::filesystem::exists(dir / name, ec) || ec) continue;
-        const bool saved = makeDiskFileSystem()->replaceFile(dir / name, *png) == FileFault::none;
-        view_.setTitle(settings_.view.title + (saved ? std::string(" - saved ") + name : " - screenshot not saved"));
-        return;
-    }
-    view_.setTitle(settings_.view.title + " - screenshot not saved");
+    const auto path = nextScreenshotPath(machine.files().directory());
+    const bool saved = png && path && makeDiskFileSystem()->replaceFile(*path, *png) == FileFault::none;
+    view_.setTitle(settings_.view.title +
+                   (saved ? " - saved " + path->filename().string() : std::string(" - screenshot not saved")));
 }
 
 void WindowConsole::handle(Machine& machine, const SDL_Event& event) {
