@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view programName = "orramund";
 constexpr std::string_view ephemerisWord = "ephemeris";
-constexpr std::size_t maxKeyFileBytes = 16 * 1024 * 1024;
+constexpr std::size_t maxKeyFileBytes = 1024 * 1024;  // a million keys: far beyond any session
 constexpr std::string_view catalogueFile = "ORRAMUND.DAT";
 
 // The raw values as CLI11 fills them; checked and turned into AppOptions after.
@@ -82,6 +82,8 @@ std::string oneLine(std::string text) {
 CommandLine refuse(std::string message) { return {std::nullopt, 2, {}, oneLine(std::move(message))}; }
 
 std::optional<std::string> readKeyFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string text;
@@ -132,7 +134,7 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
     std::string scriptText = raw.keys;
     if (!raw.keysFile.empty()) {
         auto text = readKeyFile(raw.keysFile);
-        if (!text) return refuse("--keys-file: cannot read " + raw.keysFile);
+        if (!text) return refuse("--keys-file: cannot read " + raw.keysFile + " (or it is over 1 MiB)");
         scriptText = std::move(*text);
     }
     KeyScript script = parseKeyScript(scriptText);

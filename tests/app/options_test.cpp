@@ -112,6 +112,9 @@ TEST(CommandLineOptions, KeyFileIsReadAndChecked) {
     EXPECT_EQ(good.run->keyScript, (std::vector<KeyScriptItem>{ScriptKey{extendedKey(61)}, ScriptIdle{2}}));
     std::ofstream(file) << "{F3";
     EXPECT_EQ(parse({"--keys-file", file.string()}).exitStatus, 2);
+    std::ofstream(file) << std::string(1024 * 1024 + 1, 'a');
+    EXPECT_EQ(parse({"--keys-file", file.string()}).exitStatus, 2) << "a key file over 1 MiB";
+    EXPECT_EQ(parse({"--keys-file", dir.path().string()}).exitStatus, 2) << "a folder as the key file";
 }
 
 TEST(CommandLineOptions, EphemerisTakesTheRestOfTheLine) {
