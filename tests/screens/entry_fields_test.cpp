@@ -15,7 +15,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -178,15 +177,23 @@ EntryRun runKeys(const std::string& keys) {
     return run;
 }
 
+std::size_t longestDigitRun(std::string_view text) {
+    std::size_t longest = 0, run = 0;
+    for (const char c : text) {
+        run = std::isdigit(static_cast<unsigned char>(c)) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 // What every screen must hold after any entry: no value spilled over the rows
 // around it (a run of digits longer than any field) and no NaN or infinity.
 // Rows where texts were typed keep their echo and are passed over.
 void expectTidy(const Snapshot& s, const std::string& what, std::initializer_list<int> typedRows = {}) {
-    static const std::regex spilled("[0-9]{25}");
     for (int row = 1; row <= static_cast<int>(s.rows.size()); ++row) {
         if (std::find(typedRows.begin(), typedRows.end(), row) != typedRows.end()) continue;
         const std::string& text = s.rows[static_cast<std::size_t>(row - 1)];
-        EXPECT_FALSE(std::regex_search(text, spilled)) << what << ": a number spills over row " << row << ": " << text;
+        EXPECT_LT(longestDigitRun(text), 25u) << what << ": a number spills over row " << row << ": " << text;
         EXPECT_EQ(text.find("NaN"), std::string::npos) << what << ": row " << row << ": " << text;
         EXPECT_EQ(text.find("inf"), std::string::npos) << what << ": row " << row << ": " << text;
     }
@@ -516,13 +523,25 @@ TEST(EntryFields, PlanetNumbersInRangeChooseTheirBody) {
 
 // ---- the star map's hour (F8 and S) ---------------------------------------------
 
-// Row 1 after the hour: the date unchanged and a sidereal time of 0 to 23 h 59.
+// Row 1 after the hour: the date unchanged and a sidereal time of 0 to 23 h 59
+// followed by a constellation's name.
 void expectSiderealLine(const Snapshot& s, const std::string& what) {
-    static const std::regex line("DATE: 1987  4 10   HOUR \\(0 TO 24\\): .{2,}LOCAL SIDEREAL TIME: "
-                                 "([ 12][0-9]):([ 0-5][0-9])  [A-Z ]+");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(s.rows[0], m, line)) << what << ": " << s.rows[0];
-    EXPECT_LT(std::stoi(m[1].str()), 24) << what;
+    const std::string& row = s.rows[0];
+    const std::string label = "LOCAL SIDEREAL TIME: ";
+    EXPECT_EQ(row.rfind("DATE: 1987  4 10   HOUR (0 TO 24): ", 0), 0u) << what << ": " << row;
+    const std::size_t at = row.find(label);
+    ASSERT_NE(at, std::string::npos) << what << ": " << row;
+    const std::string time = row.substr(at + label.size(), 5);
+    const auto digitOrBlank = [](char c) { return c == ' ' || std::isdigit(static_cast<unsigned char>(c)); };
+    ASSERT_TRUE(time.size() == 5 && time[2] == ':' && digitOrBlank(time[0]) && std::isdigit(static_cast<unsigned char>(time[1])) &&
+                digitOrBlank(time[3]) && std::isdigit(static_cast<unsigned char>(time[4])))
+        << what << ": " << row;
+    EXPECT_LT(std::stoi(time.substr(0, 2)), 24) << what;
+    EXPECT_LT(std::stoi(time.substr(3, 2)), 60) << what;
+    // Then the constellation; the echo of a long entry may stand after it.
+    const std::string rest = row.substr(at + label.size() + 5);
+    EXPECT_TRUE(rest.size() > 3 && rest.rfind("  ", 0) == 0 && rest[2] >= 'A' && rest[2] <= 'Z')
+        << what << ": " << row;
 }
 
 // The hour of the header box's date row (row 5), as a date screen opened
