@@ -332,6 +332,69 @@ TEST(FileFaults, AReadOnlyDirectoryOnTheRealDisk) {
     EXPECT_EQ(namesIn(run.dir.path()), std::set<std::string>{});
 }
 
+// A configuration "file" that is a directory, on the real disk (this works as
+// root too): its read is the error passed over, the selection's write the one
+// that ends the binary, with one line on standard error.
+TEST(FileFaults, AConfigurationThatIsADirectoryEndsTheBinaryOnItsSecondError) {
+    ProgramRun run;
+    fs::create_directory(run.dir.path() / configName);
+    EXPECT_EQ(run.run("{SHOT selection}4{ENTER}"), 1);
+    const std::string err = run.stderrText();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("error 75"), std::string::npos) << err;
+    const nlohmann::json selection = run.shot("selection");
+    ASSERT_TRUE(selection.is_object());
+    EXPECT_NE(selection["text"][2].get<std::string>().find("S E L E C T   Y O U R   D I S P L A Y"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(run.dir.path() / configName));
+}
+
+// ---- star catalogues that cannot be read whole ------------------------------
+
+struct BadCatalogue {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* number;
+};
+
+std::string repeatedLine(const std::string& line, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += line;
+    return text;
+}
+
+const BadCatalogue badCatalogues[] = {
+    {"empty", [](const fs::path& p) { writeFile(p, ""); }, "62"},
+    {"ten stars", [](const fs::path& p) { writeFile(p, repeatedLine("0.1,0.2,3\r\n", 10)); }, "62"},
+    {"text in it", [](const fs::path& p) { writeFile(p, "0.1,0.2,abc\r\n" + repeatedLine("0.1,0.2,3\r\n", 1600)); }, "5"},
+    {"nan and inf", [](const fs::path& p) { writeFile(p, repeatedLine("nan,inf,1\r\n", 1600)); }, "5"},
+    {"huge numbers", [](const fs::path& p) { writeFile(p, repeatedLine("1e999,-1e999,1e999\r\n", 1600)); }, ""},
+    {"a directory", [](const fs::path& p) { fs::create_directory(p); }, "75"},
+};
+
+TEST(FileFaults, ACatalogueThatCannotBeReadWholeIsPassedOverOnceThenEndsTheProgram) {
+    for (const BadCatalogue& c : badCatalogues) {
+        TempDirectory dir;
+        writeFile(dir.path() / configName, "4\r\n");
+        const fs::path catalogue = dir.path() / "stars.dat";
+        c.make(catalogue);
+        FaultyFileSystem files;
+        ActionConsole console;
+        for (int map = 0; map < 2; ++map) console.key(extendedKey(scan::f1 + 7)).key("\r").idle(4000).shot();
+        const Outcome out = runProgram(console, files, dir.path(), catalogue);
+        ASSERT_FALSE(console.shots.empty()) << c.name;
+        EXPECT_TRUE(rowHas(console.shots.front(), 13, "Field WIDTH")) << c.name << ": the star map goes on";
+        if (std::string(c.number).empty()) {
+            // Numbers, however large, are stars: both maps are drawn.
+            EXPECT_EQ(out.status, 0) << c.name << ": " << out.message;
+            EXPECT_EQ(console.shots.size(), 3u) << c.name;
+        } else {
+            EXPECT_NE(out.status, 0) << c.name << ": the second reading ends the program";
+            EXPECT_NE(out.message.find(std::string("error ") + c.number), std::string::npos) << c.name << ": "
+                                                                                               << out.message;
+        }
+    }
+}
+
 // ---- a disk that fills up half-way through a write -------------------------------
 
 // Limits the size of any file this process writes, so that a write stops
