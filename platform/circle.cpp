@@ -31,6 +31,22 @@ double normalAngle(double a) {
     return a < 0 ? a + twoPi : a;
 }
 
+// Calls visit(d) for the whole distances d = 0 .. floor(radius) from the
+// centre c whose column (or row) c - d or c + d lies within lo .. hi.
+template <typename Visit>
+void forEachDistance(double c, double radius, double lo, double hi, Visit visit) {
+    const double reach = std::floor(radius);
+    if (c >= lo && c <= hi) {  // both halves may show: each distance once
+        const double last = std::min(reach, std::max(hi - c, c - lo));
+        for (double d = 0; d <= last; ++d) visit(d);
+        return;
+    }
+    // A centre outside shows one half at most; walk its visible columns, since
+    // the distances themselves may be too large to count in.
+    const double from = std::max(lo, c - reach), to = std::min(hi, c + reach);
+    for (double p = from; p <= to; ++p) visit(std::fabs(p - c));
+}
+
 bool onArc(double theta, double start, double end) {
     if (start <= end) {
         for (double t : {theta, theta + twoPi})
@@ -59,22 +75,28 @@ void Machine::drawEllipse(double cx, double cy, double rx, double ry, const std:
     };
     // Every column of the ellipse gets its nearest pixel above and below the
     // centre, every row its nearest pixel left and right: together they form
-    // an 8-connected outline, mirrored exactly about both axes. Only columns
-    // and rows inside the view rectangle are visited.
-    const double x0 = std::max<double>(view_.x1, std::ceil(cx - rx));
-    const double x1 = std::min<double>(view_.x2, std::floor(cx + rx));
-    for (double px = x0; px <= x1; ++px) {
-        const double h = nearestInward(halfChord(rx, ry, std::fabs(px - cx)));
-        put(px, cy - h);
-        put(px, cy + h);
-    }
-    const double y0 = std::max<double>(view_.y1, std::ceil(cy - ry));
-    const double y1 = std::min<double>(view_.y2, std::floor(cy + ry));
-    for (double py = y0; py <= y1; ++py) {
-        const double w = nearestInward(halfChord(ry, rx, std::fabs(py - cy)));
-        put(cx - w, py);
-        put(cx + w, py);
-    }
+    // an 8-connected outline, mirrored exactly about both axes. The centre is
+    // a whole pixel, so the columns cx - d and cx + d share one chord (and the
+    // rows likewise); only distances that reach into the view rectangle are
+    // visited.
+    forEachDistance(cx, rx, view_.x1, view_.x2, [&](double d) {
+        const double h = nearestInward(halfChord(rx, ry, d));
+        put(cx - d, cy - h);
+        put(cx - d, cy + h);
+        if (d != 0) {
+            put(cx + d, cy - h);
+            put(cx + d, cy + h);
+        }
+    });
+    forEachDistance(cy, ry, view_.y1, view_.y2, [&](double d) {
+        const double w = nearestInward(halfChord(ry, rx, d));
+        put(cx - w, cy - d);
+        put(cx + w, cy - d);
+        if (d != 0) {
+            put(cx - w, cy + d);
+            put(cx + w, cy + d);
+        }
+    });
 }
 
 void Machine::drawCircle(double x, double y, double radius, std::optional<double> aspect,

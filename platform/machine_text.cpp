@@ -158,7 +158,11 @@ void Machine::setKeyLabel(int key, std::string_view label) {
     if (key < 1 || key > keyCount) return;
     std::string text(label.substr(0, keyLabelLength));
     text.resize(keyLabelLength, ' ');
-    keyLabels_[static_cast<std::size_t>(key - 1)] = text;
+    // Every calculation run defines the same ten labels again: only a label
+    // that changes needs the shown line drawn anew.
+    std::string& current = keyLabels_[static_cast<std::size_t>(key - 1)];
+    if (current == text) return;
+    current = text;
     if (keyLineShown_) drawKeyLine();
 }
 
