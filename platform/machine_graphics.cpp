@@ -118,10 +118,11 @@ void Machine::drawLine(double x1, double y1, double x2, double y2, std::uint16_t
     kHi = std::min(kHi, steps);
     if (!(kLo <= kHi)) return;
     const double count = std::min(kHi - kLo, static_cast<double>(width_ + height_));
-    for (int i = 0; i <= static_cast<int>(count); ++i) {
+    // The style bit of the first visited pixel; from there it steps round.
+    int phase = static_cast<int>(std::fmod(kLo, styleBits));
+    for (int i = 0; i <= static_cast<int>(count); ++i, phase = (phase + 1) % styleBits) {
         const double k = kLo + i;
-        const int bit = styleBits - 1 - static_cast<int>(std::fmod(k, styleBits));
-        if (!((style >> bit) & 1u)) continue;
+        if (!((style >> (styleBits - 1 - phase)) & 1u)) continue;
         const double major = majorStart + k * majorDir;
         const double minor = steps > 0 ? minorStart + roundPixel(k * minorDelta / steps) : minorStart;
         if (xMajor) plot(major, minor);
