@@ -4,6 +4,7 @@
 // standard error, or refuses with one line and prints nothing else.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -19,6 +20,9 @@ using orr::fuzz::check;
 namespace {
 
 constexpr std::size_t pageLines = 25, pageColumns = 80, pageCount = 3;
+// Within this many years of the year 0 the element polynomials stay tame, so
+// every printed value must be a number (JSON has no NaN: it would read null).
+constexpr double tameYears = 5000;
 
 std::vector<std::string> linesOf(std::string_view text) {
     std::vector<std::string> lines;
@@ -49,6 +53,17 @@ void checkTextPages(const std::string& out) {
     }
 }
 
+bool holdsNull(const nlohmann::json& value) {
+    if (value.is_null()) return true;
+    if (value.is_structured())
+        for (const nlohmann::json& item : value)
+            if (holdsNull(item)) return true;
+    return false;
+}
+
+// The observer's year as the JSON form of the same run prints it.
+double yearOf(const nlohmann::json& result) { return result["observer"]["year"].get<double>(); }
+
 void checkJson(const std::string& out) {
     const nlohmann::json result = nlohmann::json::parse(out, nullptr, false);
     check(!result.is_discarded(), "the result is JSON");
@@ -57,6 +72,7 @@ void checkJson(const std::string& out) {
                              "jupiterMoons"})
         check(result.contains(name), "every part of the run is printed");
     check(result["bodies"].is_array() && result["bodies"].size() == 10, "ten body rows");
+    if (std::fabs(yearOf(result)) <= tameYears) check(!holdsNull(result), "a moment of a tame year prints numbers only");
 }
 
 }  // namespace
@@ -82,7 +98,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(complaint.empty(), "a result prints nothing on standard error");
-    if (!printed.empty() && printed[0] == '{') checkJson(printed);
-    else checkTextPages(printed);
+    if (!printed.empty() && printed[0] == '{') {
+        checkJson(printed);
+        return 0;
+    }
+    checkTextPages(printed);
+    // The same run as JSON tells the year: a tame one shows no NaN or infinity on the pages.
+    arguments.insert(arguments.end(), {"--format", "json"});
+    std::ostringstream json, ignored;
+    check(orr::runEphemerisCommand(arguments, today, json, ignored) == 0, "the same run prints as JSON");
+    const nlohmann::json result = nlohmann::json::parse(json.str(), nullptr, false);
+    check(!result.is_discarded(), "the result is JSON");
+    if (std::fabs(yearOf(result)) <= tameYears)
+        check(printed.find("NaN") == std::string::npos && printed.find("inf") == std::string::npos,
+              "the pages of a tame year show numbers only");
     return 0;
 }
