@@ -44,6 +44,19 @@ bool isShotNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
 }
 
+// A token's text as an error message shows it: on one line (control
+// characters as '?'), and not endlessly long.
+std::string shownInMessage(std::string_view body) {
+    constexpr std::size_t longest = 40;
+    std::string shown;
+    for (char c : body.substr(0, longest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += byte < 0x20 || byte == 0x7F ? '?' : c;
+    }
+    if (body.size() > longest) shown += "...";
+    return shown;
+}
+
 // The body of one token (the text between the braces): an item or an error.
 std::variant<KeyScriptItem, std::string> parseToken(std::string_view body) {
     const std::size_t blank = body.find(' ');
@@ -75,7 +88,7 @@ std::variant<KeyScriptItem, std::string> parseToken(std::string_view body) {
         for (const NamedKey& named : namedKeys())
             if (named.word == word) return KeyScriptItem{ScriptKey{named.key}};
     }
-    return "unknown token {" + std::string(body) + "}";
+    return "unknown token {" + shownInMessage(body) + "}";
 }
 
 // Decodes one UTF-8 character at `at`; its length and code point, or nothing

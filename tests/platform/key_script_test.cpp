@@ -50,6 +50,7 @@ struct BadCase {
 
 TEST(KeyScript, RefusesBadTokensInOneLine) {
     const std::string longShot = "{SHOT " + std::string(maxShotNameLength + 1, 'a') + "}";
+    const std::string longToken = "{" + std::string(500, 'A') + "}";
     const BadCase cases[] = {
         {"unknown token", "ab{HOME}", "unknown token {HOME}"},
         {"F11 is not a key", "{F11}", "unknown token {F11}"},
@@ -67,6 +68,7 @@ TEST(KeyScript, RefusesBadTokensInOneLine) {
         {"shot name with a slash", "{SHOT ../x}", "SHOT"},
         {"shot name with a dot", "{SHOT a.b}", "SHOT"},
         {"shot name too long", longShot, "at most"},
+        {"a long unknown token is cut short in the message", longToken, "AAA...}"},
         {"broken UTF-8", "a\xC3", "UTF-8"},
         {"stray continuation byte", "\x80", "UTF-8"},
         {"a character code page 437 lacks", "\xE2\x82\xAC", "437"},
