@@ -10,8 +10,10 @@
 namespace orr {
 
 namespace {
-// Into 0 <= value < 24 by whole days, exact for every finite value.
+// Into 0 <= value < 24 by whole days, exact for every finite value; a value
+// that is no number of hours at all (NaN, infinite) counts as 0.
 double reduceHours(double hours) {
+    if (!std::isfinite(hours)) return 0;
     double rest = std::fmod(hours, 24.0);
     if (rest < 0) rest += 24;
     return rest >= 24 ? 0.0 : rest;
@@ -21,7 +23,13 @@ double reduceHours(double hours) {
 double siderealTime(double year, double month, double day, double hour, double eastLongitude) {
     const double t0 = julianCenturiesOf(julianDayFromDate(year, month, day, 0));
     const double universal = hour - eastLongitude / 15;
-    const double s = 6.6460656 + 2400.051262 * t0 + 0.00002581 * t0 * t0 + 1.002737908 * universal + eastLongitude / 15;
+    double s = 6.6460656 + 2400.051262 * t0 + 0.00002581 * t0 * t0 + 1.002737908 * universal + eastLongitude / 15;
+    if (!std::isfinite(s)) {
+        // An hour or a year too large for the sum: every term is taken modulo
+        // a day first, which is the same time of day.
+        s = reduceHours(6.6460656) + reduceHours(2400.051262 * t0) + reduceHours(0.00002581 * t0 * t0) +
+            reduceHours(universal) + reduceHours(0.002737908 * universal) + reduceHours(eastLongitude / 15);
+    }
     return reduceHours(s);
 }
 

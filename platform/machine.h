@@ -156,6 +156,7 @@ private:
     int foreground_ = 7, background_ = 0, border_ = 0;
     std::uint8_t ink_ = 0;  // the current graphics mode's drawing colour
     bool keyLineShown_ = false;
+    bool keyLineIntact_ = false;  // row 25 holds the shown line as last drawn
     bool armed_ = false;
     int pendingKey_ = 0;
     int trappedKey_ = 0;

@@ -167,12 +167,16 @@ void Machine::setKeyLabel(int key, std::string_view label) {
 }
 
 void Machine::showKeyLine(bool shown) {
+    // Every calculation run shows the line again; while it is shown nothing
+    // but a loaded picture writes row 25, so an intact line is left alone.
+    if (shown && keyLineShown_ && keyLineIntact_) return;
     keyLineShown_ = shown;
     if (shown) drawKeyLine();
     else blankKeyLine();
 }
 
 void Machine::drawKeyLine() {
+    keyLineIntact_ = true;
     const TextCell normal{' ', legendNumberColour, 0, false};
     const TextCell label{' ', legendLabelColour, legendNumberColour, false};
     for (int key = 1; key <= keyCount; ++key) {

@@ -29,15 +29,15 @@ TEST(SiderealTime, TheTypedHourIsLocalTime) {
 
 TEST(SiderealTime, StaysWithinTheDayForEveryInput) {
     const double inf = std::numeric_limits<double>::infinity();
+    // However wild the year or the typed hour (the star map reads any number),
+    // the time shown is a time of day; one that is no number at all counts as 0.
     for (double year : {1600.0, 1850.0, -4000.0, 1e300, -1e300})
-        for (double hour : {-1.0, 0.0, 23.99, 1e300}) {
+        for (double hour : {-1.0, 0.0, 23.99, 1e300, -1.7976931348623157e308, 1.7976931348623157e308}) {
             double s = siderealTime(year, 6, 15, hour, -75);
-            // A year so far off that T0² overflows has no sidereal time at all.
-            bool meaningless = std::fabs(year) > 1e150;
-            EXPECT_TRUE((s >= 0 && s < 24) || (meaningless && std::isnan(s))) << year << " " << hour << " -> " << s;
+            EXPECT_TRUE(s >= 0 && s < 24) << year << " " << hour << " -> " << s;
         }
-    EXPECT_TRUE(std::isnan(siderealTime(std::nan(""), 1, 1, 0, 0)));
-    EXPECT_TRUE(std::isnan(siderealTime(2000, 1, 1, inf, 0)));
+    EXPECT_EQ(siderealTime(std::nan(""), 1, 1, 0, 0), 0);
+    EXPECT_EQ(siderealTime(2000, 1, 1, inf, 0), 0);
 }
 
 TEST(SiderealTime, MeridianDeclinationOfTheWholeHour) {
