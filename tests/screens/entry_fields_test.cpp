@@ -252,9 +252,6 @@ std::vector<BadText> badTexts(int entryColumn) {
 
 std::string caseName(const char* field, const BadText& t) { return std::string(field) + " <- " + t.label; }
 
-// The value as the date screen shows it after its entry, from column 25.
-std::string shownFree(double value) { return freeNumber(value); }
-
 // ---- date and place entry -----------------------------------------------------
 
 struct DateFieldCase {
@@ -288,12 +285,12 @@ TEST(EntryFields, DateFieldsTakeTheNumberAtTheStartAndAskAgainOutsideTheirRange)
             const int nextRow = f.row + 2;
             if (accepted) {
                 EXPECT_EQ(after.cursorRow, nextRow) << what << ": the next field is asked";
-                EXPECT_EQ(after.at(f.row, 25, shownFree(value).size()), shownFree(value)) << what;
+                EXPECT_EQ(after.at(f.row, 25, freeNumber(value).size()), freeNumber(value)) << what;
             } else {
                 EXPECT_EQ(after.cursorRow, f.row) << what << ": the field is asked again";
                 EXPECT_EQ(after.cursorColumn, dateEntryColumn) << what;
                 // The refused value stays in the field, shown as the value in effect.
-                EXPECT_EQ(after.at(f.row, 26, shownFree(value).size() - 1), shownFree(value).substr(1)) << what;
+                EXPECT_EQ(after.at(f.row, 26, freeNumber(value).size() - 1), freeNumber(value).substr(1)) << what;
             }
             const Snapshot& done = run.shot("done");
             EXPECT_TRUE(done.rowHas(22, "*** MAKE YOUR SELECTION ***")) << what << ": the entry was completed";
