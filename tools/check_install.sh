@@ -54,4 +54,13 @@ if grep -q 'FILE NOT FOUND' "$run/s.txt"; then
 fi
 [ ! -e "$run/ORRAMUND.DAT" ] || fail "the run copied the catalogue into its directory"
 
+# The shipped catalogue is the installed one beside the program (not the build
+# tree's), also after the whole prefix has been moved elsewhere.
+"$prefix/bin/orramund" --help | grep -qF "$prefix/share/orramund" ||
+    fail "the installed program does not take its catalogue from $prefix/share/orramund"
+moved="$work/moved"
+mv "$prefix" "$moved"
+"$moved/bin/orramund" --help | grep -qF "$moved/share/orramund" ||
+    fail "a moved install does not find its catalogue beside the program"
+
 echo "check_install: ok"
