@@ -12,12 +12,15 @@
 #include "platform/machine.h"
 #include "platform/program_quit.h"
 #include "platform/shot.h"
+#ifdef ORRAMUND_HAVE_WINDOW
 #include "platform/window/window_view.h"
+#endif
 
 namespace {
 
 using namespace orr;
 
+#ifdef ORRAMUND_HAVE_WINDOW
 std::vector<std::uint8_t> testFrame(int width, int height) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 255);
     std::minstd_rand random(7);
@@ -58,6 +61,7 @@ void BM_WindowPresentFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WindowPresentFrame)->Unit(benchmark::kMillisecond);
+#endif
 
 class NoKeys : public Console {
 public:

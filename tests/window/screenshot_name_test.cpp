@@ -1,4 +1,6 @@
 // Numbered screenshots take the first free number and never overwrite.
+// Built only with the window front end (its headers need SDL).
+#if __has_include(<SDL.h>)
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,3 +33,5 @@ TEST(ScreenshotName, NothingOnceEveryNumberIsTaken) {
 
 }  // namespace
 }  // namespace orr
+
+#endif
