@@ -508,6 +508,9 @@ TEST(EntryFields, PlanetNumbersInRangeChooseTheirBody) {
         {"3", "GEOCENTRIC VIEW OF MOON", " M "}, {"10", "GEOCENTRIC VIEW OF HALLEY", "10 "},
         {"4.4", "GEOCENTRIC VIEW OF MARS", " 4 "}, {" 9 ", "GEOCENTRIC VIEW OF PLUTO", " 9 "},
         {"11", "GEOCENTRIC VIEW OF SUN", " 0 "},  {"-1", "GEOCENTRIC VIEW OF SUN", " 0 "},
+        // Halves go to the even neighbour.
+        {"2.5", "GEOCENTRIC VIEW OF VENUS", " 2 "}, {"3.5", "GEOCENTRIC VIEW OF MARS", " 4 "},
+        {"0.5", "GEOCENTRIC VIEW OF SUN", " 0 "},  {"10.4", "GEOCENTRIC VIEW OF HALLEY", "10 "},
     };
     for (const Pick& p : picks) {
         const EntryRun run = runKeys(std::string("{F6}P") + p.typed + "{ENTER}{SHOT done}");
