@@ -3,6 +3,8 @@
 // that the end of the catalogue and the text after it are reached. A refused
 // catalogue leaves the one in memory exactly as it was; an accepted one holds
 // the numbers of the text, and plotting it stays inside the machine.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "engine/calendar.h"
 #include "fuzz_check.h"
 #include "platform/display_mode.h"
+#include "platform/number_text.h"
 #include "platform/program_quit.h"
 #include "support/test_machine.h"
 #include "views/star_catalogue.h"
@@ -37,6 +40,36 @@ const std::string& validStars(std::size_t count) {
         return texts[k];
     }
     return texts[0];
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// The last star read from the text after 1571 good ones, done the plain way:
+// a word is a run of characters that are neither blanks nor commas, one comma
+// may stand among the blanks between two words, and each word is one number.
+struct LastStar {
+    orr::CatalogueFault fault = orr::CatalogueFault::none;
+    std::array<double, 3> values{};
+};
+
+LastStar lastStar(std::string_view tail) {
+    tail = tail.substr(0, tail.find('\x1A'));
+    LastStar star;
+    std::size_t at = 0;
+    for (double& value : star.values) {
+        while (at < tail.size() && isBlank(tail[at])) ++at;
+        if (at < tail.size() && tail[at] == ',') {
+            ++at;
+            while (at < tail.size() && isBlank(tail[at])) ++at;
+        }
+        if (at >= tail.size()) return {orr::CatalogueFault::endsEarly, {}};
+        const std::size_t end = std::min(tail.size(), tail.find_first_of(" \t\r\n\f\v,", at));
+        const std::optional<double> number = end > at ? orr::numberAlone(tail.substr(at, end - at)) : std::nullopt;
+        if (!number) return {orr::CatalogueFault::notANumber, {}};
+        value = *number;
+        at = end;
+    }
+    return star;
 }
 
 orr::StarCatalogue filled(double value) {
@@ -95,6 +128,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const orr::StarCatalogue before = filled(-7.25);
     orr::StarCatalogue stars = before;
     const orr::CatalogueFault fault = orr::parseCatalogue(text, stars);
+    if (prefixCount == orr::catalogueStars - 1) {
+        const LastStar want = lastStar(std::string_view(text).substr(validStars(prefixCount).size()));
+        check(fault == want.fault, "the last star is refused for the fault the text holds");
+        if (fault == orr::CatalogueFault::none)
+            check(stars.rightAscension[orr::catalogueStars] == want.values[0] &&
+                      stars.declination[orr::catalogueStars] == want.values[1] &&
+                      stars.magnitude[orr::catalogueStars] == want.values[2],
+                  "the last star holds the text's last three numbers");
+    }
     if (fault != orr::CatalogueFault::none) {
         check(sameBytes(stars, before), "a refused catalogue leaves memory as it was");
         return 0;
