@@ -93,9 +93,9 @@ public:
     }
 };
 
-std::string describe(FileFault fault, const std::filesystem::path& path) {
-    return std::string(errorMessage(errorNumberOf(fault))) + ": " + path.string();
-}
+// What an error on a file says beyond its number: the file (the number's
+// message is added by whoever reports it).
+std::string describe(const std::filesystem::path& path) { return path.string(); }
 
 }  // namespace
 
@@ -119,7 +119,7 @@ std::optional<std::string> ProgramFiles::read(std::string_view name, std::size_t
 std::optional<std::string> ProgramFiles::readPath(const std::filesystem::path& path, std::size_t maxBytes) {
     FileRead result = fs_.readFile(path, maxBytes);
     if (result.fault != FileFault::none) {
-        errors_.raise(errorNumberOf(result.fault), describe(result.fault, path));
+        errors_.raise(errorNumberOf(result.fault), describe(path));
         return std::nullopt;
     }
     return std::move(result.bytes);
@@ -129,7 +129,7 @@ bool ProgramFiles::write(std::string_view name, std::string_view bytes) {
     const std::filesystem::path path = pathOf(name);
     const FileFault fault = fs_.replaceFile(path, bytes);
     if (fault == FileFault::none) return true;
-    errors_.raise(errorNumberOf(fault), describe(fault, path));
+    errors_.raise(errorNumberOf(fault), describe(path));
     return false;
 }
 
