@@ -218,7 +218,9 @@ TEST(ProgramCommandLine, HelpAndVersion) {
 
 TEST(ProgramCommandLine, WithoutADisplayTheWindowSuggestsHeadless) {
     test::TempDirectory dir;
-    for (const char* display : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:97"}) {
+    // SDL's failed start leaves D-Bus allocations behind: not the program's leaks.
+    for (const char* display : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                                "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:97 ASAN_OPTIONS=detect_leaks=0"}) {
         const ProgramRun run = runProgram("--dir '" + dir.path().string() + "'", display);
         EXPECT_EQ(run.status, 2) << display;
         EXPECT_EQ(lineCount(run.err), 1u) << display << ": " << run.err;
