@@ -22,6 +22,9 @@ namespace {
 
 constexpr int largestIntegerPositions = 18;
 constexpr int largestDecimals = 12;
+// From this magnitude on a value is shown with an exponent after "%", whatever
+// the field: its digits past double precision's sixteen would be noise.
+constexpr double largestPlainValue = 1e16;
 // Characters that separate fields: none of them can belong to a number's text.
 constexpr std::string_view literals = " :/()<>=*|,;xXyz\xF8\xE0\xEB";
 
@@ -45,12 +48,13 @@ double pickValue(FuzzedDataProvider& in) {
 
 enum class Width { fits, overflows, unsure };
 
-// Whether the value, rounded to the field's decimals, fits the field: a minus
+// Whether the value, rounded to the field's decimals, fits the field (values
+// below 1E16 only): a minus
 // sign, the whole digits (one 0 for a value below 1, none when the field has
 // no position before the point), the point and the decimals. Values near a
 // rounding edge or a power of ten are left unjudged.
 Width widthFor(double value, const FieldShape& f) {
-    if (!std::isfinite(value)) return Width::overflows;
+    if (!std::isfinite(value) || std::fabs(value) >= largestPlainValue) return Width::overflows;
     const long double scale = std::pow(10.0L, f.decimals);
     const long double scaled = std::fabs(static_cast<long double>(value)) * scale;
     const long double fraction = scaled - std::floor(scaled);
