@@ -64,6 +64,7 @@ void Machine::drawEllipse(double cx, double cy, double rx, double ry, const std:
         start = normalAngle(arc->start);
         end = normalAngle(arc->end);
     }
+    if (drawnAlready({2, cx, cy, rx, ry, arc ? 1.0 : 0.0, start, end})) return;
     auto put = [&](double px, double py) {
         if (py < view_.y1 || py > view_.y2 || px < view_.x1 || px > view_.x2) return;
         if (arc) {

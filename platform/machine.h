@@ -145,6 +145,15 @@ private:
     void fillRect(int x1, int y1, int x2, int y2, std::uint8_t colour);
     void drawEllipse(double cx, double cy, double rx, double ry, const std::optional<ArcAngles>& arc);
 
+    // Drawing only adds pixels of the drawing colour until something writes
+    // another colour (a clear, text, a picture, a new mode or rectangle): a
+    // line or circle drawn since then is still whole on the screen, and
+    // drawing it again would change nothing. Time steps redraw the same orbits
+    // and axes at every step, so such repeats are skipped.
+    using FigureKey = std::array<double, 8>;
+    bool drawnAlready(const FigureKey& figure);  // true for a repeat; else remembers it
+    void pixelsCovered() { drawnCount_ = drawnNext_ = 0; }
+
     std::string encodePicture() const;
     bool decodePicture(std::string_view bytes);
 
@@ -170,6 +179,8 @@ private:
     // come back when the same pixels are loaded again.
     std::string savedPixels_;
     CellGrid savedCells_{};
+    std::array<FigureKey, 32> drawnFigures_{};  // the latest figures since pixels were last covered
+    std::size_t drawnCount_ = 0, drawnNext_ = 0;
 };
 
 }  // namespace orr

@@ -25,7 +25,17 @@ std::uint8_t Machine::pixel(int x, int y) const {
     return pixels_[static_cast<std::size_t>(y * width_ + x)];
 }
 
+bool Machine::drawnAlready(const FigureKey& figure) {
+    for (std::size_t i = 0; i < drawnCount_; ++i)
+        if (drawnFigures_[i] == figure) return true;
+    drawnFigures_[drawnNext_] = figure;
+    drawnNext_ = (drawnNext_ + 1) % drawnFigures_.size();
+    drawnCount_ = std::min(drawnCount_ + 1, drawnFigures_.size());
+    return false;
+}
+
 void Machine::fillRect(int x1, int y1, int x2, int y2, std::uint8_t colour) {
+    pixelsCovered();
     x1 = std::max(x1, 0); y1 = std::max(y1, 0);
     x2 = std::min(x2, width_ - 1); y2 = std::min(y2, height_ - 1);
     for (int y = y1; y <= y2; ++y)
@@ -91,6 +101,7 @@ void Machine::drawLine(double x1, double y1, double x2, double y2, std::uint16_t
     if (mode_ == 0) return;
     double ax = 0, ay = 0, bx = 0, by = 0;
     if (!toPixel(x1, y1, ax, ay) || !toPixel(x2, y2, bx, by)) return;
+    if (drawnAlready({1, ax, ay, bx, by, static_cast<double>(style), 0, 0})) return;
     // The k-th pixel from the first point lies k steps along the major axis;
     // the minor coordinate is the nearest pixel to the true line. Only the
     // steps that can fall inside the view rectangle are visited.

@@ -47,6 +47,7 @@ void Machine::enterMode(int mode) {
     width_ = spec ? spec->width : 0;
     height_ = spec ? spec->height : 0;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    pixelsCovered();
     view_ = spec ? View{0, 0, width_ - 1, height_ - 1} : View{};
     ink_ = static_cast<std::uint8_t>(spec ? spec->foreground : 0);
     world_ = World{};
@@ -86,6 +87,7 @@ void Machine::clearCells() {
 void Machine::clearScreen() {
     clearCells();
     std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+    pixelsCovered();
     cursorRow_ = 1;
     cursorColumn_ = 1;
     if (keyLineShown_) drawKeyLine();
@@ -103,6 +105,9 @@ void Machine::drawGlyph(int row, int column, std::uint8_t ch, std::uint8_t ink, 
     const auto glyph = glyphRows(spec->fontLines, ch);
     const int left = (column - 1) * spec->cellWidth;
     const int top = (row - 1) * spec->cellHeight;
+    // Figures are clipped to the view rectangle: only a cell over it can cover them.
+    if (left <= view_.x2 && left + spec->cellWidth > view_.x1 && top <= view_.y2 && top + spec->cellHeight > view_.y1)
+        pixelsCovered();
     const int cellW = std::min(spec->cellWidth, width_ - left);
     const bool ninth = extendsNinthColumn(ch);
     for (int gy = 0; gy < spec->cellHeight && top + gy < height_; ++gy) {

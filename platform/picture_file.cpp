@@ -88,6 +88,7 @@ std::string Machine::encodePicture() const {
 
 bool Machine::decodePicture(std::string_view bytes) {
     keyLineIntact_ = false;  // row 25 may come to hold the picture's pixels
+    pixelsCovered();
     if (bytes.size() != pictureBytes(mode_, width_, height_)) return false;
     if (mode_ == 1) {
         if (!std::equal(cgaHeader.begin(), cgaHeader.end(), bytes.begin(),
