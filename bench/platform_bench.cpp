@@ -43,7 +43,7 @@ void BM_HugeClippedLinesAndCircles(benchmark::State& state) {
     openModeFourView(*m.pc);
     double shift = 0;  // a new figure each time: a repeated one is not drawn again
     for (auto _ : state) {
-        shift = shift == 0 ? 1 : 0;
+        shift = shift < 1e6 ? shift + 1 : 0;
         m.pc->drawLine(-1e12, -3e11 + shift, 1e12, 5e11, 0xAAAA);
         m.pc->drawCircle(0, 1e9, 1e9 + 50 + shift);
         benchmark::DoNotOptimize(m.pc->framebuffer().data());
