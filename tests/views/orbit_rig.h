@@ -14,6 +14,7 @@
 #include "engine/calendar.h"
 #include "platform/display_mode.h"
 #include "support/test_machine.h"
+#include "view_rig.h"
 #include "views/orbit_views.h"
 #include "views/view_context.h"
 
@@ -44,12 +45,7 @@ struct OrbitRig {
     Machine& pc() { return *tm.pc; }
 
     void setMoment(double year, double month, double day, double hour) {
-        observer.year = year;
-        observer.month = month;
-        observer.day = day;
-        observer.hour = hour;
-        engine.time.julianDay = julianDayFromDate(year, month, day, hour);
-        runCalculation(engine, observer.latitude, RunEnding::mainMenu);
+        computeMoment(observer, engine, year, month, day, hour);
     }
 
     // Types the keys into the orbit views' key loop, then F10 (armed), and
@@ -61,25 +57,12 @@ struct OrbitRig {
         return orbitViewKeyLoop(ctx);
     }
 
-    std::string text(int row, int column, int length) {
-        std::string s;
-        for (int c = column; c < column + length && c <= Machine::columns; ++c)
-            s += static_cast<char>(pc().cell(row, c).ch);
-        return s;
-    }
+    std::string text(int row, int column, int length) { return cellText(pc(), row, column, length); }
 
     // The screen pixel of a world point in the ±100·zoom window of the view
     // rectangle, rounded to the nearest pixel.
-    struct Pixel {
-        int x, y;
-    };
-    Pixel pixelOf(double x, double y, double zoom) const {
-        const double left = 1, right = std::round(display.viewRight);
-        const double top = viewTopPixel(display), bottom = std::round(display.viewBottom);
-        const double half = 100 * zoom;
-        return {static_cast<int>(left + std::round((x + half) / (2 * half) * (right - left))),
-                static_cast<int>(top + std::round((half - y) / (2 * half) * (bottom - top)))};
-    }
+    using Pixel = ScreenPixel;
+    Pixel pixelOf(double x, double y, double zoom) const { return worldPixel(display, x, y, 100 * zoom); }
     // The pixel at an angle (radians) on the outline of a circle drawn with
     // the platform's default aspect, a true circle on the 4:3 picture.
     Pixel circlePixel(double cx, double cy, double radius, double angle, double zoom) const {

@@ -19,6 +19,7 @@
 #include "platform/display_mode.h"
 #include "platform/program_quit.h"
 #include "support/test_machine.h"
+#include "view_rig.h"
 #include "views/view_context.h"
 
 namespace orr::test {
@@ -119,12 +120,7 @@ struct SkyRig {
     Machine& pc() { return *tm.pc; }
 
     void setMoment(double year, double month, double day, double hour) {
-        observer.year = year;
-        observer.month = month;
-        observer.day = day;
-        observer.hour = hour;
-        engine.time.julianDay = julianDayFromDate(year, month, day, hour);
-        runCalculation(engine, observer.latitude, RunEnding::mainMenu);
+        computeMoment(observer, engine, year, month, day, hour);
     }
 
     // Puts every window body far from (ra, dec) so that only the ones a test
@@ -162,23 +158,11 @@ struct SkyRig {
         }
     }
 
-    std::string text(int row, int column, int length) {
-        std::string s;
-        for (int c = column; c < column + length && c <= Machine::columns; ++c)
-            s += static_cast<char>(pc().cell(row, c).ch);
-        return s;
-    }
+    std::string text(int row, int column, int length) { return cellText(pc(), row, column, length); }
 
-    struct Pixel {
-        int x, y;
-    };
+    using Pixel = ScreenPixel;
     // The screen pixel of a world point in a ±half window over the view rectangle.
-    Pixel pixelOf(double x, double y, double half) const {
-        const double left = 1, right = std::round(display.viewRight);
-        const double top = viewTopPixel(display), bottom = std::round(display.viewBottom);
-        return {static_cast<int>(std::round(left + (x + half) / (2 * half) * (right - left))),
-                static_cast<int>(std::round(top + (half - y) / (2 * half) * (bottom - top)))};
-    }
+    Pixel pixelOf(double x, double y, double half) const { return worldPixel(display, x, y, half); }
     bool lit(Pixel p) { return pc().pixel(p.x, p.y) != 0; }
 
     // Lit pixels in the rectangle's interior.

@@ -1,0 +1,47 @@
+// What the views' test rigs share: a moment computed by a full calculation
+// run, a row of text cells, and the pixel of a world point.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "engine/calculation.h"
+#include "engine/calendar.h"
+#include "engine/observer_settings.h"
+#include "platform/display_mode.h"
+#include "platform/machine.h"
+
+namespace orr::test {
+
+// Sets the date and hour and fills the engine state for them.
+inline void computeMoment(ObserverSettings& observer, EngineState& engine, double year, double month, double day,
+                          double hour) {
+    observer.year = year;
+    observer.month = month;
+    observer.day = day;
+    observer.hour = hour;
+    engine.time.julianDay = julianDayFromDate(year, month, day, hour);
+    runCalculation(engine, observer.latitude, RunEnding::mainMenu);
+}
+
+// The characters of `length` cells of a row from `column` on.
+inline std::string cellText(const Machine& pc, int row, int column, int length) {
+    std::string s;
+    for (int c = column; c < column + length && c <= Machine::columns; ++c) s += static_cast<char>(pc.cell(row, c).ch);
+    return s;
+}
+
+struct ScreenPixel {
+    int x, y;
+};
+
+// The screen pixel of a world point in a ±half window over the view
+// rectangle, rounded to the nearest pixel.
+inline ScreenPixel worldPixel(const DisplayMode& display, double x, double y, double half) {
+    const double left = 1, right = std::round(display.viewRight);
+    const double top = viewTopPixel(display), bottom = std::round(display.viewBottom);
+    return {static_cast<int>(std::round(left + (x + half) / (2 * half) * (right - left))),
+            static_cast<int>(std::round(top + (half - y) / (2 * half) * (bottom - top)))};
+}
+
+}  // namespace orr::test
