@@ -66,7 +66,7 @@ for k in "${!jobs[@]}"; do
     failed=1
     echo "---- $name failed (status $status); the end of its log:"
     tail -40 "$work/log.txt"
-    find "$work/crashes" -type f | head -5
+    find "$work/crashes" -type f | head -5 || true
   fi
 done
 exit $failed
