@@ -54,10 +54,14 @@ TEST(FuzzRegressions, NumericEntryStaysOnItsRowsAndTheScreen) {
         m.pc->locate(c.row, c.column);
 
         EXPECT_EQ(enterNumber(*m.pc), c.value) << c.what;
-        for (int r = 1; r <= Machine::rows; ++r)
-            if (r != c.row && r != c.row + 1) EXPECT_EQ(rowText(*m.pc, r), before[r]) << c.what << ": row " << r;
-        if (c.keys.find('\r') != c.keys.rfind('\r') && c.row < Machine::rows)
+        for (int r = 1; r <= Machine::rows; ++r) {
+            if (r != c.row && r != c.row + 1) {
+                EXPECT_EQ(rowText(*m.pc, r), before[r]) << c.what << ": row " << r;
+            }
+        }
+        if (c.keys.find('\r') != c.keys.rfind('\r') && c.row < Machine::rows) {
             EXPECT_NE(rowText(*m.pc, c.row + 1).find("Redo from start"), std::string::npos) << c.what;
+        }
         EXPECT_GE(m.pc->cursorRow(), 1) << c.what;
         EXPECT_LE(m.pc->cursorRow(), Machine::rows) << c.what;
     }
