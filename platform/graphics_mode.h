@@ -4,7 +4,7 @@
 
 namespace orr {
 
-struct GraphicsModeSpec {
+struct GraphicsModeLayout {
     int mode;            // 1 to 5
     double code;         // the adapter mode code that selects it
     int width, height;   // pixels
@@ -14,7 +14,7 @@ struct GraphicsModeSpec {
     int fontLines;       // glyph height of the font used in the cell
 };
 
-inline constexpr GraphicsModeSpec graphicsModes[] = {
+inline constexpr GraphicsModeLayout graphicsModes[] = {
     {1, 2, 640, 200, 2, 1, 8, 8, 8},
     {2, 3, 720, 348, 2, 1, 9, 14, 14},
     {3, 8, 640, 200, 16, 15, 8, 8, 8},
@@ -22,9 +22,9 @@ inline constexpr GraphicsModeSpec graphicsModes[] = {
     {5, 10, 640, 350, 4, 3, 8, 14, 14},
 };
 
-// The spec of mode 1 to 5, or nullptr for the text screen and unknown numbers.
-inline const GraphicsModeSpec* graphicsModeSpec(int mode) {
-    for (const GraphicsModeSpec& s : graphicsModes)
+// The layout of mode 1 to 5, or nullptr for the text screen and unknown numbers.
+inline const GraphicsModeLayout* graphicsModeLayout(int mode) {
+    for (const GraphicsModeLayout& s : graphicsModes)
         if (s.mode == mode) return &s;
     return nullptr;
 }

@@ -22,34 +22,34 @@ Machine::Machine(Console& console, ProgramFiles& files) : console_(console), fil
 }
 
 int Machine::foregroundColour() const {
-    const GraphicsModeSpec* spec = graphicsModeSpec(mode_);
-    return spec ? spec->foreground : 7;
+    const GraphicsModeLayout* layout = graphicsModeLayout(mode_);
+    return layout ? layout->foreground : 7;
 }
 
 int Machine::cellWidth() const {
-    const GraphicsModeSpec* spec = graphicsModeSpec(mode_);
-    return spec ? spec->cellWidth : 0;
+    const GraphicsModeLayout* layout = graphicsModeLayout(mode_);
+    return layout ? layout->cellWidth : 0;
 }
 
 int Machine::cellHeight() const {
-    const GraphicsModeSpec* spec = graphicsModeSpec(mode_);
-    return spec ? spec->cellHeight : 0;
+    const GraphicsModeLayout* layout = graphicsModeLayout(mode_);
+    return layout ? layout->cellHeight : 0;
 }
 
 int Machine::colourCount() const {
-    const GraphicsModeSpec* spec = graphicsModeSpec(mode_);
-    return spec ? spec->colours : 16;
+    const GraphicsModeLayout* layout = graphicsModeLayout(mode_);
+    return layout ? layout->colours : 16;
 }
 
 void Machine::enterMode(int mode) {
-    const GraphicsModeSpec* spec = graphicsModeSpec(mode);
-    mode_ = spec ? mode : 0;
-    width_ = spec ? spec->width : 0;
-    height_ = spec ? spec->height : 0;
+    const GraphicsModeLayout* layout = graphicsModeLayout(mode);
+    mode_ = layout ? mode : 0;
+    width_ = layout ? layout->width : 0;
+    height_ = layout ? layout->height : 0;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
     pixelsCovered();
-    view_ = spec ? View{0, 0, width_ - 1, height_ - 1} : View{};
-    ink_ = static_cast<std::uint8_t>(spec ? spec->foreground : 0);
+    view_ = layout ? View{0, 0, width_ - 1, height_ - 1} : View{};
+    ink_ = static_cast<std::uint8_t>(layout ? layout->foreground : 0);
     world_ = World{};
     clearScreen();
 }
@@ -100,17 +100,17 @@ const TextCell& Machine::cell(int row, int column) const {
 }
 
 void Machine::drawGlyph(int row, int column, std::uint8_t ch, std::uint8_t ink, std::uint8_t paper) {
-    const GraphicsModeSpec* spec = graphicsModeSpec(mode_);
-    if (!spec) return;
-    const auto glyph = glyphRows(spec->fontLines, ch);
-    const int left = (column - 1) * spec->cellWidth;
-    const int top = (row - 1) * spec->cellHeight;
+    const GraphicsModeLayout* layout = graphicsModeLayout(mode_);
+    if (!layout) return;
+    const auto glyph = glyphRows(layout->fontLines, ch);
+    const int left = (column - 1) * layout->cellWidth;
+    const int top = (row - 1) * layout->cellHeight;
     // Figures are clipped to the view rectangle: only a cell over it can cover them.
-    if (left <= view_.x2 && left + spec->cellWidth > view_.x1 && top <= view_.y2 && top + spec->cellHeight > view_.y1)
+    if (left <= view_.x2 && left + layout->cellWidth > view_.x1 && top <= view_.y2 && top + layout->cellHeight > view_.y1)
         pixelsCovered();
-    const int cellW = std::min(spec->cellWidth, width_ - left);
+    const int cellW = std::min(layout->cellWidth, width_ - left);
     const bool ninth = extendsNinthColumn(ch);
-    for (int gy = 0; gy < spec->cellHeight && top + gy < height_; ++gy) {
+    for (int gy = 0; gy < layout->cellHeight && top + gy < height_; ++gy) {
         const unsigned bits = gy < static_cast<int>(glyph.size()) ? glyph[static_cast<std::size_t>(gy)] : 0u;
         std::uint8_t* out = pixels_.data() + static_cast<std::ptrdiff_t>(top + gy) * width_ + left;
         for (int gx = 0; gx < cellW; ++gx) {
