@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "golden_screen.h"
+#include "in_process_run.h"
 #include "pages/number_template.h"
 #include "platform/key_script.h"
 #include "shell/start_program.h"
@@ -153,26 +154,13 @@ struct EntryRun {
 EntryRun runKeys(const std::string& keys) {
     HangGuard guard("keys " + keys, std::chrono::seconds(60));
     TempDirectory dir;
-    std::ofstream(dir.path() / "ORRAMUND.CFG", std::ios::binary) << "4\r\n";
+    test::chooseModeFour(dir.path());
     ScriptConsole console(keys);
     const auto fs = makeDiskFileSystem();
-    ErrorChannel errors;
-    ProgramFiles files(*fs, dir.path(), errors);
-    Machine pc(console, files);
-    StartOptions options;
-    options.directory = dir.path();
-    options.dataDirectory = ORRAMUND_BUILD_DATA_DIR;
-    options.systemDate = "04-10-1987";
+    const test::ProgramEnd end = test::runProgramInProcess(console, *fs, dir.path());
     EntryRun run;
-    try {
-        startProgram(pc, options);
-    } catch (const ProgramQuit& quit) {
-        run.status = quit.status;
-        run.message = quit.message;
-    } catch (const UnhandledError& e) {
-        run.status = 1;
-        run.message = "unhandled error " + std::to_string(e.number) + " " + e.what;
-    }
+    run.status = end.status;
+    run.message = end.message;
     run.shots = std::move(console.shots);
     return run;
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "golden_screen.h"
+#include "in_process_run.h"
 #include "platform/files.h"
 #include "shell/start_program.h"
 #include "support/test_machine.h"
@@ -111,30 +112,12 @@ public:
     void beep() override {}
 };
 
-struct Outcome {
-    int status = -1;
-    std::string message;
-};
+using Outcome = test::ProgramEnd;
 
 // Runs the program in `dir` on the console's steps with the given file system.
 Outcome runProgram(ActionConsole& console, FileSystem& files, const fs::path& dir,
                    std::optional<fs::path> catalogue = std::nullopt) {
-    ErrorChannel errors;
-    ProgramFiles programFiles(files, dir, errors);
-    Machine pc(console, programFiles);
-    StartOptions options;
-    options.directory = dir;
-    options.dataDirectory = ORRAMUND_BUILD_DATA_DIR;
-    options.catalogue = std::move(catalogue);
-    options.systemDate = "04-10-1987";
-    try {
-        startProgram(pc, options);
-    } catch (const ProgramQuit& quit) {
-        return {quit.status, quit.message};
-    } catch (const UnhandledError& e) {
-        return {-2, "unhandled error " + std::to_string(e.number)};
-    }
-    return {};
+    return test::runProgramInProcess(console, files, dir, std::move(catalogue));
 }
 
 void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }

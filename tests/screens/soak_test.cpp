@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "in_process_run.h"
 #include "platform/files.h"
 #include "shell/start_program.h"
 #include "support/test_machine.h"
@@ -101,22 +102,10 @@ public:
 
 void runSoak(SoakConsole& console) {
     TempDirectory dir;
-    std::ofstream(dir.path() / "ORRAMUND.CFG", std::ios::binary) << "4\r\n";
+    test::chooseModeFour(dir.path());
     const auto files = makeDiskFileSystem();
-    ErrorChannel errors;
-    ProgramFiles programFiles(*files, dir.path(), errors);
-    Machine pc(console, programFiles);
-    StartOptions options;
-    options.directory = dir.path();
-    options.dataDirectory = ORRAMUND_BUILD_DATA_DIR;
-    options.systemDate = "04-10-1987";
-    try {
-        startProgram(pc, options);
-    } catch (const ProgramQuit& quit) {
-        ASSERT_EQ(quit.status, 0) << quit.message;
-        return;
-    }
-    FAIL() << "the program returned without quitting";
+    const test::ProgramEnd end = test::runProgramInProcess(console, *files, dir.path());
+    ASSERT_EQ(end.status, 0) << end.message;
 }
 
 void expectSteadyMemory(const SoakConsole& console, const std::string& what) {
