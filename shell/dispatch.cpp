@@ -77,6 +77,7 @@ Screen viewScreen(Session& s, Screen screen) {
     switch (screen) {
     case Screen::solarViewEntered:
         s.view.jupiterMode = false;
+        refreshStaleBodies(s);  // after Jupiter's steps the planets are those of an earlier moment
         enterSolarView(ctx);
         return Screen::orbitViewKeys;
     case Screen::jupiterViewEntered:

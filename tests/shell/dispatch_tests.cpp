@@ -199,6 +199,25 @@ TEST_F(Dispatch, DataPagesAfterSolarStepsShowTheWholeTableForTheNewMoment) {
     EXPECT_EQ(straight.screen(), typed.screen());
 }
 
+TEST_F(Dispatch, TheSolarViewAfterJupiterStepsShowsThePlanetsOfTheNewMoment) {
+    // Jupiter's steps move only the time base: the planets the solar view
+    // then draws must be those of the new moment, not of the old one.
+    withMode('4');
+    press(fKey(7));
+    type("T30\r0\rF");
+    press(fKey(5));
+    run();
+
+    ProgramRig typed;
+    typed.withMode('4');
+    typed.press(fKey(2));
+    for (const char* l : {"", "5", "", "", "", ""}) typed.line(l);
+    typed.press(fKey(5));
+    typed.run();
+    EXPECT_EQ(row(1), typed.row(1)) << "the same date line";
+    EXPECT_EQ(pc().framebuffer(), typed.pc().framebuffer()) << "the same planets";
+}
+
 TEST_F(Dispatch, ALongSessionDoesNotGrowTheStack) {
     // Thousands of screens one after the other: a recursive design would run
     // out of stack (and AddressSanitizer would say so) long before the end.
