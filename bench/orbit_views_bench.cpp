@@ -5,8 +5,7 @@
 #include <string>
 
 #include "engine/calculation.h"
-#include "engine/calendar.h"
-#include "tests/support/test_machine.h"
+#include "tests/views/view_rig.h"
 #include "views/jupiter_view.h"
 #include "views/orbit_views.h"
 #include "views/solar_view.h"
@@ -16,22 +15,8 @@ namespace orr {
 namespace {
 
 // A view context on a test machine in display mode 1 at 1987 April 10.
-struct OrbitBench {
-    test::TestMachine tm;
-    DisplayMode display;
-    ObserverSettings observer;
-    EngineState engine;
-    ViewState view;
-    CatalogueLocation catalogue;
-    ViewContext ctx{*tm.pc, display, observer, engine, view, catalogue};
-
-    OrbitBench() {
-        display.modeNumber = "1";
-        applyDisplayModeGeometry(display);
-        observer.year = 1987, observer.month = 4, observer.day = 10, observer.hour = 0;
-        engine.time.julianDay = julianDayFromDate(1987, 4, 10, 0);
-        runCalculation(engine, observer.latitude, RunEnding::mainMenu);
-    }
+struct OrbitBench : test::ViewSetup {
+    OrbitBench() : ViewSetup("1") {}
 };
 
 void BM_SolarStep(benchmark::State& state) {

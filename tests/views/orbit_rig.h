@@ -26,21 +26,10 @@ inline void expectNear(double value, double want, double tolerance, const std::s
 
 inline KeyText functionKey(int n) { return extendedKey(static_cast<unsigned char>(scan::f1 + n - 1)); }
 
-struct OrbitRig {
-    TestMachine tm;
-    DisplayMode display;
-    ObserverSettings observer;
-    EngineState engine;
-    ViewState view;
-    CatalogueLocation catalogue;
-    ViewContext ctx{*tm.pc, display, observer, engine, view, catalogue};
-
+struct OrbitRig : ViewSetup {
     explicit OrbitRig(std::string_view mode = "1", double year = 1987, double month = 4, double day = 10,
-                      double hour = 0) {
-        display.modeNumber = std::string(mode);
-        applyDisplayModeGeometry(display);
-        setMoment(year, month, day, hour);
-    }
+                      double hour = 0)
+        : ViewSetup(mode, year, month, day, hour) {}
 
     Machine& pc() { return *tm.pc; }
 

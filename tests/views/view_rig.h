@@ -1,15 +1,19 @@
-// What the views' test rigs share: a moment computed by a full calculation
-// run, a row of text cells, and the pixel of a world point.
+// What the views' test rigs and benchmarks share: a view context on a test
+// machine, a moment computed by a full calculation run, a row of text cells,
+// and the pixel of a world point.
 #pragma once
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/calculation.h"
 #include "engine/calendar.h"
 #include "engine/observer_settings.h"
 #include "platform/display_mode.h"
 #include "platform/machine.h"
+#include "tests/support/test_machine.h"
+#include "views/view_context.h"
 
 namespace orr::test {
 
@@ -30,6 +34,24 @@ inline std::string cellText(const Machine& pc, int row, int column, int length) 
     for (int c = column; c < column + length && c <= Machine::columns; ++c) s += static_cast<char>(pc.cell(row, c).ch);
     return s;
 }
+
+// A view context on a test machine in a display mode, at a moment.
+struct ViewSetup {
+    TestMachine tm;
+    DisplayMode display;
+    ObserverSettings observer;
+    EngineState engine;
+    ViewState view;
+    CatalogueLocation catalogue;
+    ViewContext ctx{*tm.pc, display, observer, engine, view, catalogue};
+
+    explicit ViewSetup(std::string_view mode, double year = 1987, double month = 4, double day = 10,
+                       double hour = 0) {
+        display.modeNumber = std::string(mode);
+        applyDisplayModeGeometry(display);
+        computeMoment(observer, engine, year, month, day, hour);
+    }
+};
 
 struct ScreenPixel {
     int x, y;
