@@ -85,6 +85,13 @@ void enterLatitude(Machine& pc, ObserverSettings& o) {
     } while (!(std::fabs(o.latitude) <= maxLatitude));
 }
 
+// An answer whose first non-blank letter is W ("W", "w", " West") means west;
+// anything else, the empty answer included, means east.
+bool meansWest(std::string_view answer) {
+    const std::size_t first = answer.find_first_not_of(" \t");
+    return first != std::string_view::npos && (answer[first] == 'W' || answer[first] == 'w');
+}
+
 void enterLongitude(Machine& pc, ObserverSettings& o) {
     for (;;) {
         showField(pc, longitudeRow, longitudeLabel, o.longitude);
@@ -100,8 +107,7 @@ void enterLongitude(Machine& pc, ObserverSettings& o) {
     }
     pc.printAt(longitudeRow, placeEntryColumn, freeNumber(o.longitude) + "\xF8");
     pc.printAt(longitudeRow, hemisphereColumn, hemisphereQuestion);
-    const std::string answer = pc.readLine();
-    o.hemisphereSign = (answer == "W" || answer == "w") ? -1 : 1;
+    o.hemisphereSign = meansWest(pc.readLine()) ? -1 : 1;
 }
 
 void setUpScreen(Session& session) {

@@ -72,7 +72,13 @@ SkyCentre centreOnBody(double zoom, double raHours, double decDegrees) {
         decStep = 2.5;
     }
     SkyCentre centre{nearestEven(raHours / raStep) * raStep, decStep * nearestEven(decDegrees / decStep)};
-    if (centre.raHours >= hoursPerDay && raHours < hoursPerDay) centre.raHours = raHours;
+    // The grid point 24 h would fold to 0 h, a day away from the body: the
+    // grid point below it keeps the labels on the grid while it still holds
+    // the body (the window spans ±zoom hours); else the body's own place.
+    if (centre.raHours >= hoursPerDay && raHours < hoursPerDay) {
+        const double below = hoursPerDay - raStep;
+        centre.raHours = raHours - below <= zoom ? below : raHours;
+    }
     return centre;
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double smallestZoom = 0.125;
 constexpr double zoomInFloor = 0.1;  // a halved zoom not above this becomes the smallest
+constexpr double largestWorldFactor = 100;  // the world window spans ±100·zoom
 
 void redrawCleared(ViewContext& ctx) {
     ctx.pc.clearViewRect();
@@ -46,9 +47,10 @@ void zoomIn(ViewState& view) {
 }
 
 void zoomOut(ViewState& view) {
-    // Doubled without limit, but never into infinity.
+    // Doubled without a set limit, but it stops before the world window of
+    // ±100·zoom (and the labels worked from it) would overflow.
     const double doubled = view.zoom * 2;
-    if (std::isfinite(doubled)) view.zoom = doubled;
+    if (std::isfinite(doubled * largestWorldFactor)) view.zoom = doubled;
 }
 
 void step(ViewContext& ctx, StepCommand command) {

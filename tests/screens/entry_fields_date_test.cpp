@@ -122,14 +122,15 @@ TEST(EntryFields, LongitudeTakesTheNumberAtTheStartWithinZeroTo180) {
     }
 }
 
-TEST(EntryFields, OnlyASingleWMakesTheLongitudeWest) {
+TEST(EntryFields, AnAnswerStartingWithWMakesTheLongitudeWest) {
     struct Answer {
         std::string text;
         const char* eastLongitude;
     };
     const Answer answers[] = {
-        {"W", " -20"}, {"w", " -20"}, {"", "  20"},     {"   ", "  20"}, {" W", "  20"},   {"West", "  20"},
-        {longText, "  20"}, {"nan", "  20"}, {"-0", "  20"}, {"1e999", "  20"}, {"WW", "  20"}, {"E", "  20"},
+        {"W", " -20"}, {"w", " -20"}, {"", "  20"},     {"   ", "  20"}, {" W", " -20"},   {"West", " -20"},
+        {" west", " -20"}, {"east", "  20"},
+        {longText, "  20"}, {"nan", "  20"}, {"-0", "  20"}, {"1e999", "  20"}, {"WW", " -20"}, {"E", "  20"},
     };
     for (const Answer& a : answers) {
         const EntryRun run = runKeys("{F2}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}20{ENTER}" + a.text + "{ENTER}{SHOT done}");

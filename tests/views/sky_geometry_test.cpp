@@ -111,11 +111,19 @@ TEST(CentreOnBody, UsesTheGridOfEachZoom) {
     }
 }
 
-TEST(CentreOnBody, ABodyJustBelow24HoursKeepsItsOwnRightAscension) {
-    // The grid point 24 h would be folded to 0 h, a day away from the body.
-    for (double zoom : {1.0, 0.25, 0.125}) {
-        const SkyCentre centre = centreOnBody(zoom, 23.9, 0);
-        EXPECT_EQ(centre.raHours, 23.9) << zoom;
+TEST(CentreOnBody, ABodyJustBelow24HoursIsCentredOnTheGridPointBelow) {
+    // The grid point 24 h would be folded to 0 h, a day away from the body:
+    // the point below is taken while the window of ±zoom hours holds the
+    // body, else the body's own right ascension.
+    const struct {
+        double zoom, ra, wantRa;
+    } cases[] = {
+        {1, 23.5, 23}, {1, 23.99, 23}, {2, 23.9, 23}, {0.25, 23.75, 23.5},
+        {0.25, 23.9, 23.9}, {0.125, 23.875, 23.75}, {0.125, 23.95, 23.95},
+    };
+    for (const auto& c : cases) {
+        const SkyCentre centre = centreOnBody(c.zoom, c.ra, 0);
+        EXPECT_EQ(centre.raHours, c.wantRa) << "zoom " << c.zoom << " ra " << c.ra;
     }
 }
 

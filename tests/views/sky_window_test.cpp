@@ -128,6 +128,19 @@ TEST_F(SkyWindowTest, ZoomHalvesDownToAnEighthAndDoublesWithoutLimit) {
     EXPECT_EQ(rig.text(3, 52, 5), " 52.5");
 }
 
+TEST_F(SkyWindowTest, ZoomingOutStopsBeforeAnyLabelOverflows) {
+    enterSkyWindow(rig.ctx);
+    keys(std::string(1100, 'O'));
+    EXPECT_TRUE(std::isfinite(rig.view.zoom * 100));
+    for (int row = 1; row <= 24; ++row)
+        EXPECT_EQ(rig.text(row, 1, 80).find('%'), std::string::npos) << "row " << row << ": " << rig.text(row, 1, 80);
+    const double widest = rig.view.zoom;
+    keys("O");
+    EXPECT_EQ(rig.view.zoom, widest) << "the widest zoom stays";
+    keys("I");
+    EXPECT_EQ(rig.view.zoom, widest / 2);
+}
+
 TEST_F(SkyWindowTest, ReCentringUsesTheGridOfTheZoom) {
     place(rig.engine.bodies.sun, 5.8, 23);
     const std::pair<const char*, std::pair<double, double>> cases[] = {
@@ -197,8 +210,8 @@ TEST_F(SkyWindowTest, RightAscensionIsNotWrappedAtZeroHours) {
 TEST_F(SkyWindowTest, ABodyJustBelow24HoursIsShownWithoutEndlessReCentring) {
     place(rig.engine.bodies.sun, 23.7, 0);
     enterSkyWindow(rig.ctx);
-    EXPECT_EQ(rig.view.sky.centreRa, 23.7);
-    EXPECT_TRUE(rig.lit(at(0, 0)));
+    EXPECT_EQ(rig.view.sky.centreRa, 23);  // on the whole-hour grid
+    EXPECT_TRUE(rig.lit(at(-70, 0)));  // 0.7 h east of the centre
 }
 
 TEST_F(SkyWindowTest, WildPlacesEndTheDrawing) {
