@@ -19,7 +19,7 @@ constexpr std::string_view pageSeparator = "\f\n";
 // Pages only draw: nothing is ever read from these.
 class NoConsole : public Console {
 public:
-    std::optional<std::string> nextKey(Machine&, KeyWait) override { return std::nullopt; }
+    std::optional<std::string> nextKey(const DisplayState&, KeyWait) override { return std::nullopt; }
     void beep() override {}
 };
 
@@ -42,13 +42,13 @@ std::string ephemerisTextPages(const EngineState& state, const ObserverSettings&
     defineKeyLabels(pc);              // the legend as the pages show it
 
     drawHeliocentricPage(pc, bodies, observer);
-    std::string text = screenText(pc);
+    std::string text = screenText(pc.state());
     text += pageSeparator;
     drawGeocentricPage1(pc, bodies, observer);
-    text += screenText(pc);
+    text += screenText(pc.state());
     text += pageSeparator;
     drawGeocentricPage2(pc, bodies, observer);
-    text += screenText(pc);
+    text += screenText(pc.state());
     return text;
 }
 

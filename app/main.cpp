@@ -30,6 +30,7 @@ std::unique_ptr<Console> makeConsole(const AppOptions& options) {
     settings.stepsPerSecond = options.stepsPerSecond;
     settings.script = options.keyScript;
     settings.shotDirectory = options.shotDirectory;
+    settings.screenshotDirectory = options.start.directory;
     try {
         return std::make_unique<WindowConsole>(std::move(settings));
     } catch (const WindowUnavailable& e) {

@@ -65,7 +65,7 @@ BENCHMARK(BM_WindowPresentFrame)->Unit(benchmark::kMillisecond);
 
 class NoKeys : public Console {
 public:
-    std::optional<std::string> nextKey(Machine&, KeyWait) override { throw ProgramQuit{0, {}}; }
+    std::optional<std::string> nextKey(const DisplayState&, KeyWait) override { throw ProgramQuit{0, {}}; }
     void beep() override {}
 };
 
@@ -100,7 +100,7 @@ struct ShotBench {
 void BM_HeadlessShot(benchmark::State& state) {
     ShotBench bench;
     int serial = 0;
-    for (auto _ : state) writeShot(*bench.pc, bench.dir, "shot-" + std::to_string(serial++));
+    for (auto _ : state) writeShot(bench.pc->state(), bench.dir, "shot-" + std::to_string(serial++));
 }
 BENCHMARK(BM_HeadlessShot)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +108,7 @@ BENCHMARK(BM_HeadlessShot)->Unit(benchmark::kMillisecond);
 // replaced files' data at the rename).
 void BM_HeadlessShotReplacing(benchmark::State& state) {
     ShotBench bench;
-    for (auto _ : state) writeShot(*bench.pc, bench.dir, "shot");
+    for (auto _ : state) writeShot(bench.pc->state(), bench.dir, "shot");
 }
 BENCHMARK(BM_HeadlessShotReplacing)->Unit(benchmark::kMillisecond);
 

@@ -68,7 +68,7 @@ void BM_RenderTextScreen(benchmark::State& state) {
     for (int r = 1; r <= 25; ++r) m.pc->printAt(r, 1, std::string(80, static_cast<char>('A' + r)));
     orr::RenderedFrame frame;
     for (auto _ : state) {
-        orr::renderDisplay(*m.pc, orr::Phosphor::white, true, frame);
+        orr::renderDisplay(m.pc->state(), orr::Phosphor::white, true, frame);
         benchmark::DoNotOptimize(frame.rgba.data());
     }
 }

@@ -65,7 +65,7 @@ BENCHMARK(BM_HeadlessStartToMenuAndQuit)->Unit(benchmark::kMillisecond);
 
 class SilentConsole : public Console {
 public:
-    std::optional<std::string> nextKey(Machine&, KeyWait) override { return std::nullopt; }
+    std::optional<std::string> nextKey(const DisplayState&, KeyWait) override { return std::nullopt; }
     void beep() override {}
 };
 

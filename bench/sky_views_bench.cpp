@@ -25,7 +25,7 @@ namespace {
 // A keyboard on which no key is ever pressed.
 class QuietConsole : public Console {
 public:
-    std::optional<std::string> nextKey(Machine&, KeyWait) override { return std::nullopt; }
+    std::optional<std::string> nextKey(const DisplayState&, KeyWait) override { return std::nullopt; }
     void beep() override {}
 };
 

@@ -102,12 +102,12 @@ void Machine::drawEllipse(double cx, double cy, double rx, double ry, const std:
 
 void Machine::drawCircle(double x, double y, double radius, std::optional<double> aspect,
                          std::optional<ArcAngles> arc) {
-    if (mode_ == 0) return;
+    if (screen_.mode == 0) return;
     double cx = 0, cy = 0;
     if (!toPixel(x, y, cx, cy) || !std::isfinite(radius) || radius < 0) return;
     const double scale = world_.set ? (view_.x2 - view_.x1) / (world_.xRight - world_.xLeft) : 1.0;
     const double r = radius * std::fabs(scale);
-    const double a = aspect.value_or(4.0 / 3.0 * height_ / width_);
+    const double a = aspect.value_or(4.0 / 3.0 * screen_.height / screen_.width);
     if (!std::isfinite(r) || std::isnan(a) || a < 0) return;
     const double rx = a <= 1 ? r : r / a;
     const double ry = a <= 1 ? r * a : r;

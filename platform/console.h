@@ -1,13 +1,15 @@
-// What a front end (the window or the headless runner) does for the machine:
-// deliver key presses, sound the beep and show finished animation frames.
+// The seam between the machine and its front ends (the window, the headless
+// runner and any other): a front end delivers key presses, sounds the beep and
+// shows the display, which it sees only as the machine's read-only DisplayState.
 #pragma once
 
 #include <optional>
-#include <string>
+
+#include "platform/key_text.h"
 
 namespace orr {
 
-class Machine;
+struct DisplayState;
 
 enum class KeyWait {
     idle,  // a key loop's poll: with no key waiting the front end may wait up to about one frame
@@ -21,10 +23,11 @@ public:
     // The next key press as key text (one character, or a zero byte and the
     // scan code), or nothing when no key is there. Throws ProgramQuit when the
     // input has ended (a used-up key script headless, a closed window).
-    virtual std::optional<std::string> nextKey(Machine& machine, KeyWait wait) = 0;
+    // `display` is the machine's display as it stands, for the front end to show.
+    virtual std::optional<KeyText> nextKey(const DisplayState& display, KeyWait wait) = 0;
     virtual void beep() = 0;
     // One frame of continuous stepping is drawn: the window shows it and paces.
-    virtual void frameDone(Machine& /*machine*/) {}
+    virtual void frameDone(const DisplayState& /*display*/) {}
 };
 
 }  // namespace orr

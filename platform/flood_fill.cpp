@@ -9,7 +9,7 @@
 namespace orr {
 
 void Machine::floodFill(double x, double y) {
-    if (mode_ == 0) return;
+    if (screen_.mode == 0) return;
     double sx = 0, sy = 0;
     if (!toPixel(x, y, sx, sy) || !inView(sx, sy)) return;
     const std::uint8_t ink = ink_;
@@ -20,8 +20,8 @@ void Machine::floodFill(double x, double y) {
     // that row is only looked at beyond that span.
     struct Seed { int x, y, fromY, fromLeft, fromRight; };
     std::vector<Seed> pending{{seedX, seedY, seedY, 1, 0}};
-    std::uint8_t* const screen = pixels_.data();
-    auto rowOf = [&](int py) { return screen + static_cast<std::ptrdiff_t>(py) * width_; };
+    std::uint8_t* const screen = screen_.pixels.data();
+    auto rowOf = [&](int py) { return screen + static_cast<std::ptrdiff_t>(py) * screen_.width; };
     while (!pending.empty()) {
         const Seed s = pending.back();
         pending.pop_back();

@@ -9,12 +9,12 @@ namespace orr {
 ScriptPlayer::ScriptPlayer(std::vector<KeyScriptItem> items, std::filesystem::path shotDirectory)
     : items_(std::move(items)), shotDirectory_(std::move(shotDirectory)) {}
 
-ScriptPlayer::Read ScriptPlayer::read(const Machine& machine, KeyWait wait) {
+ScriptPlayer::Read ScriptPlayer::read(const DisplayState& display, KeyWait wait) {
     while (next_ < items_.size()) {
         const KeyScriptItem& item = items_[next_];
         if (const auto* shot = std::get_if<ScriptShot>(&item)) {
             ++next_;  // past it first, so a failed shot is not retried
-            writeShot(machine, shotDirectory_, shot->name);
+            writeShot(display, shotDirectory_, shot->name);
             continue;
         }
         if (const auto* idle = std::get_if<ScriptIdle>(&item)) {
@@ -39,10 +39,10 @@ ScriptPlayer::Read ScriptPlayer::read(const Machine& machine, KeyWait wait) {
 HeadlessConsole::HeadlessConsole(std::vector<KeyScriptItem> script, std::filesystem::path shotDirectory)
     : player_(std::move(script), std::move(shotDirectory)) {}
 
-std::optional<std::string> HeadlessConsole::nextKey(Machine& machine, KeyWait wait) {
+std::optional<KeyText> HeadlessConsole::nextKey(const DisplayState& display, KeyWait wait) {
     ScriptPlayer::Read read;
     try {
-        read = player_.read(machine, wait);
+        read = player_.read(display, wait);
     } catch (const ShotError& e) {
         throw ProgramQuit{1, std::string("orramund: ") + e.what()};
     }

@@ -8,7 +8,8 @@
 
 #include "platform/console.h"
 #include "platform/key_script.h"
-#include "platform/machine.h"
+#include "platform/display_state.h"
+#include "platform/key_text.h"
 
 namespace orr {
 
@@ -25,10 +26,10 @@ public:
     ScriptPlayer(std::vector<KeyScriptItem> items, std::filesystem::path shotDirectory);
 
     // One keyboard read: shots the script reaches are written first (from the
-    // machine as it stands), then the next key, or no key while an {IDLE n}
+    // display as it stands), then the next key, or no key while an {IDLE n}
     // lasts (a waiting read skips what is left of it), or the end.
     // Throws ShotError when a shot cannot be written.
-    Read read(const Machine& machine, KeyWait wait);
+    Read read(const DisplayState& display, KeyWait wait);
 
     bool ended() const { return next_ >= items_.size(); }
 
@@ -45,7 +46,7 @@ public:
 
     // Throws ProgramQuit{0} once the script is used up, and ProgramQuit{1}
     // with the reason when a shot cannot be written.
-    std::optional<std::string> nextKey(Machine& machine, KeyWait wait) override;
+    std::optional<KeyText> nextKey(const DisplayState& display, KeyWait wait) override;
     void beep() override { ++beeps_; }
     int beeps() const { return beeps_; }
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/key_text.h"
 
 namespace orr {
 

@@ -12,27 +12,12 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/display_state.h"
 #include "platform/error_channel.h"
 #include "platform/files.h"
+#include "platform/key_text.h"
 
 namespace orr {
-
-// Key text: empty, one character, or a zero byte followed by a scan code.
-using KeyText = std::string;
-
-namespace scan {
-inline constexpr unsigned char up = 72, left = 75, right = 77, down = 80;
-inline constexpr unsigned char f1 = 59;  // F1 to F10 are 59 to 68
-}  // namespace scan
-
-inline KeyText extendedKey(unsigned char scanCode) { return KeyText(1, '\0') + static_cast<char>(scanCode); }
-
-struct TextCell {
-    std::uint8_t ch = ' ';   // CP437 byte
-    std::uint8_t fg = 7;     // 0-15
-    std::uint8_t bg = 0;     // 0-7 (0-15 kept as written)
-    bool blink = false;
-};
 
 struct ArcAngles {
     double start;  // radians, counter-clockwise from +x as seen on the screen
@@ -41,34 +26,36 @@ struct ArcAngles {
 
 class Machine {
 public:
-    static constexpr int rows = 25;
-    static constexpr int columns = 80;
+    static constexpr int rows = DisplayState::rows;
+    static constexpr int columns = DisplayState::columns;
 
     Machine(Console& console, ProgramFiles& files);
 
     Console& console() { return console_; }
     ErrorChannel& errors() { return files_.errors(); }
     ProgramFiles& files() { return files_; }
+    // The display as front ends see it: read-only, always current.
+    const DisplayState& state() const { return screen_; }
 
     // ---- text screen (rows and columns from 1) --------------------------
     void selectTextMode();                        // the 80 x 25 text mode, cleared
     void selectGraphicsMode(double graphicsModeCode);  // cleared; an unknown code raises error 5
-    int displayMode() const { return mode_; }     // 0 text, else 1 to 5
+    int displayMode() const { return screen_.mode; }     // 0 text, else 1 to 5
     void locate(int row, int column);
-    int cursorRow() const { return cursorRow_ > rows ? rows : cursorRow_; }
-    int cursorColumn() const { return cursorColumn_; }
+    int cursorRow() const { return screen_.shownCursorRow(); }
+    int cursorColumn() const { return screen_.cursorColumn; }
     void setColour(int foreground, int background);  // foreground 16-31 blinks
     void setBorder(int colour);
-    int borderColour() const { return border_; }
+    int borderColour() const { return screen_.border; }
     void clearScreen();                           // every cell in the current background, cursor home
     void print(std::string_view cp437);           // at the cursor, moving on; wraps at column 80
     void printAt(int row, int column, std::string_view cp437);
-    const TextCell& cell(int row, int column) const;
+    const TextCell& cell(int row, int column) const { return screen_.cell(row, column); }
 
     // ---- function-key line on row 25 -------------------------------------
     void setKeyLabel(int key, std::string_view label);  // key 1-10, six characters
     void showKeyLine(bool shown);
-    bool keyLineShown() const { return keyLineShown_; }
+    bool keyLineShown() const { return screen_.keyLineShown; }
 
     // ---- keyboard ---------------------------------------------------------
     KeyText pollKey();       // a key loop's read without waiting
@@ -83,11 +70,11 @@ public:
 
     // ---- beep ---------------------------------------------------------------
     void beep();
-    int beepCount() const { return beeps_; }
+    int beepCount() const { return screen_.beeps; }
 
     // ---- graphics (the current graphics mode) -------------------------------
-    int width() const { return width_; }        // pixels; the text screen has none
-    int height() const { return height_; }
+    int width() const { return screen_.width; }        // pixels; the text screen has none
+    int height() const { return screen_.height; }
     int foregroundColour() const;               // the mode's default drawing colour
     void setViewRect(int x1, int y1, int x2, int y2, int fill, int border);
     void setWorldWindow(double xLeft, double yBottom, double xRight, double yTop);
@@ -98,8 +85,8 @@ public:
                     std::optional<double> aspect = std::nullopt,
                     std::optional<ArcAngles> arc = std::nullopt);
     void floodFill(double x, double y);
-    std::uint8_t pixel(int x, int y) const;     // screen pixel, 0 outside the screen
-    const std::vector<std::uint8_t>& framebuffer() const { return pixels_; }
+    std::uint8_t pixel(int x, int y) const { return screen_.pixel(x, y); }  // 0 outside the screen
+    const std::vector<std::uint8_t>& framebuffer() const { return screen_.pixels; }
 
     // ---- screen save and restore (the picture file) --------------------------
     void savePicture(std::string_view fileName);   // errors go to the channel
@@ -121,10 +108,10 @@ private:
         double xLeft = 0, yBottom = 0, xRight = 0, yTop = 0;
         bool set = false;
     };
-    using CellGrid = std::array<TextCell, rows * columns>;
+    using CellGrid = DisplayState::CellGrid;
 
-    TextCell& cellAt(int row, int column) { return cells_[static_cast<std::size_t>((row - 1) * columns + (column - 1))]; }
-    int lastTextRow() const { return keyLineShown_ ? rows - 1 : rows; }
+    TextCell& cellAt(int row, int column) { return screen_.cells[static_cast<std::size_t>((row - 1) * columns + (column - 1))]; }
+    int lastTextRow() const { return screen_.keyLineShown ? rows - 1 : rows; }
     void clearCells();
     void putChar(std::uint8_t ch);
     void putCell(int row, int column, TextCell cell, bool reverse);
@@ -140,7 +127,7 @@ private:
     bool toPixel(double x, double y, double& px, double& py) const;
     bool inView(double px, double py) const;
     void plot(double px, double py);  // clipped to the view rectangle
-    void setPixel(int x, int y, std::uint8_t colour) { pixels_[static_cast<std::size_t>(y * width_ + x)] = colour; }
+    void setPixel(int x, int y, std::uint8_t colour) { screen_.pixels[static_cast<std::size_t>(y * screen_.width + x)] = colour; }
     std::uint8_t colourOf(int colour) const;
     void fillRect(int x1, int y1, int x2, int y2, std::uint8_t colour);
     void drawEllipse(double cx, double cy, double rx, double ry, const std::optional<ArcAngles>& arc);
@@ -159,20 +146,14 @@ private:
 
     Console& console_;
     ProgramFiles& files_;
-    int mode_ = 0;
-    int width_ = 0, height_ = 0;
-    int cursorRow_ = 1, cursorColumn_ = 1;  // the row may stand one past the last: writes are dropped
-    int foreground_ = 7, background_ = 0, border_ = 0;
+    DisplayState screen_;
+    int foreground_ = 7, background_ = 0;
     std::uint8_t ink_ = 0;  // the current graphics mode's drawing colour
-    bool keyLineShown_ = false;
     bool keyLineIntact_ = false;  // row 25 holds the shown line as last drawn
     bool armed_ = false;
     int pendingKey_ = 0;
     int trappedKey_ = 0;
-    int beeps_ = 0;
-    CellGrid cells_{};
     std::array<std::string, 10> keyLabels_{};
-    std::vector<std::uint8_t> pixels_;
     View view_;
     World world_;
     // The last mode-1 picture saved, whose file holds only pixels: its cells

@@ -20,11 +20,6 @@ std::uint8_t Machine::colourOf(int colour) const {
     return static_cast<std::uint8_t>(std::clamp(colour, 0, colourCount() - 1));
 }
 
-std::uint8_t Machine::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    return pixels_[static_cast<std::size_t>(y * width_ + x)];
-}
-
 bool Machine::drawnAlready(const FigureKey& figure) {
     for (std::size_t i = 0; i < drawnCount_; ++i)
         if (drawnFigures_[i] == figure) return true;
@@ -37,22 +32,22 @@ bool Machine::drawnAlready(const FigureKey& figure) {
 void Machine::fillRect(int x1, int y1, int x2, int y2, std::uint8_t colour) {
     pixelsCovered();
     x1 = std::max(x1, 0); y1 = std::max(y1, 0);
-    x2 = std::min(x2, width_ - 1); y2 = std::min(y2, height_ - 1);
+    x2 = std::min(x2, screen_.width - 1); y2 = std::min(y2, screen_.height - 1);
     for (int y = y1; y <= y2; ++y)
-        std::fill_n(pixels_.begin() + (static_cast<std::ptrdiff_t>(y) * width_ + x1), std::max(0, x2 - x1 + 1), colour);
+        std::fill_n(screen_.pixels.begin() + (static_cast<std::ptrdiff_t>(y) * screen_.width + x1), std::max(0, x2 - x1 + 1), colour);
 }
 
 void Machine::setViewRect(int x1, int y1, int x2, int y2, int fill, int border) {
-    if (mode_ == 0) return;  // the text screen has no pixels
+    if (screen_.mode == 0) return;  // the text screen has no pixels
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    x1 = clampToInt(x1, 0, width_ - 1); x2 = clampToInt(x2, 0, width_ - 1);
-    y1 = clampToInt(y1, 0, height_ - 1); y2 = clampToInt(y2, 0, height_ - 1);
+    x1 = clampToInt(x1, 0, screen_.width - 1); x2 = clampToInt(x2, 0, screen_.width - 1);
+    y1 = clampToInt(y1, 0, screen_.height - 1); y2 = clampToInt(y2, 0, screen_.height - 1);
     view_ = View{x1, y1, x2, y2};
     fillRect(x1, y1, x2, y2, colourOf(fill));
     // The frame one pixel outside the rectangle, where the screen has room for it.
     const std::uint8_t frame = colourOf(border);
-    auto framePixel = [&](int x, int y) { if (x >= 0 && y >= 0 && x < width_ && y < height_) setPixel(x, y, frame); };
+    auto framePixel = [&](int x, int y) { if (x >= 0 && y >= 0 && x < screen_.width && y < screen_.height) setPixel(x, y, frame); };
     for (int x = x1 - 1; x <= x2 + 1; ++x) { framePixel(x, y1 - 1); framePixel(x, y2 + 1); }
     for (int y = y1; y <= y2; ++y) { framePixel(x1 - 1, y); framePixel(x2 + 1, y); }
 }
@@ -66,7 +61,7 @@ void Machine::setWorldWindow(double xLeft, double yBottom, double xRight, double
 }
 
 void Machine::clearViewRect() {
-    if (mode_ == 0) return;
+    if (screen_.mode == 0) return;
     fillRect(view_.x1, view_.y1, view_.x2, view_.y2, 0);
 }
 
@@ -92,13 +87,13 @@ void Machine::plot(double px, double py) {
 }
 
 void Machine::drawPoint(double x, double y) {
-    if (mode_ == 0) return;
+    if (screen_.mode == 0) return;
     double px = 0, py = 0;
     if (toPixel(x, y, px, py)) plot(px, py);
 }
 
 void Machine::drawLine(double x1, double y1, double x2, double y2, std::uint16_t style) {
-    if (mode_ == 0) return;
+    if (screen_.mode == 0) return;
     double ax = 0, ay = 0, bx = 0, by = 0;
     if (!toPixel(x1, y1, ax, ay) || !toPixel(x2, y2, bx, by)) return;
     if (drawnAlready({1, ax, ay, bx, by, static_cast<double>(style), 0, 0})) return;
@@ -128,7 +123,7 @@ void Machine::drawLine(double x1, double y1, double x2, double y2, std::uint16_t
     kLo = std::max(kLo, 0.0);
     kHi = std::min(kHi, steps);
     if (!(kLo <= kHi)) return;
-    const double count = std::min(kHi - kLo, static_cast<double>(width_ + height_));
+    const double count = std::min(kHi - kLo, static_cast<double>(screen_.width + screen_.height));
     // The style bit of the first visited pixel; from there it steps round.
     int phase = static_cast<int>(std::fmod(kLo, styleBits));
     for (int i = 0; i <= static_cast<int>(count); ++i, phase = (phase + 1) % styleBits) {

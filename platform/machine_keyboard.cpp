@@ -31,7 +31,7 @@ void Machine::deliverTrappedKey() {
 
 std::optional<KeyText> Machine::readKey(KeyWait wait) {
     deliverTrappedKey();
-    std::optional<std::string> key = console_.nextKey(*this, wait);
+    std::optional<std::string> key = console_.nextKey(screen_, wait);
     if (!key) return std::nullopt;
     if (armed_) {
         if (const int f = functionKeyOf(*key)) {
@@ -57,8 +57,17 @@ KeyText Machine::waitUntrappedKey() {
 KeyText Machine::waitKey() { return waitUntrappedKey(); }
 
 std::string Machine::readLine() {
+    // Front ends show the cursor while a line is typed; a quit thrown out of
+    // the read leaves the flag down as well.
+    struct LineEntry {
+        bool& flag;
+        explicit LineEntry(bool& f) : flag(f) { flag = true; }
+        ~LineEntry() { flag = false; }
+        LineEntry(const LineEntry&) = delete;
+        LineEntry& operator=(const LineEntry&) = delete;
+    } entry(screen_.lineEntry);
     std::string line;
-    const int startColumn = cursorColumn_;
+    const int startColumn = screen_.cursorColumn;
     const auto room = static_cast<std::size_t>(columns - startColumn + 1);
     for (;;) {
         const KeyText key = waitUntrappedKey();
@@ -66,21 +75,21 @@ std::string Machine::readLine() {
         if (key.size() == 1 && key[0] == backspace) {
             if (line.empty()) continue;
             line.pop_back();
-            cursorColumn_ = startColumn + static_cast<int>(line.size());
-            const int row = cursorRow_;
+            screen_.cursorColumn = startColumn + static_cast<int>(line.size());
+            const int row = screen_.cursorRow;
             print(" ");
             locate(row, startColumn + static_cast<int>(line.size()));
             continue;
         }
         if (!isPrintable(key) || line.size() >= room) continue;
-        const int row = cursorRow_;
+        const int row = screen_.cursorRow;
         line += key;
         print(key);
         // The entry never runs past its row: after column 80 the cursor stays there.
-        if (cursorRow_ != row) locate(row, columns);
+        if (screen_.cursorRow != row) locate(row, columns);
     }
-    cursorColumn_ = 1;
-    if (cursorRow_ <= rows) ++cursorRow_;
+    screen_.cursorColumn = 1;
+    if (screen_.cursorRow <= rows) ++screen_.cursorRow;
     return line;
 }
 
@@ -98,11 +107,11 @@ void Machine::clearPendingKey() {
 
 void Machine::frameDone() {
     deliverTrappedKey();
-    console_.frameDone(*this);
+    console_.frameDone(screen_);
 }
 
 void Machine::beep() {
-    ++beeps_;
+    ++screen_.beeps;
     console_.beep();
 }
 

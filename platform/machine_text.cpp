@@ -22,33 +22,33 @@ Machine::Machine(Console& console, ProgramFiles& files) : console_(console), fil
 }
 
 int Machine::foregroundColour() const {
-    const GraphicsModeLayout* layout = graphicsModeLayout(mode_);
+    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
     return layout ? layout->foreground : 7;
 }
 
 int Machine::cellWidth() const {
-    const GraphicsModeLayout* layout = graphicsModeLayout(mode_);
+    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
     return layout ? layout->cellWidth : 0;
 }
 
 int Machine::cellHeight() const {
-    const GraphicsModeLayout* layout = graphicsModeLayout(mode_);
+    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
     return layout ? layout->cellHeight : 0;
 }
 
 int Machine::colourCount() const {
-    const GraphicsModeLayout* layout = graphicsModeLayout(mode_);
+    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
     return layout ? layout->colours : 16;
 }
 
 void Machine::enterMode(int mode) {
     const GraphicsModeLayout* layout = graphicsModeLayout(mode);
-    mode_ = layout ? mode : 0;
-    width_ = layout ? layout->width : 0;
-    height_ = layout ? layout->height : 0;
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    screen_.mode = layout ? mode : 0;
+    screen_.width = layout ? layout->width : 0;
+    screen_.height = layout ? layout->height : 0;
+    screen_.pixels.assign(static_cast<std::size_t>(screen_.width) * static_cast<std::size_t>(screen_.height), 0);
     pixelsCovered();
-    view_ = layout ? View{0, 0, width_ - 1, height_ - 1} : View{};
+    view_ = layout ? View{0, 0, screen_.width - 1, screen_.height - 1} : View{};
     ink_ = static_cast<std::uint8_t>(layout ? layout->foreground : 0);
     world_ = World{};
     clearScreen();
@@ -66,8 +66,8 @@ void Machine::selectGraphicsMode(double graphicsModeCode) {
 }
 
 void Machine::locate(int row, int column) {
-    cursorRow_ = std::clamp(row, 1, rows);
-    cursorColumn_ = std::clamp(column, 1, columns);
+    screen_.cursorRow = std::clamp(row, 1, rows);
+    screen_.cursorColumn = std::clamp(column, 1, columns);
 }
 
 void Machine::setColour(int foreground, int background) {
@@ -75,32 +75,26 @@ void Machine::setColour(int foreground, int background) {
     background_ = std::clamp(background, 0, 15);
 }
 
-void Machine::setBorder(int colour) { border_ = std::clamp(colour, 0, 15); }
+void Machine::setBorder(int colour) { screen_.border = std::clamp(colour, 0, 15); }
 
 void Machine::clearCells() {
-    const TextCell blank = mode_ == 0
+    const TextCell blank = screen_.mode == 0
         ? TextCell{' ', static_cast<std::uint8_t>(foreground_ % blinkOffset), static_cast<std::uint8_t>(background_), false}
         : TextCell{' ', static_cast<std::uint8_t>(foregroundColour()), 0, false};
-    cells_.fill(blank);
+    screen_.cells.fill(blank);
 }
 
 void Machine::clearScreen() {
     clearCells();
-    std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+    std::fill(screen_.pixels.begin(), screen_.pixels.end(), std::uint8_t{0});
     pixelsCovered();
-    cursorRow_ = 1;
-    cursorColumn_ = 1;
-    if (keyLineShown_) drawKeyLine();
-}
-
-const TextCell& Machine::cell(int row, int column) const {
-    static const TextCell outside{};
-    if (row < 1 || row > rows || column < 1 || column > columns) return outside;
-    return cells_[static_cast<std::size_t>((row - 1) * columns + (column - 1))];
+    screen_.cursorRow = 1;
+    screen_.cursorColumn = 1;
+    if (screen_.keyLineShown) drawKeyLine();
 }
 
 void Machine::drawGlyph(int row, int column, std::uint8_t ch, std::uint8_t ink, std::uint8_t paper) {
-    const GraphicsModeLayout* layout = graphicsModeLayout(mode_);
+    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
     if (!layout) return;
     const auto glyph = glyphRows(layout->fontLines, ch);
     const int left = (column - 1) * layout->cellWidth;
@@ -108,11 +102,11 @@ void Machine::drawGlyph(int row, int column, std::uint8_t ch, std::uint8_t ink, 
     // Figures are clipped to the view rectangle: only a cell over it can cover them.
     if (left <= view_.x2 && left + layout->cellWidth > view_.x1 && top <= view_.y2 && top + layout->cellHeight > view_.y1)
         pixelsCovered();
-    const int cellW = std::min(layout->cellWidth, width_ - left);
+    const int cellW = std::min(layout->cellWidth, screen_.width - left);
     const bool ninth = extendsNinthColumn(ch);
-    for (int gy = 0; gy < layout->cellHeight && top + gy < height_; ++gy) {
+    for (int gy = 0; gy < layout->cellHeight && top + gy < screen_.height; ++gy) {
         const unsigned bits = gy < static_cast<int>(glyph.size()) ? glyph[static_cast<std::size_t>(gy)] : 0u;
-        std::uint8_t* out = pixels_.data() + static_cast<std::ptrdiff_t>(top + gy) * width_ + left;
+        std::uint8_t* out = screen_.pixels.data() + static_cast<std::ptrdiff_t>(top + gy) * screen_.width + left;
         for (int gx = 0; gx < cellW; ++gx) {
             const bool lit = gx < glyphWidth ? ((bits >> (glyphWidth - 1 - gx)) & 1u) != 0 : ninth && (bits & 1u);
             out[gx] = lit ? ink : paper;
@@ -121,7 +115,7 @@ void Machine::drawGlyph(int row, int column, std::uint8_t ch, std::uint8_t ink, 
 }
 
 void Machine::putCell(int row, int column, TextCell cell, bool reverse) {
-    if (mode_ == 0) {
+    if (screen_.mode == 0) {
         if (reverse) std::swap(cell.fg, cell.bg);
         cellAt(row, column) = cell;
         return;
@@ -135,19 +129,19 @@ void Machine::putCell(int row, int column, TextCell cell, bool reverse) {
 }
 
 void Machine::putChar(std::uint8_t ch) {
-    if (cursorRow_ > lastTextRow()) return;
+    if (screen_.cursorRow > lastTextRow()) return;
     const TextCell cell{ch, static_cast<std::uint8_t>(foreground_ % blinkOffset),
                         static_cast<std::uint8_t>(background_), foreground_ >= blinkOffset};
-    putCell(cursorRow_, cursorColumn_, cell, false);
-    if (++cursorColumn_ > columns) {
-        cursorColumn_ = 1;
-        ++cursorRow_;
+    putCell(screen_.cursorRow, screen_.cursorColumn, cell, false);
+    if (++screen_.cursorColumn > columns) {
+        screen_.cursorColumn = 1;
+        ++screen_.cursorRow;
     }
 }
 
 void Machine::print(std::string_view cp437) {
     for (char c : cp437) {
-        if (cursorRow_ > lastTextRow()) return;  // the screen never scrolls
+        if (screen_.cursorRow > lastTextRow()) return;  // the screen never scrolls
         putChar(static_cast<std::uint8_t>(c));
     }
 }
@@ -168,14 +162,14 @@ void Machine::setKeyLabel(int key, std::string_view label) {
     std::string& current = keyLabels_[static_cast<std::size_t>(key - 1)];
     if (current == text) return;
     current = text;
-    if (keyLineShown_) drawKeyLine();
+    if (screen_.keyLineShown) drawKeyLine();
 }
 
 void Machine::showKeyLine(bool shown) {
     // Every calculation run shows the line again; while it is shown nothing
     // but a loaded picture writes row 25, so an intact line is left alone.
-    if (shown && keyLineShown_ && keyLineIntact_) return;
-    keyLineShown_ = shown;
+    if (shown && screen_.keyLineShown && keyLineIntact_) return;
+    screen_.keyLineShown = shown;
     if (shown) drawKeyLine();
     else blankKeyLine();
 }
@@ -194,7 +188,7 @@ void Machine::drawKeyLine() {
             const auto ch = static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]);
             // In text mode the label's colours are written swapped; graphics
             // modes draw it as a lit cell.
-            if (mode_ == 0) putCell(rows, column++, TextCell{ch, label.fg, label.bg, false}, false);
+            if (screen_.mode == 0) putCell(rows, column++, TextCell{ch, label.fg, label.bg, false}, false);
             else putCell(rows, column++, TextCell{ch, 0, 0, false}, true);
         }
         putCell(rows, column, normal, false);

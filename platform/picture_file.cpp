@@ -59,22 +59,22 @@ std::size_t pictureBytes(int mode, int width, int height) {
 
 std::string Machine::encodePicture() const {
     std::string out;
-    if (mode_ == 1) {
+    if (screen_.mode == 1) {
         out.assign(cgaHeader.begin(), cgaHeader.end());
         std::string image(cgaBytes, '\0');
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
+        for (int y = 0; y < screen_.height; ++y)
+            for (int x = 0; x < screen_.width; ++x)
                 if (pixel(x, y)) image[cgaOffset(x, y)] = static_cast<char>(image[cgaOffset(x, y)] | (0x80 >> (x % 8)));
         return out + image;
     }
-    out.reserve(pictureBytes(mode_, width_, height_));
+    out.reserve(pictureBytes(screen_.mode, screen_.width, screen_.height));
     out += ownMagic;
     out += static_cast<char>(ownVersion);
-    out += static_cast<char>(mode_);
-    putU16(out, static_cast<unsigned>(width_));
-    putU16(out, static_cast<unsigned>(height_));
-    out.append(pixels_.begin(), pixels_.end());
-    for (const TextCell& c : cells_) {
+    out += static_cast<char>(screen_.mode);
+    putU16(out, static_cast<unsigned>(screen_.width));
+    putU16(out, static_cast<unsigned>(screen_.height));
+    out.append(screen_.pixels.begin(), screen_.pixels.end());
+    for (const TextCell& c : screen_.cells) {
         out += static_cast<char>(c.ch);
         out += static_cast<char>(c.fg);
         out += static_cast<char>(c.bg);
@@ -89,67 +89,67 @@ std::string Machine::encodePicture() const {
 bool Machine::decodePicture(std::string_view bytes) {
     keyLineIntact_ = false;  // row 25 may come to hold the picture's pixels
     pixelsCovered();
-    if (bytes.size() != pictureBytes(mode_, width_, height_)) return false;
-    if (mode_ == 1) {
+    if (bytes.size() != pictureBytes(screen_.mode, screen_.width, screen_.height)) return false;
+    if (screen_.mode == 1) {
         if (!std::equal(cgaHeader.begin(), cgaHeader.end(), bytes.begin(),
                         [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); }))
             return false;
         const std::string_view image = bytes.substr(cgaHeader.size());
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
+        for (int y = 0; y < screen_.height; ++y)
+            for (int x = 0; x < screen_.width; ++x)
                 setPixel(x, y, (static_cast<unsigned char>(image[cgaOffset(x, y)]) >> (7 - x % 8)) & 1u);
         // The file keeps pixels only: the cells come back with the very picture they were saved with.
         if (image == std::string_view(savedPixels_).substr(std::min(savedPixels_.size(), cgaHeader.size())))
-            cells_ = savedCells_;
+            screen_.cells = savedCells_;
         else
             clearCells();
         return true;
     }
     const std::size_t bodyEnd = bytes.size() - checksumBytes;
     if (bytes.substr(0, ownMagic.size()) != ownMagic || static_cast<unsigned char>(bytes[6]) != ownVersion ||
-        static_cast<unsigned char>(bytes[7]) != mode_ || getU16(bytes, 8) != static_cast<unsigned>(width_) ||
-        getU16(bytes, 10) != static_cast<unsigned>(height_) || getU32(bytes, bodyEnd) != fnv1a(bytes.substr(0, bodyEnd)))
+        static_cast<unsigned char>(bytes[7]) != screen_.mode || getU16(bytes, 8) != static_cast<unsigned>(screen_.width) ||
+        getU16(bytes, 10) != static_cast<unsigned>(screen_.height) || getU32(bytes, bodyEnd) != fnv1a(bytes.substr(0, bodyEnd)))
         return false;
-    const std::string_view image = bytes.substr(ownHeaderBytes, pixels_.size());
-    const std::string_view cellData = bytes.substr(ownHeaderBytes + pixels_.size(), cells_.size() * cellBytes);
+    const std::string_view image = bytes.substr(ownHeaderBytes, screen_.pixels.size());
+    const std::string_view cellData = bytes.substr(ownHeaderBytes + screen_.pixels.size(), screen_.cells.size() * cellBytes);
     const auto colours = static_cast<unsigned char>(colourCount());
     if (std::any_of(image.begin(), image.end(), [&](char c) { return static_cast<unsigned char>(c) >= colours; }))
         return false;
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
+    for (std::size_t i = 0; i < screen_.cells.size(); ++i) {
         const auto fg = static_cast<unsigned char>(cellData[i * cellBytes + 1]);
         const auto bg = static_cast<unsigned char>(cellData[i * cellBytes + 2]);
         const auto blink = static_cast<unsigned char>(cellData[i * cellBytes + 3]);
         if (fg > 15 || bg > 15 || blink > 1) return false;
     }
-    std::copy(image.begin(), image.end(), pixels_.begin());
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
+    std::copy(image.begin(), image.end(), screen_.pixels.begin());
+    for (std::size_t i = 0; i < screen_.cells.size(); ++i) {
         const std::string_view c = cellData.substr(i * cellBytes, cellBytes);
-        cells_[i] = TextCell{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+        screen_.cells[i] = TextCell{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
                              static_cast<std::uint8_t>(c[2]), c[3] != 0};
     }
     return true;
 }
 
 void Machine::savePicture(std::string_view fileName) {
-    if (mode_ == 0) {
+    if (screen_.mode == 0) {
         errors().raise(errnum::illegalFunctionCall, "no graphics screen to save");
         return;
     }
     std::string bytes = encodePicture();
     if (!files_.write(fileName, bytes)) return;
-    if (mode_ == 1) {
+    if (screen_.mode == 1) {
         savedPixels_ = std::move(bytes);
-        savedCells_ = cells_;
+        savedCells_ = screen_.cells;
     }
 }
 
 void Machine::loadPicture(std::string_view fileName) {
-    if (mode_ == 0) {
+    if (screen_.mode == 0) {
         errors().raise(errnum::illegalFunctionCall, "no graphics screen to load into");
         return;
     }
     // One byte more than a picture of this mode holds, so a longer file is seen as such.
-    const auto bytes = files_.read(fileName, pictureBytes(mode_, width_, height_) + 1);
+    const auto bytes = files_.read(fileName, pictureBytes(screen_.mode, screen_.width, screen_.height) + 1);
     if (!bytes) return;
     if (!decodePicture(*bytes))
         errors().raise(errnum::pathFileAccess, "not a picture of this display mode: " + std::string(fileName));

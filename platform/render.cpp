@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/font.h"
-#include "platform/machine.h"
+#include "platform/display_state.h"
 
 namespace orr {
 
@@ -51,10 +51,10 @@ void put(std::uint8_t* at, Rgb c) {
     at[0] = c.r; at[1] = c.g; at[2] = c.b; at[3] = 0xFF;
 }
 
-void renderText(const Machine& pc, bool blinkOn, RenderedFrame& out) {
-    for (int row = 1; row <= Machine::rows; ++row)
-        for (int column = 1; column <= Machine::columns; ++column) {
-            const TextCell& cell = pc.cell(row, column);
+void renderText(const DisplayState& display, bool blinkOn, RenderedFrame& out) {
+    for (int row = 1; row <= DisplayState::rows; ++row)
+        for (int column = 1; column <= DisplayState::columns; ++column) {
+            const TextCell& cell = display.cell(row, column);
             const Rgb ink = textPalette[cell.fg & 15u], paper = textPalette[cell.bg & 15u];
             const bool showGlyph = !cell.blink || blinkOn;
             const auto glyph = glyphRows(textCellHeight, cell.ch);
@@ -71,22 +71,22 @@ void renderText(const Machine& pc, bool blinkOn, RenderedFrame& out) {
         }
 }
 
-void renderGraphics(const Machine& pc, Phosphor phosphor, RenderedFrame& out) {
-    const auto palette = paletteOf(pc.displayMode(), phosphor);
-    const std::vector<std::uint8_t>& pixels = pc.framebuffer();
+void renderGraphics(const DisplayState& display, Phosphor phosphor, RenderedFrame& out) {
+    const auto palette = paletteOf(display.mode, phosphor);
+    const std::vector<std::uint8_t>& pixels = display.pixels;
     for (std::size_t i = 0; i < pixels.size(); ++i) put(out.rgba.data() + i * 4, palette[pixels[i] & 15u]);
 }
 
 }  // namespace
 
-void renderDisplay(const Machine& pc, Phosphor phosphor, bool blinkOn, RenderedFrame& out) {
-    const bool text = pc.displayMode() == 0;
-    out.width = text ? Machine::columns * textCellWidth : pc.width();
-    out.height = text ? Machine::rows * textCellHeight : pc.height();
+void renderDisplay(const DisplayState& display, Phosphor phosphor, bool blinkOn, RenderedFrame& out) {
+    const bool text = display.mode == 0;
+    out.width = text ? DisplayState::columns * textCellWidth : display.width;
+    out.height = text ? DisplayState::rows * textCellHeight : display.height;
     out.pixelAspect = 4.0 * out.height / (3.0 * out.width);
     out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
-    if (text) renderText(pc, blinkOn, out);
-    else renderGraphics(pc, phosphor, out);
+    if (text) renderText(display, blinkOn, out);
+    else renderGraphics(display, phosphor, out);
 }
 
 }  // namespace orr

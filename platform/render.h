@@ -7,7 +7,7 @@
 
 namespace orr {
 
-class Machine;
+struct DisplayState;
 
 // The colour of a monochrome display's lit pixels (modes 1, 2 and 5).
 enum class Phosphor { white, amber, green };
@@ -23,6 +23,6 @@ inline constexpr int textCellWidth = 9, textCellHeight = 16;
 
 // Draws the display as it is shown. Blinking text cells show their glyph only
 // while `blinkOn`. `out` is reused, so a front end drawing every frame does not allocate.
-void renderDisplay(const Machine& pc, Phosphor phosphor, bool blinkOn, RenderedFrame& out);
+void renderDisplay(const DisplayState& display, Phosphor phosphor, bool blinkOn, RenderedFrame& out);
 
 }  // namespace orr

@@ -20,11 +20,11 @@ constexpr std::array<char, 16> hexDigits{'0', '1', '2', '3', '4', '5', '6', '7',
                                          '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
 
 // One row of the screen as UTF-8, without its line end.
-std::string rowText(const Machine& machine, int row) {
+std::string rowText(const DisplayState& display, int row) {
     std::string line;
-    line.reserve(Machine::columns * 3);
-    for (int column = 1; column <= Machine::columns; ++column) {
-        const std::uint8_t ch = machine.cell(row, column).ch;
+    line.reserve(DisplayState::columns * 3);
+    for (int column = 1; column <= DisplayState::columns; ++column) {
+        const std::uint8_t ch = display.cell(row, column).ch;
         appendUtf8(line, ch == 0 ? U' ' : cp437ToUnicode(ch));
     }
     return line;
@@ -32,10 +32,10 @@ std::string rowText(const Machine& machine, int row) {
 
 // One row of a cell attribute, one character a cell.
 template <typename Attribute>
-std::string rowOf(const Machine& machine, int row, Attribute attribute) {
-    std::string line(Machine::columns, ' ');
-    for (int column = 1; column <= Machine::columns; ++column)
-        line[static_cast<std::size_t>(column - 1)] = attribute(machine.cell(row, column));
+std::string rowOf(const DisplayState& display, int row, Attribute attribute) {
+    std::string line(DisplayState::columns, ' ');
+    for (int column = 1; column <= DisplayState::columns; ++column)
+        line[static_cast<std::size_t>(column - 1)] = attribute(display.cell(row, column));
     return line;
 }
 
@@ -64,48 +64,48 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes) {
 
 }  // namespace
 
-std::string screenText(const Machine& machine) {
+std::string screenText(const DisplayState& display) {
     std::string text;
-    for (int row = 1; row <= Machine::rows; ++row) text += rowText(machine, row) + '\n';
+    for (int row = 1; row <= DisplayState::rows; ++row) text += rowText(display, row) + '\n';
     return text;
 }
 
-std::string screenJson(const Machine& machine) {
+std::string screenJson(const DisplayState& display) {
     nlohmann::ordered_json text = nlohmann::ordered_json::array(), fg = text, bg = text, blink = text;
-    for (int row = 1; row <= Machine::rows; ++row) {
-        text.push_back(rowText(machine, row));
-        fg.push_back(rowOf(machine, row, [](const TextCell& c) { return hexDigits[c.fg & 15]; }));
-        bg.push_back(rowOf(machine, row, [](const TextCell& c) { return hexDigits[c.bg & 15]; }));
-        blink.push_back(rowOf(machine, row, [](const TextCell& c) { return c.blink ? '1' : '0'; }));
+    for (int row = 1; row <= DisplayState::rows; ++row) {
+        text.push_back(rowText(display, row));
+        fg.push_back(rowOf(display, row, [](const TextCell& c) { return hexDigits[c.fg & 15]; }));
+        bg.push_back(rowOf(display, row, [](const TextCell& c) { return hexDigits[c.bg & 15]; }));
+        blink.push_back(rowOf(display, row, [](const TextCell& c) { return c.blink ? '1' : '0'; }));
     }
     nlohmann::ordered_json shot;
-    shot["mode"] = machine.displayMode();
+    shot["mode"] = display.mode;
     shot["text"] = std::move(text);
     shot["fg"] = std::move(fg);
     shot["bg"] = std::move(bg);
     shot["blink"] = std::move(blink);
-    shot["legend"] = machine.keyLineShown();
-    shot["cursor"] = {machine.cursorRow(), machine.cursorColumn()};
-    shot["beeps"] = machine.beepCount();
+    shot["legend"] = display.keyLineShown;
+    shot["cursor"] = {display.shownCursorRow(), display.cursorColumn};
+    shot["beeps"] = display.beeps;
     return shot.dump() + '\n';
 }
 
-std::string screenPng(const Machine& machine) {
+std::string screenPng(const DisplayState& display) {
     RenderedFrame frame;
-    renderDisplay(machine, Phosphor::white, true, frame);
+    renderDisplay(display, Phosphor::white, true, frame);
     auto png = encodePng(frame.width, frame.height, frame.rgba, densityFor4by3(frame.width, frame.height));
     if (!png) throw ShotError("cannot encode the screen as PNG");
     return std::move(*png);
 }
 
-void writeShot(const Machine& machine, const std::filesystem::path& dir, std::string_view name) {
+void writeShot(const DisplayState& display, const std::filesystem::path& dir, std::string_view name) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (!std::filesystem::is_directory(dir, ec)) throw ShotError("cannot make the shot folder " + dir.string());
     const std::string base(name);
-    writeFile(dir / (base + ".txt"), screenText(machine));
-    writeFile(dir / (base + ".json"), screenJson(machine));
-    writeFile(dir / (base + ".png"), screenPng(machine));
+    writeFile(dir / (base + ".txt"), screenText(display));
+    writeFile(dir / (base + ".json"), screenJson(display));
+    writeFile(dir / (base + ".png"), screenPng(display));
 }
 
 }  // namespace orr

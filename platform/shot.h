@@ -7,19 +7,19 @@
 #include <string>
 #include <string_view>
 
-#include "platform/machine.h"
+#include "platform/display_state.h"
 
 namespace orr {
 
 // The 25 lines of 80 characters of the screen, each ending in '\n': every
 // cell's CP437 character as Unicode in UTF-8, byte 0 shown as a blank.
-std::string screenText(const Machine& machine);
+std::string screenText(const DisplayState& display);
 
 // The cells as one JSON object: mode, text, fg, bg, blink, legend, cursor, beeps.
-std::string screenJson(const Machine& machine);
+std::string screenJson(const DisplayState& display);
 
 // The display as shown, at its native size, as PNG bytes.
-std::string screenPng(const Machine& machine);
+std::string screenPng(const DisplayState& display);
 
 // A shot that could not be written (the folder cannot be made, a disk fault).
 struct ShotError : std::runtime_error {
@@ -28,6 +28,6 @@ struct ShotError : std::runtime_error {
 
 // Writes name.txt, name.json and name.png into `dir` (made when missing), each
 // through a temporary file renamed over the old one. Throws ShotError.
-void writeShot(const Machine& machine, const std::filesystem::path& dir, std::string_view name);
+void writeShot(const DisplayState& display, const std::filesystem::path& dir, std::string_view name);
 
 }  // namespace orr

@@ -12,25 +12,19 @@ bool sameCell(const TextCell& a, const TextCell& b) {
 
 }  // namespace
 
-bool DisplaySnapshot::update(const Machine& machine) {
-    bool changed = mode != machine.displayMode() || border != machine.borderColour() ||
-                   keyLine != machine.keyLineShown();
-    mode = machine.displayMode();
-    border = machine.borderColour();
-    keyLine = machine.keyLineShown();
-    for (int row = 1; row <= Machine::rows; ++row) {
-        for (int column = 1; column <= Machine::columns; ++column) {
-            TextCell& held = cells[static_cast<std::size_t>((row - 1) * Machine::columns + column - 1)];
-            const TextCell& now = machine.cell(row, column);
-            if (!sameCell(held, now)) {
-                held = now;
-                changed = true;
-            }
+bool DisplaySnapshot::update(const DisplayState& display) {
+    bool changed = mode != display.mode || border != display.border || keyLine != display.keyLineShown;
+    mode = display.mode;
+    border = display.border;
+    keyLine = display.keyLineShown;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!sameCell(cells[i], display.cells[i])) {
+            cells[i] = display.cells[i];
+            changed = true;
         }
     }
-    const std::vector<std::uint8_t>& framebuffer = machine.framebuffer();
-    if (pixels != framebuffer) {
-        pixels = framebuffer;
+    if (pixels != display.pixels) {
+        pixels = display.pixels;
         changed = true;
     }
     return changed;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/display_state.h"
 
 namespace orr {
 
@@ -14,11 +14,11 @@ struct DisplaySnapshot {
     int mode = -1;
     int border = 0;
     bool keyLine = false;
-    std::array<TextCell, Machine::rows * Machine::columns> cells{};
+    DisplayState::CellGrid cells{};
     std::vector<std::uint8_t> pixels;
 
-    // Takes the machine's state; true when it differs from what was held.
-    bool update(const Machine& machine);
+    // Takes the display's state; true when it differs from what was held.
+    bool update(const DisplayState& display);
     bool anyBlinking() const;
 };
 

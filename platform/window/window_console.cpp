@@ -44,12 +44,12 @@ bool WindowConsole::blinkPhase() const {
     return (ms / blinkHalfPeriodMs) % 2 == 0;
 }
 
-void WindowConsole::refresh(const Machine& machine, bool force) {
-    bool changed = shown_.update(machine);
+void WindowConsole::refresh(const DisplayState& display, bool force) {
+    bool changed = shown_.update(display);
     const bool blink = blinkPhase();
     if (blink != shownBlink_ && shown_.anyBlinking()) changed = true;
     if (!changed && !dirty_ && !force) return;
-    renderDisplay(machine, phosphor_, blink, frame_);
+    renderDisplay(display, phosphor_, blink, frame_);
     view_.load(frame_.width, frame_.height, frame_.rgba);
     view_.show();
     shownBlink_ = blink;
@@ -57,17 +57,17 @@ void WindowConsole::refresh(const Machine& machine, bool force) {
     lastShown_ = Clock::now();
 }
 
-void WindowConsole::saveScreenshot(Machine& machine) {
+void WindowConsole::saveScreenshot(const DisplayState& display) {
     RenderedFrame frame;
-    renderDisplay(machine, phosphor_, true, frame);
+    renderDisplay(display, phosphor_, true, frame);
     const auto png = encodePng(frame.width, frame.height, frame.rgba, densityFor4by3(frame.width, frame.height));
-    const auto path = nextScreenshotPath(machine.files().directory());
+    const auto path = nextScreenshotPath(settings_.screenshotDirectory);
     const bool saved = png && path && makeDiskFileSystem()->replaceFile(*path, *png) == FileFault::none;
     view_.setTitle(settings_.view.title +
                    (saved ? " - saved " + path->filename().string() : std::string(" - screenshot not saved")));
 }
 
-void WindowConsole::handle(Machine& machine, const SDL_Event& event) {
+void WindowConsole::handle(const DisplayState& display, const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: throw ProgramQuit{0, {}};
         case SDL_WINDOWEVENT:
@@ -79,7 +79,7 @@ void WindowConsole::handle(Machine& machine, const SDL_Event& event) {
         case SDL_KEYDOWN: {
             switch (windowCommandOf(event.key.keysym)) {
                 case WindowCommand::toggleFullscreen: view_.toggleFullscreen(); dirty_ = true; return;
-                case WindowCommand::screenshot: saveScreenshot(machine); return;
+                case WindowCommand::screenshot: saveScreenshot(display); return;
                 case WindowCommand::nextPhosphor: phosphor_ = nextPhosphor(phosphor_); dirty_ = true; return;
                 case WindowCommand::none: break;
             }
@@ -95,11 +95,11 @@ void WindowConsole::handle(Machine& machine, const SDL_Event& event) {
     }
 }
 
-void WindowConsole::handleEvents(Machine& machine, int waitMilliseconds) {
+void WindowConsole::handleEvents(const DisplayState& display, int waitMilliseconds) {
     SDL_Event event;
     if (waitMilliseconds > 0 ? SDL_WaitEventTimeout(&event, waitMilliseconds) != 0 : SDL_PollEvent(&event) != 0) {
-        handle(machine, event);
-        while (SDL_PollEvent(&event) != 0) handle(machine, event);
+        handle(display, event);
+        while (SDL_PollEvent(&event) != 0) handle(display, event);
     }
 }
 
@@ -110,18 +110,18 @@ std::optional<KeyText> WindowConsole::takeKey() {
     return key;
 }
 
-std::optional<std::string> WindowConsole::nextKey(Machine& machine, KeyWait wait) {
+std::optional<KeyText> WindowConsole::nextKey(const DisplayState& display, KeyWait wait) {
     if (!script_.ended()) {
         ScriptPlayer::Read read;
         try {
-            read = script_.read(machine, wait);
+            read = script_.read(display, wait);
         } catch (const ShotError& e) {
             throw ProgramQuit{1, std::string("orramund: ") + e.what()};
         }
         if (read.outcome != ScriptPlayer::Outcome::ended) {
             // Keys typed meanwhile wait until the script is used up.
-            refresh(machine, false);
-            handleEvents(machine, read.outcome == ScriptPlayer::Outcome::noKey && wait == KeyWait::idle
+            refresh(display, false);
+            handleEvents(display, read.outcome == ScriptPlayer::Outcome::noKey && wait == KeyWait::idle
                                       ? frameMilliseconds : 0);
             if (read.outcome == ScriptPlayer::Outcome::key) return read.key;
             return std::nullopt;
@@ -129,26 +129,26 @@ std::optional<std::string> WindowConsole::nextKey(Machine& machine, KeyWait wait
     }
     switch (wait) {
         case KeyWait::busy:
-            if (Clock::now() - lastShown_ >= frameTime) refresh(machine, false);
-            handleEvents(machine, 0);
+            if (Clock::now() - lastShown_ >= frameTime) refresh(display, false);
+            handleEvents(display, 0);
             return takeKey();
         case KeyWait::idle:
-            refresh(machine, false);
-            handleEvents(machine, 0);
-            if (keys_.empty()) handleEvents(machine, frameMilliseconds);
+            refresh(display, false);
+            handleEvents(display, 0);
+            if (keys_.empty()) handleEvents(display, frameMilliseconds);
             return takeKey();
         case KeyWait::block: break;
     }
     for (;;) {
-        refresh(machine, false);
+        refresh(display, false);
         if (auto key = takeKey()) return key;
-        handleEvents(machine, shown_.anyBlinking() ? blinkHalfPeriodMs / 4 : blockWaitMs);
+        handleEvents(display, shown_.anyBlinking() ? blinkHalfPeriodMs / 4 : blockWaitMs);
     }
 }
 
-void WindowConsole::frameDone(Machine& machine) {
-    refresh(machine, false);
-    handleEvents(machine, 0);
+void WindowConsole::frameDone(const DisplayState& display) {
+    refresh(display, false);
+    handleEvents(display, 0);
     if (settings_.stepsPerSecond > 0) {
         const auto period = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / settings_.stepsPerSecond));
@@ -157,7 +157,7 @@ void WindowConsole::frameDone(Machine& machine) {
         while (keys_.empty()) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
             if (left <= 0) break;
-            handleEvents(machine, static_cast<int>(std::min<long long>(left, frameMilliseconds)));
+            handleEvents(display, static_cast<int>(std::min<long long>(left, frameMilliseconds)));
         }
     }
     lastFrame_ = Clock::now();

@@ -26,6 +26,7 @@ struct WindowSettings {
     int stepsPerSecond = 20;                 // frameDone's pace; 0 unpaced
     std::vector<KeyScriptItem> script;       // typed before the keyboard
     std::filesystem::path shotDirectory;     // for the script's {SHOT name}
+    std::filesystem::path screenshotDirectory;  // where Ctrl+F5 saves orramund-NNNN.png
 };
 
 class WindowConsole : public Console {
@@ -34,17 +35,17 @@ public:
     explicit WindowConsole(WindowSettings settings);
 
     // Throws ProgramQuit{0} when the window is closed.
-    std::optional<std::string> nextKey(Machine& machine, KeyWait wait) override;
+    std::optional<KeyText> nextKey(const DisplayState& display, KeyWait wait) override;
     void beep() override { beeper_.beep(); }
-    void frameDone(Machine& machine) override;
+    void frameDone(const DisplayState& display) override;
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    void refresh(const Machine& machine, bool force);
-    void handleEvents(Machine& machine, int waitMilliseconds);
-    void handle(Machine& machine, const SDL_Event& event);
-    void saveScreenshot(Machine& machine);
+    void refresh(const DisplayState& display, bool force);
+    void handleEvents(const DisplayState& display, int waitMilliseconds);
+    void handle(const DisplayState& display, const SDL_Event& event);
+    void saveScreenshot(const DisplayState& display);
     std::optional<KeyText> takeKey();
     bool blinkPhase() const;
 

@@ -6,8 +6,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/machine.h"
+#include "platform/key_text.h"
 
 namespace orr {
 

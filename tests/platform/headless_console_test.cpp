@@ -30,7 +30,7 @@ struct HeadlessMachine {
     // What one read of the console gives: the key, <none> or <end>.
     std::string read(KeyWait wait) {
         try {
-            const auto key = console.nextKey(pc, wait);
+            const auto key = console.nextKey(pc.state(), wait);
             return key ? *key : none;
         } catch (const ProgramQuit& quit) {
             EXPECT_EQ(quit.status, 0);
@@ -138,7 +138,7 @@ TEST(HeadlessConsole, UnwritableShotEndsTheRunWithOneLine) {
     ProgramFiles files(*fs, dir.path(), errors);
     Machine pc(console, files);
     try {
-        (void)console.nextKey(pc, KeyWait::idle);
+        (void)console.nextKey(pc.state(), KeyWait::idle);
         ADD_FAILURE() << "the shot did not fail";
     } catch (const ProgramQuit& quit) {
         EXPECT_EQ(quit.status, 1);

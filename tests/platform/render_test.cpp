@@ -25,7 +25,7 @@ TEST_F(Rendering, TextScreenIn9By16CellsWithTheTextPalette) {
     pc.printAt(1, 1, "\xDB");  // full block: every glyph pixel lit
     pc.setColour(7, 4);
     pc.printAt(2, 1, "\xC4-");  // a horizontal line runs into the ninth column, '-' does not
-    renderDisplay(pc, Phosphor::green, true, frame);
+    renderDisplay(pc.state(), Phosphor::green, true, frame);
     EXPECT_EQ(frame.width, 720);
     EXPECT_EQ(frame.height, 400);
     EXPECT_NEAR(frame.pixelAspect, 4.0 * 400 / (3.0 * 720), 1e-12);
@@ -44,9 +44,9 @@ TEST_F(Rendering, BlinkingCellsHideTheirGlyphWhileBlinkIsOff) {
     pc.selectTextMode();
     pc.setColour(30, 1);
     pc.printAt(1, 1, "\xDB");
-    renderDisplay(pc, Phosphor::white, false, frame);
+    renderDisplay(pc.state(), Phosphor::white, false, frame);
     EXPECT_EQ(rgb(3, 5), (std::array{0, 0, 0xAA}));
-    renderDisplay(pc, Phosphor::white, true, frame);
+    renderDisplay(pc.state(), Phosphor::white, true, frame);
     EXPECT_EQ(rgb(3, 5), (std::array{0xFF, 0xFF, 0x55}));
 }
 
@@ -62,7 +62,7 @@ TEST_F(Rendering, GraphicsModesAtTheirSizeAndPalette) {
     for (const Case& c : cases) {
         pc.selectGraphicsMode(c.code);
         pc.setViewRect(5, 5, 6, 6, c.colour, 0);
-        renderDisplay(pc, Phosphor::amber, true, frame);
+        renderDisplay(pc.state(), Phosphor::amber, true, frame);
         EXPECT_EQ(frame.width, c.width);
         EXPECT_EQ(frame.height, c.height);
         EXPECT_NEAR(frame.pixelAspect, 4.0 * c.height / (3.0 * c.width), 1e-12);
@@ -70,7 +70,7 @@ TEST_F(Rendering, GraphicsModesAtTheirSizeAndPalette) {
         EXPECT_EQ(rgb(0, 0), (std::array{0, 0, 0})) << c.code;
     }
     pc.setViewRect(5, 5, 6, 6, 1, 0);  // mode 5's normal level is dimmer than 2 and 3
-    renderDisplay(pc, Phosphor::amber, true, frame);
+    renderDisplay(pc.state(), Phosphor::amber, true, frame);
     EXPECT_LT(rgb(5, 5)[0], 0xFF);
     EXPECT_GT(rgb(5, 5)[0], 0);
 }

@@ -63,19 +63,19 @@ void drawKnownTextScreen(Machine& pc) {
 TEST(ScreenShot, TextDumpIs25LinesOf80Characters) {
     test::TestMachine m;
     drawKnownTextScreen(*m.pc);
-    const std::vector<std::string> rows = lines(screenText(*m.pc));
+    const std::vector<std::string> rows = lines(screenText(m.pc->state()));
     ASSERT_EQ(rows.size(), 25u);
     for (const std::string& row : rows) EXPECT_EQ(decodeUtf8(row).size(), 80u) << row;
     EXPECT_EQ(rows[0].substr(0, 6), "TITLE ");
     EXPECT_EQ(decodeUtf8(rows[1]).substr(0, 7), U"╔═╗ 12°");
     EXPECT_EQ(decodeUtf8(rows[2]).back(), U'B');
-    EXPECT_EQ(screenText(*m.pc).back(), '\n');
+    EXPECT_EQ(screenText(m.pc->state()).back(), '\n');
 }
 
 TEST(ScreenShot, JsonHoldsCellsLegendCursorAndBeeps) {
     test::TestMachine m;
     drawKnownTextScreen(*m.pc);
-    const auto shot = nlohmann::json::parse(screenJson(*m.pc));
+    const auto shot = nlohmann::json::parse(screenJson(m.pc->state()));
     EXPECT_EQ(shot["mode"], 0);
     for (const char* name : {"text", "fg", "bg", "blink"}) {
         ASSERT_EQ(shot[name].size(), 25u) << name;
@@ -96,20 +96,20 @@ TEST(ScreenShot, WritesThreeWholeFilesAndNothingElse) {
     test::TestMachine m;
     drawKnownTextScreen(*m.pc);
     const auto dir = m.dir.path() / "new" / "shots";
-    writeShot(*m.pc, dir, "menu");
-    writeShot(*m.pc, dir, "menu");  // replacing leaves no temporaries either
+    writeShot(m.pc->state(), dir, "menu");
+    writeShot(m.pc->state(), dir, "menu");  // replacing leaves no temporaries either
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"menu.json", "menu.png", "menu.txt"}));
-    EXPECT_EQ(slurp(dir / "menu.txt"), screenText(*m.pc));
-    EXPECT_EQ(slurp(dir / "menu.json"), screenJson(*m.pc));
+    EXPECT_EQ(slurp(dir / "menu.txt"), screenText(m.pc->state()));
+    EXPECT_EQ(slurp(dir / "menu.json"), screenJson(m.pc->state()));
 }
 
 TEST(ScreenShot, PngIsTheTextScreenAtNativeSize) {
     test::TestMachine m;
     drawKnownTextScreen(*m.pc);
-    const auto png = decodePng(screenPng(*m.pc));
+    const auto png = decodePng(screenPng(m.pc->state()));
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, 720);
     EXPECT_EQ(png->height, 400);
@@ -141,10 +141,10 @@ TEST(ScreenShot, GraphicsModesAtTheirOwnSize) {
         m.pc->setWorldWindow(0, 0, 90, 90);
         m.pc->drawLine(0, 45, 90, 45);
         m.pc->printAt(2, 60, "X");
-        const auto shot = nlohmann::json::parse(screenJson(*m.pc));
+        const auto shot = nlohmann::json::parse(screenJson(m.pc->state()));
         EXPECT_EQ(shot["mode"], c.mode);
         EXPECT_EQ(shot["text"][1].get<std::string>()[59], 'X');
-        const auto png = decodePng(screenPng(*m.pc));
+        const auto png = decodePng(screenPng(m.pc->state()));
         ASSERT_TRUE(png) << c.mode;
         EXPECT_EQ(png->width, c.width);
         EXPECT_EQ(png->height, c.height);

@@ -58,16 +58,16 @@ public:
         items_ = std::move(parsed.items);
     }
 
-    std::optional<std::string> nextKey(Machine& pc, KeyWait wait) override {
+    std::optional<std::string> nextKey(const DisplayState& display, KeyWait wait) override {
         if (++reads_ > maxReads) throw ProgramQuit{98, "runaway: the program kept reading keys"};
         for (;;) {
             if (next_ >= items_.size()) {
-                shots["end"] = snapshot(pc);
+                shots["end"] = snapshot(display);
                 throw ProgramQuit{0, {}};
             }
             const KeyScriptItem& item = items_[next_];
             if (const auto* shot = std::get_if<ScriptShot>(&item)) {
-                shots[shot->name] = snapshot(pc);
+                shots[shot->name] = snapshot(display);
                 ++next_;
             } else if (const auto* idle = std::get_if<ScriptIdle>(&item)) {
                 if (idleLeft_ < 0) idleLeft_ = idle->polls;
@@ -89,15 +89,15 @@ public:
 private:
     static constexpr long maxReads = 5'000'000;
 
-    Snapshot snapshot(const Machine& pc) const {
+    Snapshot snapshot(const DisplayState& display) const {
         Snapshot s;
         for (int r = 1; r <= Machine::rows; ++r) {
             std::string row;
-            for (int c = 1; c <= Machine::columns; ++c) row += static_cast<char>(pc.cell(r, c).ch);
+            for (int c = 1; c <= Machine::columns; ++c) row += static_cast<char>(display.cell(r, c).ch);
             s.rows.push_back(row);
         }
-        s.cursorRow = pc.cursorRow();
-        s.cursorColumn = pc.cursorColumn();
+        s.cursorRow = display.shownCursorRow();
+        s.cursorColumn = display.cursorColumn;
         s.beeps = beeps;
         return s;
     }

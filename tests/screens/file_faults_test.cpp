@@ -59,11 +59,11 @@ private:
 };
 
 // The screen's rows as CP437 text.
-std::vector<std::string> screenRows(const Machine& pc) {
+std::vector<std::string> screenRows(const DisplayState& display) {
     std::vector<std::string> rows;
     for (int r = 1; r <= Machine::rows; ++r) {
         std::string row;
-        for (int c = 1; c <= Machine::columns; ++c) row += static_cast<char>(pc.cell(r, c).ch);
+        for (int c = 1; c <= Machine::columns; ++c) row += static_cast<char>(display.cell(r, c).ch);
         rows.push_back(row);
     }
     return rows;
@@ -91,10 +91,10 @@ public:
     // Polls that find no key while a long loop (star plotting) runs.
     ActionConsole& idle(int polls) { steps.emplace_back(Idle{polls}); return *this; }
 
-    std::optional<std::string> nextKey(Machine& pc, KeyWait wait) override {
+    std::optional<std::string> nextKey(const DisplayState& display, KeyWait wait) override {
         for (;;) {
             if (steps.empty()) {
-                shots.push_back(screenRows(pc));
+                shots.push_back(screenRows(display));
                 throw ProgramQuit{0, {}};
             }
             auto& step = steps.front();
@@ -105,7 +105,7 @@ public:
             auto taken = std::move(step);
             steps.pop_front();
             if (auto* action = std::get_if<Action>(&taken)) (*action)();
-            else if (std::holds_alternative<Shot>(taken)) shots.push_back(screenRows(pc));
+            else if (std::holds_alternative<Shot>(taken)) shots.push_back(screenRows(display));
             else if (auto* key = std::get_if<std::string>(&taken)) return *key;
         }
     }

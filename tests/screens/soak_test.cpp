@@ -79,10 +79,10 @@ public:
     SoakConsole& idle(long polls) { steps.emplace_back(Idle{polls}); return *this; }
     SoakConsole& mark() { steps.emplace_back(Mark{}); return *this; }
 
-    std::optional<std::string> nextKey(Machine& pc, KeyWait wait) override {
+    std::optional<std::string> nextKey(const DisplayState& display, KeyWait wait) override {
         for (;;) {
             if (steps.empty()) {
-                for (int c = 1; c <= Machine::columns; ++c) lastTopRow += static_cast<char>(pc.cell(1, c).ch);
+                for (int c = 1; c <= Machine::columns; ++c) lastTopRow += static_cast<char>(display.cell(1, c).ch);
                 throw ProgramQuit{0, {}};
             }
             auto& step = steps.front();

@@ -27,7 +27,7 @@ public:
     void type(const std::string& text) { for (char c : text) keys.emplace_back(1, c); }
     void press(const std::string& keyText) { keys.push_back(keyText); }
 
-    std::optional<std::string> nextKey(Machine&, KeyWait wait) override {
+    std::optional<std::string> nextKey(const DisplayState&, KeyWait wait) override {
         if (wait != KeyWait::block && idlePolls > 0) { --idlePolls; return std::nullopt; }
         if (keys.empty()) throw ProgramQuit{0, {}};
         std::string k = keys.front();

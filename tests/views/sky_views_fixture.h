@@ -46,7 +46,7 @@ public:
     std::deque<Item> items;
     int busyPolls = 0;
 
-    std::optional<std::string> nextKey(Machine&, KeyWait wait) override {
+    std::optional<std::string> nextKey(const DisplayState&, KeyWait wait) override {
         if (wait == KeyWait::busy) ++busyPolls;
         for (;;) {
             if (items.empty()) throw ProgramQuit{0, {}};

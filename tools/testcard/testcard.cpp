@@ -27,7 +27,7 @@ constexpr double pi = std::numbers::pi;
 // Keys are never read when the cards are only saved.
 class NoKeys : public Console {
 public:
-    std::optional<std::string> nextKey(Machine&, KeyWait) override { throw ProgramQuit{0, {}}; }
+    std::optional<std::string> nextKey(const DisplayState&, KeyWait) override { throw ProgramQuit{0, {}}; }
     void beep() override {}
 };
 
@@ -125,7 +125,7 @@ int run(const std::filesystem::path& out, bool window, const std::string& keys) 
         Machine pc(noKeys, files);
         for (const Card& card : cards) {
             draw(pc, card);
-            writeShot(pc, out, card.name);
+            writeShot(pc.state(), out, card.name);
         }
     }
     if (!window) return 0;
