@@ -1,5 +1,5 @@
-// The dispatcher: one loop from screen to screen through the key tables, so
-// that however long a session runs the stack never grows.
+// The dispatcher: one loop from screen to screen through the key loops' rows,
+// so that however long a session runs the stack never grows.
 #include "shell/dispatch.h"
 
 #include "pages/geocentric_page1.h"
@@ -9,10 +9,8 @@
 #include "shell/calculation_run.h"
 #include "shell/date_entry.h"
 #include "shell/error_handling.h"
-#include "shell/help_pages.h"
 #include "shell/main_menu.h"
 #include "shell/quit_program.h"
-#include "shell/screen_save.h"
 #include "shell/session.h"
 #include "shell/start_up.h"
 #include "views/orbit_views.h"
@@ -21,12 +19,6 @@
 namespace orr {
 namespace {
 
-// The screen that runs a key loop again without drawing.
-constexpr std::array<Screen, 7> resumedLoops = {Screen::mainMenuLoop,   Screen::heliocentricKeys,
-                                                Screen::geocentric1Keys, Screen::geocentric2Keys,
-                                                Screen::orbitViewKeys,   Screen::skyWindowKeys,
-                                                Screen::starMapKeys};
-
 Screen redrawMainMenu(Session& s) {
     setNormalColours(s.pc);
     s.pc.clearScreen();
@@ -34,113 +26,108 @@ Screen redrawMainMenu(Session& s) {
     drawHeader(s.pc, s.observer);
     drawMainMenu(s.pc, s.observer);
     s.pc.beep();
-    return Screen::mainMenuLoop;
+    return keyLoopRow(KeyLoop::mainMenu).resumed;
 }
 
 // The data pages show the whole table: a stale one is computed afresh first.
-void prepareDataPage(Session& s) {
-    s.view.jupiterMode = false;
+template <auto draw>
+Screen dataPage(Session& s, KeyLoop loop) {
     refreshStaleBodies(s);
+    draw(s.pc, s.engine.bodies, s.observer);
+    return keyLoopRow(loop).resumed;
 }
 
-Screen dataPage(Session& s, Screen page) {
-    prepareDataPage(s);
-    switch (page) {
-    case Screen::heliocentricPage:
-        drawHeliocentricPage(s.pc, s.engine.bodies, s.observer);
-        return Screen::heliocentricKeys;
-    case Screen::geocentricPage1:
-        drawGeocentricPage1(s.pc, s.engine.bodies, s.observer);
-        return Screen::geocentric1Keys;
-    default:
-        drawGeocentricPage2(s.pc, s.engine.bodies, s.observer);
-        return Screen::geocentric2Keys;
-    }
-}
-
-Screen dataPageHelp(Session& s, HelpPage help, Screen page) {
-    showHelpPage(s.pc, help);
-    return page;
-}
-
-// F1 in a graphic view: the screen saved, the help shown, the view's frame
-// and picture restored; the view's key loop goes on without drawing.
-Screen helpOverView(Session& s, ViewContext& ctx, HelpPage help, void (*restore)(ViewContext&), Screen keys) {
-    saveGraphicsScreen(s.pc);
-    showHelpPage(s.pc, help);
-    restore(ctx);
-    return keys;
-}
-
-Screen viewScreen(Session& s, Screen screen) {
+// A view drawn over what the table holds (the Jupiter view needs the time
+// base only; F9 and the stars behind the sky window draw what was drawn).
+using ViewDraw = void (*)(ViewContext&);
+Screen drawView(Session& s, ViewDraw draw, KeyLoop loop) {
     ViewContext ctx = s.viewContext();
-    switch (screen) {
-    case Screen::solarViewEntered:
-        s.view.jupiterMode = false;
-        refreshStaleBodies(s);  // after Jupiter's steps the planets are those of an earlier moment
-        enterSolarView(ctx);
-        return Screen::orbitViewKeys;
-    case Screen::jupiterViewEntered:
-        enterJupiterView(ctx);
-        return Screen::orbitViewKeys;
-    case Screen::orbitViewRedrawn:
-        redrawOrbitView(ctx);
-        return Screen::orbitViewKeys;
-    case Screen::orbitViewKeys:
-        return nextScreen(KeyLoop::orbitView, orbitViewKeyLoop(ctx));
-    case Screen::orbitViewHelp:
-        return helpOverView(s, ctx, s.view.jupiterMode ? HelpPage::jupiterMoons : HelpPage::solarSystem,
-                            restoreSolarScreen, Screen::orbitViewKeys);
-    case Screen::skyWindowEntered:
-        s.view.jupiterMode = false;
-        refreshStaleBodies(s);
-        enterSkyWindow(ctx);
-        return Screen::skyWindowKeys;
-    case Screen::skyWindowKeys:
-        return nextScreen(KeyLoop::skyWindow, skyWindowKeyLoop(ctx));
-    case Screen::skyWindowHelp:
-        return helpOverView(s, ctx, HelpPage::skyWindow, restoreSkyScreen, Screen::skyWindowKeys);
-    case Screen::starMapEntered:
-        s.view.jupiterMode = false;
-        refreshStaleBodies(s);
-        enterStarMap(ctx);
-        return Screen::starMapKeys;
-    case Screen::starBackground:
-        starBackground(ctx);
-        return Screen::starMapKeys;
-    case Screen::starMapKeys:
-        return nextScreen(KeyLoop::starMap, starMapKeyLoop(ctx));
-    default:  // Screen::starMapHelp
-        return helpOverView(s, ctx, HelpPage::stars, restoreSkyScreen, Screen::starMapKeys);
-    }
+    draw(ctx);
+    return keyLoopRow(loop).resumed;
 }
+
+// A view entered afresh shows the bodies of the moment: after the orbit
+// views' steps the table is computed afresh first.
+Screen openView(Session& s, ViewDraw enter, KeyLoop loop) {
+    refreshStaleBodies(s);
+    return drawView(s, enter, loop);
+}
+
+// F1 in a key loop: its help page. A graphic view's picture is saved under
+// the page and put back with its frame; the view's key loop goes on without
+// drawing.
+Screen showLoopHelp(Session& s, KeyLoop loop) {
+    const KeyLoopRow& row = keyLoopRow(loop);
+    if (!row.help) return row.afterHelp;
+    if (row.restore) saveGraphicsScreen(s.pc);
+    showHelpPage(s.pc, *row.help);
+    if (row.restore) {
+        ViewContext ctx = s.viewContext();
+        row.restore(ctx);
+    }
+    return row.afterHelp;
+}
+
+// The key loop's keys until a function key ends it.
+int readKeyLoop(Session& s, KeyLoop loop) {
+    ViewContext ctx = s.viewContext();
+    switch (loop) {
+    case KeyLoop::mainMenu: return mainMenuKeyLoop(s.pc);
+    case KeyLoop::heliocentricPage:
+    case KeyLoop::geocentricPage1:
+    case KeyLoop::geocentricPage2: return plainKeyLoop(s.pc);
+    case KeyLoop::solarView:
+    case KeyLoop::jupiterView: return orbitViewKeyLoop(ctx);
+    case KeyLoop::skyWindow: return skyWindowKeyLoop(ctx);
+    case KeyLoop::starMap: return starMapKeyLoop(ctx);
+    }
+    return 0;  // not reached: every key loop is named above
+}
+
+Screen resumeLoop(Session& s, KeyLoop loop) { return nextScreen(loop, readKeyLoop(s, loop)); }
 
 }  // namespace
 
 Screen nextScreen(KeyLoop loop, int key) {
-    if (key < 1 || key > 10) return resumedLoops[static_cast<std::size_t>(loop)];
-    return keyTable(loop)[static_cast<std::size_t>(key - 1)];
+    const KeyLoopRow& row = keyLoopRow(loop);
+    if (key < 1 || key > 10) return row.resumed;
+    return row.keys[static_cast<std::size_t>(key - 1)];
 }
 
 Screen runScreen(Session& s, Screen screen) {
     switch (screen) {
     case Screen::startUp: return startUp(s);
     case Screen::fileNotFound: return recoverFromMissingFile(s);
-    case Screen::mainMenuLoop: return mainMenuLoop(s);
+    case Screen::mainMenuLoop: return resumeLoop(s, KeyLoop::mainMenu);
     case Screen::mainMenuRedrawn: return redrawMainMenu(s);
     case Screen::dateEntry: return enterDateAndPlace(s);
-    case Screen::heliocentricPage:
-    case Screen::geocentricPage1:
-    case Screen::geocentricPage2: return dataPage(s, screen);
-    case Screen::heliocentricKeys: return nextScreen(KeyLoop::heliocentricPage, plainKeyLoop(s.pc));
-    case Screen::geocentric1Keys: return nextScreen(KeyLoop::geocentricPage1, plainKeyLoop(s.pc));
-    case Screen::geocentric2Keys: return nextScreen(KeyLoop::geocentricPage2, plainKeyLoop(s.pc));
-    case Screen::heliocentricHelp: return dataPageHelp(s, HelpPage::heliocentric, Screen::heliocentricPage);
-    case Screen::geocentric1Help: return dataPageHelp(s, HelpPage::geocentric1, Screen::geocentricPage1);
-    case Screen::geocentric2Help: return dataPageHelp(s, HelpPage::geocentric2, Screen::geocentricPage2);
+    case Screen::heliocentricPage: return dataPage<drawHeliocentricPage>(s, KeyLoop::heliocentricPage);
+    case Screen::heliocentricKeys: return resumeLoop(s, KeyLoop::heliocentricPage);
+    case Screen::heliocentricHelp: return showLoopHelp(s, KeyLoop::heliocentricPage);
+    case Screen::geocentricPage1: return dataPage<drawGeocentricPage1>(s, KeyLoop::geocentricPage1);
+    case Screen::geocentric1Keys: return resumeLoop(s, KeyLoop::geocentricPage1);
+    case Screen::geocentric1Help: return showLoopHelp(s, KeyLoop::geocentricPage1);
+    case Screen::geocentricPage2: return dataPage<drawGeocentricPage2>(s, KeyLoop::geocentricPage2);
+    case Screen::geocentric2Keys: return resumeLoop(s, KeyLoop::geocentricPage2);
+    case Screen::geocentric2Help: return showLoopHelp(s, KeyLoop::geocentricPage2);
+    case Screen::solarViewEntered: return openView(s, enterSolarView, KeyLoop::solarView);
+    case Screen::solarViewRedrawn: return drawView(s, redrawOrbitView, KeyLoop::solarView);
+    case Screen::solarViewKeys: return resumeLoop(s, KeyLoop::solarView);
+    case Screen::solarViewHelp: return showLoopHelp(s, KeyLoop::solarView);
+    case Screen::jupiterViewEntered: return drawView(s, enterJupiterView, KeyLoop::jupiterView);
+    case Screen::jupiterViewRedrawn: return drawView(s, redrawOrbitView, KeyLoop::jupiterView);
+    case Screen::jupiterViewKeys: return resumeLoop(s, KeyLoop::jupiterView);
+    case Screen::jupiterViewHelp: return showLoopHelp(s, KeyLoop::jupiterView);
+    case Screen::skyWindowEntered: return openView(s, enterSkyWindow, KeyLoop::skyWindow);
+    case Screen::skyWindowKeys: return resumeLoop(s, KeyLoop::skyWindow);
+    case Screen::skyWindowHelp: return showLoopHelp(s, KeyLoop::skyWindow);
+    case Screen::starMapEntered: return openView(s, enterStarMap, KeyLoop::starMap);
+    case Screen::starBackground: return drawView(s, starBackground, KeyLoop::starMap);
+    case Screen::starMapKeys: return resumeLoop(s, KeyLoop::starMap);
+    case Screen::starMapHelp: return showLoopHelp(s, KeyLoop::starMap);
     case Screen::quit: quitProgram(s.pc);
-    default: return viewScreen(s, screen);
     }
+    return Screen::quit;  // not reached: every screen is named above
 }
 
 void runDispatcher(Session& session, Screen first) {

@@ -1,9 +1,14 @@
-// The switchboard: every screen of the program, the ten-entry key table of
-// each key loop, and the dispatcher that runs screen after screen.
+// The switchboard: every screen of the program, one row of data for each key
+// loop, and the dispatcher that runs screen after screen.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <optional>
+
+#include "shell/help_pages.h"
+#include "shell/screen_save.h"
+#include "views/view_context.h"
 
 namespace orr {
 
@@ -25,10 +30,13 @@ enum class Screen {
     geocentric2Keys,
     geocentric2Help,
     solarViewEntered,
+    solarViewRedrawn,    // F9 in the solar view
+    solarViewKeys,       // its key loop, resumed without drawing
+    solarViewHelp,       // help over the saved view
     jupiterViewEntered,
-    orbitViewRedrawn,    // F9 in the solar or Jupiter view
-    orbitViewKeys,       // the shared key loop, resumed without drawing
-    orbitViewHelp,       // help over the saved view
+    jupiterViewRedrawn,
+    jupiterViewKeys,
+    jupiterViewHelp,
     skyWindowEntered,
     skyWindowKeys,
     skyWindowHelp,
@@ -39,43 +47,75 @@ enum class Screen {
     quit,
 };
 
-// The screens that run a key loop, each with its own table.
-enum class KeyLoop { mainMenu, heliocentricPage, geocentricPage1, geocentricPage2, orbitView, skyWindow, starMap };
+// The screens that run a key loop, each with its own row.
+enum class KeyLoop {
+    mainMenu,
+    heliocentricPage,
+    geocentricPage1,
+    geocentricPage2,
+    solarView,
+    jupiterView,
+    skyWindow,
+    starMap,
+};
 
 using KeyTable = std::array<Screen, 10>;  // entry k-1 for function key k
 
-inline constexpr std::array<KeyTable, 7> keyTables = {{
+// Brings a graphic view back after its help page (nothing for a text page).
+using ViewRestore = void (*)(ViewContext&);
+
+struct KeyLoopRow {
+    Screen resumed;                // the key loop run again without drawing
+    std::optional<HelpPage> help;  // F1's page (the main menu has none: F1 redraws it)
+    ViewRestore restore;           // a view's picture saved under its help and put back
+    Screen afterHelp;              // a data page is drawn again, a view's loop resumed
+    KeyTable keys;
+};
+
+inline constexpr std::array<KeyLoopRow, 8> keyLoops = {{
     // Main menu, and the date screen after its calculation run.
-    {Screen::mainMenuRedrawn, Screen::dateEntry, Screen::heliocentricPage, Screen::geocentricPage1,
-     Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
-     Screen::heliocentricPage, Screen::quit},
+    {Screen::mainMenuLoop, std::nullopt, nullptr, Screen::mainMenuLoop,
+     {Screen::mainMenuRedrawn, Screen::dateEntry, Screen::heliocentricPage, Screen::geocentricPage1,
+      Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
+      Screen::heliocentricPage, Screen::quit}},
     // Heliocentric data page.
-    {Screen::heliocentricHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::geocentricPage1,
-     Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
-     Screen::heliocentricKeys, Screen::quit},
+    {Screen::heliocentricKeys, HelpPage::heliocentric, nullptr, Screen::heliocentricPage,
+     {Screen::heliocentricHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::geocentricPage1,
+      Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
+      Screen::heliocentricKeys, Screen::quit}},
     // Geocentric data page 1.
-    {Screen::geocentric1Help, Screen::dateEntry, Screen::heliocentricPage, Screen::geocentricPage2,
-     Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
-     Screen::geocentric1Keys, Screen::quit},
+    {Screen::geocentric1Keys, HelpPage::geocentric1, nullptr, Screen::geocentricPage1,
+     {Screen::geocentric1Help, Screen::dateEntry, Screen::heliocentricPage, Screen::geocentricPage2,
+      Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
+      Screen::geocentric1Keys, Screen::quit}},
     // Geocentric data page 2.
-    {Screen::geocentric2Help, Screen::dateEntry, Screen::heliocentricPage, Screen::solarViewEntered,
-     Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
-     Screen::geocentric2Keys, Screen::quit},
-    // Solar view and Jupiter view.
-    {Screen::orbitViewHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::skyWindowEntered,
-     Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
-     Screen::orbitViewRedrawn, Screen::quit},
+    {Screen::geocentric2Keys, HelpPage::geocentric2, nullptr, Screen::geocentricPage2,
+     {Screen::geocentric2Help, Screen::dateEntry, Screen::heliocentricPage, Screen::solarViewEntered,
+      Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
+      Screen::geocentric2Keys, Screen::quit}},
+    // Solar-system view.
+    {Screen::solarViewKeys, HelpPage::solarSystem, restoreSolarScreen, Screen::solarViewKeys,
+     {Screen::solarViewHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::skyWindowEntered,
+      Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
+      Screen::solarViewRedrawn, Screen::quit}},
+    // Jupiter view.
+    {Screen::jupiterViewKeys, HelpPage::jupiterMoons, restoreSolarScreen, Screen::jupiterViewKeys,
+     {Screen::jupiterViewHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::skyWindowEntered,
+      Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
+      Screen::jupiterViewRedrawn, Screen::quit}},
     // Sky window.
-    {Screen::skyWindowHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::skyWindowEntered,
-     Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starBackground,
-     Screen::skyWindowEntered, Screen::quit},
+    {Screen::skyWindowKeys, HelpPage::skyWindow, restoreSkyScreen, Screen::skyWindowKeys,
+     {Screen::skyWindowHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::skyWindowEntered,
+      Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starBackground,
+      Screen::skyWindowEntered, Screen::quit}},
     // Star map.
-    {Screen::starMapHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::heliocentricPage,
-     Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
-     Screen::starMapEntered, Screen::quit},
+    {Screen::starMapKeys, HelpPage::stars, restoreSkyScreen, Screen::starMapKeys,
+     {Screen::starMapHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::heliocentricPage,
+      Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
+      Screen::starMapEntered, Screen::quit}},
 }};
 
-constexpr const KeyTable& keyTable(KeyLoop loop) { return keyTables[static_cast<std::size_t>(loop)]; }
+constexpr const KeyLoopRow& keyLoopRow(KeyLoop loop) { return keyLoops[static_cast<std::size_t>(loop)]; }
 
 // Where function key `key` (1 to 10) leads from a key loop; any other number
 // (a key loop never gives one) resumes the same key loop.

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "pages/header_box.h"
-#include "shell/session.h"
 
 namespace orr {
 namespace {
@@ -67,11 +66,11 @@ int plainKeyLoop(Machine& pc) {
     }
 }
 
-Screen mainMenuLoop(Session& session) {
-    session.pc.setColour(colour::blinkingBrightWhite, colour::black);
-    session.pc.printAt(promptRow, promptColumn, prompt);
-    setNormalColours(session.pc);
-    return nextScreen(KeyLoop::mainMenu, plainKeyLoop(session.pc));
+int mainMenuKeyLoop(Machine& pc) {
+    pc.setColour(colour::blinkingBrightWhite, colour::black);
+    pc.printAt(promptRow, promptColumn, prompt);
+    setNormalColours(pc);
+    return plainKeyLoop(pc);
 }
 
 }  // namespace orr

@@ -4,18 +4,15 @@
 
 #include "engine/observer_settings.h"
 #include "platform/machine.h"
-#include "shell/dispatch.h"
 
 namespace orr {
-
-struct Session;
 
 // The menu's title inside the header, the place line and the key descriptions.
 void drawMainMenu(Machine& pc, const ObserverSettings& observer);
 
 // "*** MAKE YOUR SELECTION ***" on row 22, then the main menu's key loop over
-// whatever the screen shows; gives the screen its key table leads to.
-Screen mainMenuLoop(Session& session);
+// whatever the screen shows; gives the function key that ends it (1 to 10).
+int mainMenuKeyLoop(Machine& pc);
 
 // A key loop that reads and discards every key until a function key is
 // pending; gives that key's number (1 to 10).

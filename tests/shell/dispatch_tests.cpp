@@ -24,11 +24,13 @@ const TableCase tableCases[] = {
     {KeyLoop::geocentricPage1, 3, Screen::heliocentricPage, "F3 on page 1: heliocentric page"},
     {KeyLoop::geocentricPage1, 4, Screen::geocentricPage2, "F4 on page 1: page 2"},
     {KeyLoop::geocentricPage2, 4, Screen::solarViewEntered, "F4 on page 2: solar view"},
-    {KeyLoop::orbitView, 4, Screen::skyWindowEntered, "F4 in the solar view: sky window"},
-    {KeyLoop::orbitView, 5, Screen::solarViewEntered, "F5 in the Jupiter view: solar view"},
-    {KeyLoop::orbitView, 7, Screen::jupiterViewEntered, "F7 in the solar view: Jupiter view"},
-    {KeyLoop::orbitView, 9, Screen::orbitViewRedrawn, "F9 in the orbit views: redrawn"},
-    {KeyLoop::orbitView, 1, Screen::orbitViewHelp, "F1 in the orbit views: help over the view"},
+    {KeyLoop::solarView, 4, Screen::skyWindowEntered, "F4 in the solar view: sky window"},
+    {KeyLoop::jupiterView, 5, Screen::solarViewEntered, "F5 in the Jupiter view: solar view"},
+    {KeyLoop::solarView, 7, Screen::jupiterViewEntered, "F7 in the solar view: Jupiter view"},
+    {KeyLoop::solarView, 9, Screen::solarViewRedrawn, "F9 in the solar view: redrawn"},
+    {KeyLoop::jupiterView, 9, Screen::jupiterViewRedrawn, "F9 in the Jupiter view: redrawn"},
+    {KeyLoop::solarView, 1, Screen::solarViewHelp, "F1 in the solar view: help over the view"},
+    {KeyLoop::jupiterView, 1, Screen::jupiterViewHelp, "F1 in the Jupiter view: its own help"},
     {KeyLoop::skyWindow, 8, Screen::starBackground, "F8 in the sky window: star background"},
     {KeyLoop::skyWindow, 9, Screen::skyWindowEntered, "F9 in the sky window: opened afresh"},
     {KeyLoop::skyWindow, 4, Screen::skyWindowEntered, "F4 in the sky window: opened afresh"},
@@ -46,9 +48,9 @@ TEST(KeyTables, MovesBetweenScreens) {
 }
 
 TEST(KeyTables, EveryScreenHasDateEntryOnF2AndQuitOnF10) {
-    for (const KeyTable& table : keyTables) {
-        EXPECT_EQ(table[1], Screen::dateEntry);
-        EXPECT_EQ(table[9], Screen::quit);
+    for (const KeyLoopRow& row : keyLoops) {
+        EXPECT_EQ(row.keys[1], Screen::dateEntry);
+        EXPECT_EQ(row.keys[9], Screen::quit);
     }
 }
 
