@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "pages/header_box.h"
+#include "views/key_loop.h"
 
 namespace orr {
 namespace {
@@ -58,12 +59,9 @@ void drawMainMenu(Machine& pc, const ObserverSettings& observer) {
 }
 
 int plainKeyLoop(Machine& pc) {
-    pc.clearPendingKey();
-    for (;;) {
-        pc.pollKey();  // letters, digits and cursor keys are read and discarded
-        const int key = pc.pendingKey();
-        if (key >= 1 && key <= 10) return key;
-    }
+    // No key but a function key means anything here: letters, digits and
+    // cursor keys are read and discarded.
+    return runKeyLoop<Machine>(pc, pc, {});
 }
 
 int mainMenuKeyLoop(Machine& pc) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "views/jupiter_view.h"
+#include "views/key_loop.h"
 #include "views/solar_view.h"
 #include "views/time_stepping.h"
 
@@ -53,29 +54,24 @@ void toggleHalley(ViewContext& ctx) {
     solarRedraw(ctx);
 }
 
-void step(ViewContext& ctx, StepCommand command) {
+template <StepCommand command>
+void step(ViewContext& ctx) {
     if (ctx.view.jupiterMode)
         runStepCommand(ctx, StepView::jupiter, command, [&ctx] { jupiterStepDraw(ctx); });
     else
         runStepCommand(ctx, StepView::solar, command, [&ctx] { planetPlot(ctx); });
 }
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// One letter key of the views; false when the key means nothing here.
-bool handleKey(ViewContext& ctx, const KeyText& key) {
-    if (key.size() != 1) return false;
-    switch (upper(key[0])) {
-        case 'I': zoomIn(ctx); return true;
-        case 'O': zoomOut(ctx); return true;
-        case 'H': toggleHalley(ctx); return true;
-        case 'T': enterStepInterval(ctx); return true;
-        case 'F': step(ctx, StepCommand::forward); return true;
-        case 'R': step(ctx, StepCommand::backward); return true;
-        case 'C': step(ctx, StepCommand::continuous); return true;
-        default: return false;
-    }
-}
+// Every key of the two views draws, or is a step or an entry that may; a
+// function key pressed meanwhile is discarded when it is done.
+constexpr auto drop = AfterKey::dropFunctionKey;
+constexpr KeyAction<ViewContext> orbitKeys[] = {
+    {letter('I'), zoomIn, drop},       {letter('O'), zoomOut, drop},
+    {letter('H'), toggleHalley, drop}, {letter('T'), enterStepInterval, drop},
+    {letter('F'), step<StepCommand::forward>, drop},
+    {letter('R'), step<StepCommand::backward>, drop},
+    {letter('C'), step<StepCommand::continuous>, drop},
+};
 
 }  // namespace
 
@@ -95,16 +91,6 @@ void enterJupiterView(ViewContext& ctx) {
 
 void redrawOrbitView(ViewContext& ctx) { fullRedraw(ctx); }
 
-int orbitViewKeyLoop(ViewContext& ctx) {
-    Machine& pc = ctx.pc;
-    pc.clearPendingKey();
-    for (;;) {
-        KeyText key = pc.pollKey();
-        if (int pending = pc.pendingKey(); pending >= 1 && pending <= 10) return pending;
-        // A function key pressed while a drawing or a step was under way is
-        // discarded when it is done.
-        if (handleKey(ctx, key)) pc.clearPendingKey();
-    }
-}
+int orbitViewKeyLoop(ViewContext& ctx) { return runKeyLoop<ViewContext>(ctx.pc, ctx, orbitKeys); }
 
 }  // namespace orr

@@ -8,7 +8,7 @@
 #include "views/sky_views.h"
 #include "views/sky_window.h"
 #include "views/sky_window_geometry.h"
-#include "views/sky_window_keys.h"
+#include "views/key_loop.h"
 #include "views/time_stepping.h"
 
 namespace orr {
@@ -41,53 +41,65 @@ void choosePlanet(ViewContext& ctx) {
     newWindow(ctx);
 }
 
-void zoomIn(ViewState& view) {
+void zoomIn(ViewContext& ctx) {
+    ViewState& view = ctx.view;
     view.zoom /= 2;
     if (!(view.zoom > zoomInFloor)) view.zoom = smallestZoom;
+    redrawCleared(ctx);
 }
 
-void zoomOut(ViewState& view) {
+void zoomOut(ViewContext& ctx) {
     // Doubled without a set limit, but it stops before the world window of
     // ±100·zoom (and the labels worked from it) would overflow.
+    ViewState& view = ctx.view;
     const double doubled = view.zoom * 2;
     if (std::isfinite(doubled * largestWorldFactor)) view.zoom = doubled;
+    redrawCleared(ctx);
 }
 
-void step(ViewContext& ctx, StepCommand command) {
+template <StepCommand command>
+void step(ViewContext& ctx) {
     runStepCommand(ctx, StepView::sky, command, [&ctx] { drawSkyWindow(ctx); });
 }
 
-bool handleCursorKey(ViewContext& ctx, unsigned char scanCode) {
-    SkyWindow& sky = ctx.view.sky;
-    const double z = ctx.view.zoom;
-    switch (scanCode) {
-        case scan::up: sky.centreDec += 5 * z; break;
-        case scan::down: sky.centreDec -= 5 * z; break;
-        case scan::left: sky.centreRa += 0.5 * z; break;
-        case scan::right: sky.centreRa -= 0.5 * z; break;
-        default: return false;
-    }
-    redrawCleared(ctx);
-    return true;
+void chooseMoon(ViewContext& ctx) {
+    ctx.view.sky.selectedBody = body::moonInSky;
+    newWindow(ctx);
 }
 
-// Handles one key; true when it drew (the loop then drops function keys
-// pressed meanwhile, as a freshly drawn screen does).
-bool handleKey(ViewContext& ctx, const KeyText& key) {
-    if (key.size() == 2 && key[0] == '\0') return handleCursorKey(ctx, static_cast<unsigned char>(key[1]));
-    if (key.size() != 1) return false;
-    switch (key[0]) {
-        case 'I': case 'i': zoomIn(ctx.view); redrawCleared(ctx); return true;
-        case 'O': case 'o': zoomOut(ctx.view); redrawCleared(ctx); return true;
-        case 'T': case 't': enterStepInterval(ctx); return false;
-        case 'F': case 'f': step(ctx, StepCommand::forward); return true;
-        case 'R': case 'r': step(ctx, StepCommand::backward); return true;
-        case 'C': case 'c': step(ctx, StepCommand::continuous); return true;
-        case 'P': case 'p': choosePlanet(ctx); return true;
-        case 'M': case 'm': ctx.view.sky.selectedBody = body::moonInSky; newWindow(ctx); return true;
-        default: return false;
-    }
+// The cursor keys move the window by 5·zoom degrees north or south, or by
+// half an hour·zoom east or west.
+constexpr double moveDegrees = 5, moveHours = 0.5;
+
+template <int sign>
+void moveNorth(ViewContext& ctx) {
+    ctx.view.sky.centreDec += sign * moveDegrees * ctx.view.zoom;
+    redrawCleared(ctx);
 }
+
+template <int sign>
+void moveEast(ViewContext& ctx) {
+    ctx.view.sky.centreRa += sign * moveHours * ctx.view.zoom;
+    redrawCleared(ctx);
+}
+
+// Every key but T draws (the loop then drops function keys pressed meanwhile,
+// as a freshly drawn screen does).
+constexpr auto drop = AfterKey::dropFunctionKey;
+constexpr KeyAction<ViewContext> skyKeys[] = {
+    {extended(scan::up), moveNorth<+1>, drop},
+    {extended(scan::down), moveNorth<-1>, drop},
+    {extended(scan::left), moveEast<+1>, drop},
+    {extended(scan::right), moveEast<-1>, drop},
+    {letter('I'), zoomIn, drop},
+    {letter('O'), zoomOut, drop},
+    {letter('T'), enterStepInterval, AfterKey::keepFunctionKey},
+    {letter('F'), step<StepCommand::forward>, drop},
+    {letter('R'), step<StepCommand::backward>, drop},
+    {letter('C'), step<StepCommand::continuous>, drop},
+    {letter('P'), choosePlanet, drop},
+    {letter('M'), chooseMoon, drop},
+};
 
 }  // namespace
 
@@ -102,7 +114,7 @@ void enterSkyWindow(ViewContext& ctx) {
 }
 
 int skyWindowKeyLoop(ViewContext& ctx) {
-    return runSkyKeyLoop(ctx.pc, [&ctx](const KeyText& key) { return handleKey(ctx, key); });
+    return runKeyLoop<ViewContext>(ctx.pc, ctx, skyKeys);
 }
 
 }  // namespace orr

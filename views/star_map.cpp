@@ -7,10 +7,10 @@
 
 #include "pages/number_template.h"
 #include "platform/numeric_entry.h"
+#include "views/key_loop.h"
 #include "views/sidereal_line.h"
 #include "views/sky_views.h"
 #include "views/sky_window_geometry.h"
-#include "views/sky_window_keys.h"
 #include "views/sky_window_text.h"
 #include "views/star_map_plot.h"
 #include "views/view_frame.h"
@@ -91,37 +91,36 @@ void changeZoom(ViewState& view, double factor) {
     view.zoom = std::clamp(view.zoom * factor, narrowestShown / width, widestShown / width);
 }
 
-bool handleCursorKey(ViewContext& ctx, unsigned char scanCode) {
-    switch (scanCode) {
-        case scan::up: moveField(ctx.view, +1, 0); break;
-        case scan::down: moveField(ctx.view, -1, 0); break;
-        case scan::left: moveField(ctx.view, 0, +1); break;
-        case scan::right: moveField(ctx.view, 0, -1); break;
-        default: return false;
-    }
-    return true;
+void replot(ViewContext& ctx) {
+    ctx.pc.clearViewRect();
+    plotStarField(ctx);
 }
 
-// Handles one key; true when the field was plotted again.
-bool handleKey(ViewContext& ctx, const KeyText& key) {
-    bool replot = false;
-    if (key.size() == 2 && key[0] == '\0') {
-        replot = handleCursorKey(ctx, static_cast<unsigned char>(key[1]));
-    } else if (key.size() == 1) {
-        switch (key[0]) {
-            case 'S': case 's': fieldFromSiderealTime(ctx); return true;
-            case 'N': case 'n': newStarField(ctx); return true;
-            case 'O': case 'o': changeZoom(ctx.view, 2); replot = true; break;
-            case 'I': case 'i': changeZoom(ctx.view, 0.5); replot = true; break;
-            default: break;
-        }
-    }
-    if (replot) {
-        ctx.pc.clearViewRect();
-        plotStarField(ctx);
-    }
-    return replot;
+template <int north, int east>
+void moveAndReplot(ViewContext& ctx) {
+    moveField(ctx.view, north, east);
+    replot(ctx);
 }
+
+template <int doubling>
+void zoomAndReplot(ViewContext& ctx) {
+    changeZoom(ctx.view, doubling > 0 ? 2 : 0.5);
+    replot(ctx);
+}
+
+// Every key of the map plots it again (the loop then drops function keys
+// pressed meanwhile).
+constexpr auto drop = AfterKey::dropFunctionKey;
+constexpr KeyAction<ViewContext> starMapKeys[] = {
+    {extended(scan::up), moveAndReplot<+1, 0>, drop},
+    {extended(scan::down), moveAndReplot<-1, 0>, drop},
+    {extended(scan::left), moveAndReplot<0, +1>, drop},
+    {extended(scan::right), moveAndReplot<0, -1>, drop},
+    {letter('S'), fieldFromSiderealTime, drop},
+    {letter('N'), newStarField, drop},
+    {letter('O'), zoomAndReplot<+1>, drop},
+    {letter('I'), zoomAndReplot<-1>, drop},
+};
 
 }  // namespace
 
@@ -147,7 +146,7 @@ void starBackground(ViewContext& ctx) {
 }
 
 int starMapKeyLoop(ViewContext& ctx) {
-    return runSkyKeyLoop(ctx.pc, [&ctx](const KeyText& key) { return handleKey(ctx, key); });
+    return runKeyLoop<ViewContext>(ctx.pc, ctx, starMapKeys);
 }
 
 }  // namespace orr
