@@ -9,44 +9,42 @@
 #include "platform/error_channel.h"
 #include "platform/files.h"
 #include "platform/headless_console.h"
+#include "platform/loader/front_end_loader.h"
 #include "platform/machine.h"
 #include "platform/program_quit.h"
 #include "shell/start_program.h"
-
-#ifdef ORRAMUND_HAVE_WINDOW
-#include "platform/window/window_console.h"
-#endif
 
 namespace {
 
 using namespace orr;
 
-std::unique_ptr<Console> makeConsole(const AppOptions& options) {
+// Every front end but the headless one is a module, loaded only here, so its
+// libraries are never loaded for headless runs or the ephemeris command.
+std::unique_ptr<Console> makeConsole(const AppOptions& options, const std::filesystem::path& program) {
     if (options.headless) return std::make_unique<HeadlessConsole>(options.keyScript, options.shotDirectory);
-#ifdef ORRAMUND_HAVE_WINDOW
-    WindowSettings settings;
-    settings.view.scale = options.scale;
-    settings.view.fullscreen = options.fullscreen;
-    settings.stepsPerSecond = options.stepsPerSecond;
-    settings.script = options.keyScript;
-    settings.shotDirectory = options.shotDirectory;
-    settings.screenshotDirectory = options.start.directory;
+    FrontEndOptions frontEnd;
+    frontEnd.script = options.keyScript;
+    frontEnd.shotDirectory = options.shotDirectory;
+    frontEnd.stepsPerSecond = options.stepsPerSecond;
+    frontEnd.scale = options.scale;
+    frontEnd.fullscreen = options.fullscreen;
+    frontEnd.screenshotDirectory = options.start.directory;
     try {
-        return std::make_unique<WindowConsole>(std::move(settings));
-    } catch (const WindowUnavailable& e) {
+        return openFrontEnd(program, "window", frontEnd);
+    } catch (const FrontEndModuleError& e) {
+        throw ProgramQuit{2, std::string("orramund: the window front end is not usable: ") + e.what() +
+                                 "; use --headless to run without a window"};
+    } catch (const FrontEndUnavailable& e) {
         throw ProgramQuit{2, std::string("orramund: cannot open a window (") + e.what() + "); use --headless"};
     }
-#else
-    throw ProgramQuit{2, "orramund: built without the window; use --headless"};
-#endif
 }
 
-int runProgram(const AppOptions& options) {
+int runProgram(const AppOptions& options, const std::filesystem::path& program) {
     const std::unique_ptr<FileSystem> disk = makeDiskFileSystem();
     ErrorChannel errors;
     ProgramFiles files(*disk, options.start.directory, errors);
     try {
-        const std::unique_ptr<Console> console = makeConsole(options);
+        const std::unique_ptr<Console> console = makeConsole(options, program);
         Machine pc(*console, files);
         startProgram(pc, options.start);
     } catch (const ProgramQuit& quit) {
@@ -82,5 +80,5 @@ int main(int argc, char** argv) {
     const AppOptions& options = *commandLine.run;
     if (options.ephemerisArguments)
         return runEphemerisCommand(*options.ephemerisArguments, options.start.systemDate, std::cout, std::cerr);
-    return runProgram(options);
+    return runProgram(options, program);
 }

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Checks an install of a configured and built tree: the program, the star
-# catalogue, the man page and the desktop entry land under a fresh prefix, and
+# Checks an install of a configured and built tree: the program, its window
+# module, the star catalogue, the man page and the desktop entry land under a
+# fresh prefix, the program itself links no window library, and
 # the installed program, run from another directory, computes an ephemeris and
 # plots a star map from its own catalogue.
 # Usage: tools/check_install.sh BUILD_DIR
@@ -30,6 +31,17 @@ for file in bin/orramund share/orramund/ORRAMUND.DAT share/man/man1/orramund.1 \
     [ -s "$prefix/$file" ] || fail "$file is not installed under the prefix"
 done
 [ -x "$prefix/bin/orramund" ] || fail "bin/orramund is not executable"
+module=$(find "$prefix" -name orramund-window.so)
+[ -n "$module" ] || fail "the window module orramund-window.so is not installed"
+# Without a display the program loads its module and only then finds no display.
+window_loads() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 "$1" --dir "$work" 2>&1 |
+        grep -q 'cannot open a window'
+}
+window_loads "$prefix/bin/orramund" || fail "the installed program does not load its window module $module"
+if command -v ldd >/dev/null 2>&1 && ldd "$prefix/bin/orramund" | grep -qiE 'SDL|libX|wayland|asound|pulse'; then
+    fail "the program links window or sound libraries: $(ldd "$prefix/bin/orramund" | grep -iE 'SDL|libX|wayland|asound|pulse' | tr '\n' ' ')"
+fi
 grep -q '^Exec=orramund' "$prefix/share/applications/orramund.desktop" || fail "the desktop entry has no Exec line"
 grep -q '^\.TH' "$prefix/share/man/man1/orramund.1" || fail "the man page has no .TH header"
 
@@ -62,5 +74,6 @@ moved="$work/moved"
 mv "$prefix" "$moved"
 "$moved/bin/orramund" --help | grep -qF "$moved/share/orramund" ||
     fail "a moved install does not find its catalogue beside the program"
+window_loads "$moved/bin/orramund" || fail "a moved install does not load its window module"
 
 echo "check_install: ok"

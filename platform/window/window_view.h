@@ -7,14 +7,15 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <stdexcept>
 #include <string>
+
+#include "platform/front_end_module.h"
 
 namespace orr {
 
 // The window cannot be opened (no display, no video driver).
-struct WindowUnavailable : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct WindowUnavailable : FrontEndUnavailable {
+    using FrontEndUnavailable::FrontEndUnavailable;
 };
 
 struct WindowViewSettings {
