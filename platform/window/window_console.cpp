@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <thread>
 
-#include "platform/files.h"
-#include "platform/png_writer.h"
 #include "platform/program_quit.h"
 #include "platform/shot.h"
-#include "platform/window/screenshot_name.h"
+#include "platform/screenshot.h"
 #include "platform/window/window_keys.h"
 
 namespace orr {
@@ -58,13 +56,9 @@ void WindowConsole::refresh(const DisplayState& display, bool force) {
 }
 
 void WindowConsole::saveScreenshot(const DisplayState& display) {
-    RenderedFrame frame;
-    renderDisplay(display, phosphor_, true, frame);
-    const auto png = encodePng(frame.width, frame.height, frame.rgba, densityFor4by3(frame.width, frame.height));
-    const auto path = nextScreenshotPath(settings_.screenshotDirectory);
-    const bool saved = png && path && makeDiskFileSystem()->replaceFile(*path, *png) == FileFault::none;
+    const auto path = orr::saveScreenshot(display, phosphor_, settings_.screenshotDirectory);
     view_.setTitle(settings_.view.title +
-                   (saved ? " - saved " + path->filename().string() : std::string(" - screenshot not saved")));
+                   (path ? " - saved " + path->filename().string() : std::string(" - screenshot not saved")));
 }
 
 void WindowConsole::handle(const DisplayState& display, const SDL_Event& event) {

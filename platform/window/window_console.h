@@ -16,7 +16,7 @@
 #include "platform/headless_console.h"
 #include "platform/render.h"
 #include "platform/window/beeper.h"
-#include "platform/window/display_snapshot.h"
+#include "platform/display_snapshot.h"
 #include "platform/window/window_view.h"
 
 namespace orr {

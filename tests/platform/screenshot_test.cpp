@@ -1,11 +1,9 @@
 // Numbered screenshots take the first free number and never overwrite.
-// Built only with the window front end (its headers need SDL).
-#if __has_include(<SDL.h>)
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "platform/window/screenshot_name.h"
+#include "platform/screenshot.h"
 #include "support/test_machine.h"
 
 namespace orr {
@@ -34,4 +32,3 @@ TEST(ScreenshotName, NothingOnceEveryNumberIsTaken) {
 }  // namespace
 }  // namespace orr
 
-#endif

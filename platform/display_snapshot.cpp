@@ -1,5 +1,5 @@
 // Screen change detection by comparing copies: cheap next to drawing a frame.
-#include "platform/window/display_snapshot.h"
+#include "platform/display_snapshot.h"
 
 #include <algorithm>
 
