@@ -10,7 +10,7 @@
 
 #include "engine/calendar.h"
 #include "platform/console.h"
-#include "platform/display_mode.h"
+#include "views/display_mode.h"
 #include "platform/machine.h"
 #include "views/sky_views.h"
 #include "views/sky_window.h"

@@ -2,6 +2,8 @@
 // drawing colour and the character cell of text written on them.
 #pragma once
 
+#include <optional>
+
 namespace orr {
 
 struct GraphicsModeLayout {
@@ -27,6 +29,14 @@ inline const GraphicsModeLayout* graphicsModeLayout(int mode) {
     for (const GraphicsModeLayout& s : graphicsModes)
         if (s.mode == mode) return &s;
     return nullptr;
+}
+
+// The emulated mode (1 to 5) that an adapter graphics mode code selects, or
+// nothing for a code the PC does not have.
+inline std::optional<int> emulatedModeOfCode(double graphicsModeCode) {
+    for (const GraphicsModeLayout& s : graphicsModes)
+        if (s.code == graphicsModeCode) return s.mode;
+    return std::nullopt;
 }
 
 }  // namespace orr

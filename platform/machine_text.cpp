@@ -2,7 +2,6 @@
 // cursor and colours, text drawn into graphics modes, the function-key line.
 #include <algorithm>
 
-#include "platform/display_mode.h"
 #include "platform/font.h"
 #include "platform/graphics_mode.h"
 #include "platform/machine.h"

@@ -1,10 +1,10 @@
 // The display-mode selection screen and its two small key loops.
 #include "shell/display_mode_selection.h"
 
+#include <array>
 #include <string>
 
 #include "pages/header_box.h"
-#include "platform/display_mode.h"
 #include "shell/config_file.h"
 
 namespace orr {
@@ -17,6 +17,15 @@ constexpr int firstLabelRow = 9, labelRowStep = 2;
 constexpr int statusRow = 20, hintRow = 22, actionRow = 23;
 constexpr int hintBlankWidth = 35;
 constexpr char returnKey = '\r', escapeKey = 27;
+
+// The choices, one a display mode "1" to "5" in turn.
+constexpr std::array<std::string_view, 5> modeLabels = {
+    "1. CGA ( 640 x 200 )",
+    "2. HERCULES ( 720 x 348 )",
+    "3. EGA ( 640 x 200 COLOUR )",
+    "4. EGA ( 640 x 350 COLOUR )",
+    "5. EGA ( 640 x 350 MONO )",
+};
 
 void showPrompt(Machine& pc, std::string_view current) {
     pc.printAt(statusRow, textColumn, "Selected screen mode is No. " + std::string(current));
@@ -51,8 +60,8 @@ std::string selectDisplayMode(Machine& pc, std::string_view currentMode) {
     setNormalColours(pc);
     pc.setBorder(colour::black);
     int row = firstLabelRow;
-    for (const DisplayModeRow& mode : displayModeTable) {
-        pc.printAt(row, textColumn, mode.label);
+    for (std::string_view label : modeLabels) {
+        pc.printAt(row, textColumn, label);
         row += labelRowStep;
     }
     for (;;) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/observer_settings.h"
-#include "platform/display_mode.h"
+#include "views/display_mode.h"
 #include "shell/dispatch.h"
 
 namespace orr {

@@ -7,7 +7,7 @@
 #include "engine/calculation.h"
 #include "engine/observer_settings.h"
 #include "pages/header_box.h"
-#include "platform/display_mode.h"
+#include "views/display_mode.h"
 #include "platform/machine.h"
 #include "shell/start_options.h"
 #include "views/view_context.h"

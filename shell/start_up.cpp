@@ -2,7 +2,7 @@
 #include "shell/start_up.h"
 
 #include "pages/header_box.h"
-#include "platform/display_mode.h"
+#include "views/display_mode.h"
 #include "shell/config_file.h"
 #include "shell/display_mode_selection.h"
 #include "shell/reset_session.h"
@@ -38,7 +38,7 @@ Screen startUp(Session& session) {
     session.configText = readConfigItem(session.pc.files());
     // A file that names no display mode is offered for mending on the
     // selection screen, with no current mode.
-    const std::string current = findDisplayMode(session.configText) ? session.configText : std::string();
+    const std::string current = displayModeOf(session.configText) ? session.configText : std::string();
     if (normaliseCommandLine(session.options.commandLine) == installWord || current.empty())
         chooseDisplayMode(session, current);
     else

@@ -3,7 +3,7 @@
 // Pole for northern observers and from the South Pole for southern ones.
 #pragma once
 
-#include "platform/display_mode.h"
+#include "views/display_mode.h"
 #include "platform/machine.h"
 
 namespace orr {

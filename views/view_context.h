@@ -6,7 +6,7 @@
 
 #include "engine/calculation.h"
 #include "engine/observer_settings.h"
-#include "platform/display_mode.h"
+#include "views/display_mode.h"
 #include "platform/machine.h"
 #include "views/view_state.h"
 

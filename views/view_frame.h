@@ -3,7 +3,7 @@
 // colour 0, border colour 1) and a world window of ±100·zoom, y upwards.
 #pragma once
 
-#include "platform/display_mode.h"
+#include "views/display_mode.h"
 #include "platform/machine.h"
 
 namespace orr {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "near.h"
+#include "support/near.h"
 
 namespace orr {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/calendar.h"
 #include "engine/rise_set.h"
-#include "near.h"
+#include "support/near.h"
 
 namespace orr {
 namespace {

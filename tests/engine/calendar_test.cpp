@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "near.h"
+#include "support/near.h"
 
 namespace orr {
 namespace {

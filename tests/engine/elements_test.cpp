@@ -11,7 +11,7 @@
 #include "engine/evaluate_element.h"
 #include "engine/kepler.h"
 #include "engine/sun.h"
-#include "near.h"
+#include "support/near.h"
 
 namespace orr {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/zodiac.h"
-#include "near.h"
+#include "support/near.h"
 
 namespace orr {
 namespace {

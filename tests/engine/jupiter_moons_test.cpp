@@ -9,7 +9,7 @@
 
 #include "engine/calculation.h"
 #include "engine/calendar.h"
-#include "near.h"
+#include "support/near.h"
 
 namespace orr {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/calendar.h"
 #include "engine/sun.h"
-#include "near.h"
+#include "support/near.h"
 
 namespace orr {
 namespace {

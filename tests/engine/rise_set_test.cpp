@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "near.h"
+#include "support/near.h"
 
 namespace orr {
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "near.h"
+#include "support/near.h"
 
 namespace orr {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "platform/display_mode.h"
+#include "views/display_mode.h"
 #include "shell/config_file.h"
 #include "support/test_machine.h"
 
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(item.empty() || item[0] != ' ', "leading blanks are skipped");
     check(bytes.find(item) != std::string_view::npos, "the item is text of the file");
     const bool oneDigit = item.size() == 1 && item[0] >= '1' && item[0] <= '5';
-    check(orr::findDisplayMode(item).has_value() == oneDigit, "a mode only for exactly \"1\" to \"5\"");
+    check(orr::displayModeOf(item).has_value() == oneDigit, "a mode only for exactly \"1\" to \"5\"");
 
     static orr::test::TempDirectory dir;
     static std::unique_ptr<orr::FileSystem> fs = orr::makeDiskFileSystem();

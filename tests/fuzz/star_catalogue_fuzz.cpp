@@ -15,7 +15,7 @@
 #include "engine/calculation.h"
 #include "engine/calendar.h"
 #include "fuzz_check.h"
-#include "platform/display_mode.h"
+#include "views/display_mode.h"
 #include "platform/number_text.h"
 #include "platform/program_quit.h"
 #include "support/test_machine.h"

@@ -3,6 +3,7 @@
 #include <limits>
 #include <random>
 
+#include "platform/graphics_mode.h"
 #include "platform_test_support.h"
 
 namespace orr {
@@ -165,6 +166,12 @@ TEST_F(Graphics, OnTheTextScreenDrawingDoesNothing) {
     pc.floodFill(5, 5);
     EXPECT_TRUE(pc.framebuffer().empty());
     EXPECT_EQ(pc.pixel(0, 0), 0);
+}
+
+// The adapter's mode codes select the five modes; every other number selects none.
+TEST(GraphicsModes, OnlyTheFiveAdapterCodesAreModes) {
+    for (const GraphicsModeLayout& layout : graphicsModes) EXPECT_EQ(emulatedModeOfCode(layout.code), layout.mode);
+    for (double code : {0.0, 1.0, 2.5, 4.0, 11.0, -2.0, nan, inf}) EXPECT_FALSE(emulatedModeOfCode(code)) << code;
 }
 
 }  // namespace

@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "support/near.h"
 #include "support/test_machine.h"
 
 namespace orr::test {
-
-inline void expectNear(double value, double want, double tolerance, const std::string& what) {
-    EXPECT_LE(std::fabs(value - want), tolerance) << what << ": " << value << " instead of " << want;
-}
 
 // A test machine whose error handler lets the program go on, recording each number.
 struct RecordingMachine : TestMachine {

@@ -12,17 +12,14 @@
 
 #include "engine/calculation.h"
 #include "engine/calendar.h"
-#include "platform/display_mode.h"
+#include "views/display_mode.h"
+#include "support/near.h"
 #include "support/test_machine.h"
 #include "view_rig.h"
 #include "views/orbit_views.h"
 #include "views/view_context.h"
 
 namespace orr::test::orbit {
-
-inline void expectNear(double value, double want, double tolerance, const std::string& what) {
-    EXPECT_LE(std::fabs(value - want), tolerance) << what << ": got " << value << ", want " << want;
-}
 
 inline KeyText functionKey(int n) { return extendedKey(static_cast<unsigned char>(scan::f1 + n - 1)); }
 

@@ -10,7 +10,7 @@
 #include "engine/calculation.h"
 #include "engine/calendar.h"
 #include "engine/observer_settings.h"
-#include "platform/display_mode.h"
+#include "views/display_mode.h"
 #include "platform/machine.h"
 #include "tests/support/test_machine.h"
 #include "views/view_context.h"

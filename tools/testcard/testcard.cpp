@@ -9,8 +9,8 @@
 #include <numbers>
 #include <string>
 
-#include "platform/display_mode.h"
 #include "platform/files.h"
+#include "platform/graphics_mode.h"
 #include "platform/machine.h"
 #include "platform/program_quit.h"
 #include "platform/shot.h"
@@ -71,16 +71,14 @@ void drawTextCard(Machine& pc) {
     drawKeyLine(pc);
 }
 
-void drawGraphicsCard(Machine& pc, const DisplayModeRow& row) {
-    DisplayMode mode;
-    mode.modeNumber = std::string(row.modeNumber);
-    applyDisplayModeGeometry(mode);
-    pc.selectGraphicsMode(mode.graphicsModeCode);
-    const int top = viewTopPixel(mode);
-    pc.setViewRect(1, top, static_cast<int>(mode.viewRight), static_cast<int>(mode.viewBottom), 0, 1);
+void drawGraphicsCard(Machine& pc, const GraphicsModeLayout& layout) {
+    pc.selectGraphicsMode(layout.code);
+    // A view rectangle over the left part of the screen, as the graphic views open one.
+    const int top = layout.height / 10, right = layout.width * 5 / 8, bottom = layout.height - top;
+    pc.setViewRect(1, top, right, bottom, 0, 1);
     // y in the same units as x on the 4:3 picture, whose pixels are
     // 3W / 4H times as high as they are wide.
-    const double widthPixels = mode.viewRight, heightPixels = mode.viewBottom - top + 1;
+    const double widthPixels = right, heightPixels = bottom - top + 1;
     const double halfX = 100;
     const double halfY = halfX * heightPixels / widthPixels * 3.0 * pc.width() / (4.0 * pc.height());
     pc.setWorldWindow(-halfX, -halfY, halfX, halfY);
@@ -97,15 +95,16 @@ void drawGraphicsCard(Machine& pc, const DisplayModeRow& row) {
     pc.drawLine(-halfX, -halfY, halfX, halfY);        // corner to corner, solid
     pc.drawLine(-halfX, halfY, halfX, -halfY, 0xAAAA);  // every other pixel
     for (int i = 0; i < 20; ++i) pc.drawPoint(-90 + i * 2, halfY * 0.8);
-    pc.printAt(2, 52, "TEST CARD  MODE " + std::string(row.modeNumber));
-    pc.printAt(3, 52, std::string(row.label.substr(3)));
+    pc.printAt(2, 52, "TEST CARD  MODE " + std::to_string(layout.mode));
+    pc.printAt(3, 52, std::to_string(layout.width) + " x " + std::to_string(layout.height) + ", " +
+                          std::to_string(layout.colours) + " COLOURS");
     pc.printAt(5, 52, "\xDB\xB2\xB1\xB0 \xF8\xE0\xEB\xEC ABC abc");
     drawKeyLine(pc);
 }
 
 struct Card {
     std::string name;
-    std::optional<DisplayModeRow> mode;  // nothing: the text screen
+    const GraphicsModeLayout* mode;  // nullptr: the text screen
 };
 
 void draw(Machine& pc, const Card& card) {
@@ -114,9 +113,9 @@ void draw(Machine& pc, const Card& card) {
 }
 
 int run(const std::filesystem::path& out, bool window, const std::string& keys) {
-    std::vector<Card> cards{{"testcard-text", std::nullopt}};
-    for (const DisplayModeRow& row : displayModeTable)
-        cards.push_back({"testcard-mode" + std::string(row.modeNumber), row});
+    std::vector<Card> cards{{"testcard-text", nullptr}};
+    for (const GraphicsModeLayout& layout : graphicsModes)
+        cards.push_back({"testcard-mode" + std::to_string(layout.mode), &layout});
     const auto disk = makeDiskFileSystem();
     ErrorChannel errors;
     ProgramFiles files(*disk, out, errors);

@@ -1,8 +1,10 @@
-// The display-mode table lookups and the view-rectangle geometry that every
+// The display mode's table fields and the view-rectangle geometry that every
 // graphic view derives from the screen size.
-#include "platform/display_mode.h"
+#include "views/display_mode.h"
 
 #include <cmath>
+
+#include "platform/graphics_mode.h"
 
 namespace orr {
 
@@ -13,22 +15,30 @@ constexpr double viewBottomShare = 0.9;
 
 // Nearest integer, halves away from zero; the table's values never fall on a half.
 double nearest(double value) { return std::round(value); }
+
+const ViewFactorsRow* factorsOf(std::string_view modeNumber) {
+    for (const ViewFactorsRow& row : viewFactorsTable)
+        if (row.modeNumber == modeNumber) return &row;
+    return nullptr;
+}
 }  // namespace
 
-std::optional<DisplayModeRow> findDisplayMode(std::string_view modeNumber) {
-    for (const DisplayModeRow& row : displayModeTable)
-        if (row.modeNumber == modeNumber) return row;
-    return std::nullopt;
+std::optional<int> displayModeOf(std::string_view modeNumber) {
+    if (factorsOf(modeNumber) == nullptr) return std::nullopt;
+    return modeNumber.front() - '0';
 }
 
 void applyDisplayModeGeometry(DisplayMode& mode) {
-    if (auto row = findDisplayMode(mode.modeNumber)) {
-        mode.screenWidth = row->screenWidth;
-        mode.screenHeight = row->screenHeight;
-        mode.starAspect = row->starAspect;
-        mode.graphicsModeCode = row->graphicsModeCode;
-        mode.phaseRadiusFactor = row->phaseRadiusFactor;
-        mode.phaseAspectFactor = row->phaseAspectFactor;
+    const ViewFactorsRow* row = factorsOf(mode.modeNumber);
+    const GraphicsModeLayout* layout = row ? graphicsModeLayout(row->modeNumber.front() - '0') : nullptr;
+    if (layout) {
+        const ViewFactorsRow& factors = *row;
+        mode.screenWidth = layout->width;
+        mode.screenHeight = layout->height;
+        mode.starAspect = factors.starAspect;
+        mode.graphicsModeCode = layout->code;
+        mode.phaseRadiusFactor = factors.phaseRadiusFactor;
+        mode.phaseAspectFactor = factors.phaseAspectFactor;
     }
     mode.viewRight = nearest(viewRightShare * mode.screenWidth);
     mode.viewTop = viewTopShare * mode.screenHeight;
@@ -44,14 +54,6 @@ int viewTopPixel(const DisplayMode& mode) {
     const double top = nearest(mode.viewTop);
     if (!(top > 0)) return 0;
     return top > 10000 ? 10000 : static_cast<int>(top);
-}
-
-std::optional<int> emulatedModeOfCode(double graphicsModeCode) {
-    struct CodeOfMode { double code; int mode; };
-    static constexpr CodeOfMode codes[] = {{2, 1}, {3, 2}, {8, 3}, {9, 4}, {10, 5}};
-    for (const CodeOfMode& c : codes)
-        if (c.code == graphicsModeCode) return c.mode;
-    return std::nullopt;
 }
 
 }  // namespace orr

@@ -1,8 +1,7 @@
-// The display-mode table and the view-rectangle geometry derived from it.
-#include <limits>
-
-#include "platform/display_mode.h"
-#include "platform_test_support.h"
+// The display modes' table fields and the view-rectangle geometry derived from them.
+#include "platform/graphics_mode.h"
+#include "views/display_mode.h"
+#include "support/near.h"
 
 namespace orr {
 namespace {
@@ -42,6 +41,7 @@ TEST(DisplayModeGeometry, EveryModeDerivesItsViewRectangle) {
         expectNear(m.viewHalfY, c.viewHalfY, 1e-12, what + " viewHalfY");
         EXPECT_EQ(viewTopPixel(m), c.topPixel) << what;
         EXPECT_EQ(emulatedModeOfCode(c.code), std::stoi(c.mode)) << what;
+        EXPECT_EQ(displayModeOf(c.mode), std::stoi(c.mode)) << what;
     }
 }
 
@@ -55,8 +55,7 @@ TEST(DisplayModeGeometry, HerculesKeepsItsOwnPhaseAspect) {
 }
 
 TEST(DisplayModeGeometry, OnlyTheExactDigitsAreModes) {
-    for (const char* text : {"", " 4", "4 ", "6", "0", "44", "4,"}) EXPECT_FALSE(findDisplayMode(text)) << text;
-    EXPECT_EQ(findDisplayMode("5")->label, "5. EGA ( 640 x 350 MONO )");
+    for (const char* text : {"", " 4", "4 ", "6", "0", "44", "4,"}) EXPECT_FALSE(displayModeOf(text)) << text;
 }
 
 TEST(DisplayModeGeometry, AnUnknownModeKeepsTheTableFieldsAndStillDerives) {
@@ -74,12 +73,6 @@ TEST(DisplayModeGeometry, AnUnknownModeKeepsTheTableFieldsAndStillDerives) {
     applyDisplayModeGeometry(none);
     EXPECT_EQ(none.viewRight, 0);
     EXPECT_EQ(viewTopPixel(none), 0);
-}
-
-TEST(DisplayModeGeometry, OtherAdapterCodesAreNoMode) {
-    for (double code : {0.0, 1.0, 2.5, 4.0, 11.0, -2.0, std::numeric_limits<double>::quiet_NaN(),
-                        std::numeric_limits<double>::infinity()})
-        EXPECT_FALSE(emulatedModeOfCode(code)) << code;
 }
 
 }  // namespace
