@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "pages/function_keys.h"
+#include "screenkit/function_keys.h"
 #include "pages/geocentric_page1.h"
 #include "pages/geocentric_page2.h"
 #include "pages/heliocentric_page.h"

@@ -3,7 +3,7 @@
 
 #include "pages/geocentric_rows.h"
 #include "pages/header_box.h"
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 
 namespace orr {
 namespace {

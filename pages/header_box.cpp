@@ -1,7 +1,7 @@
 // The header box, the titles inside it and the place line under it.
 #include "pages/header_box.h"
 
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 
 namespace orr {
 namespace {

@@ -7,13 +7,9 @@
 
 #include "engine/observer_settings.h"
 #include "platform/machine.h"
+#include "screenkit/colours.h"
 
 namespace orr {
-
-namespace colour {
-inline constexpr int black = 0, blue = 1, white = 7, yellow = 14, blinkingBrightWhite = 31,
-                     blinkingYellow = 30;
-}  // namespace colour
 
 // 24 double horizontal lines (CP437 CDh) and 74 blanks, the pieces of the box.
 inline const std::string frameLine(24, '\xCD');

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "pages/header_box.h"
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 
 namespace orr {
 namespace {

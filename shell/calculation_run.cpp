@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/calendar.h"
-#include "pages/function_keys.h"
+#include "screenkit/function_keys.h"
 #include "pages/header_box.h"
 #include "shell/session.h"
 

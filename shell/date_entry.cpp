@@ -6,7 +6,7 @@
 #include <string>
 
 #include "pages/header_box.h"
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 #include "platform/number_text.h"
 #include "shell/calculation_run.h"
 #include "shell/session.h"

@@ -1,7 +1,7 @@
 // The date line that every graphic view keeps at the top right of its screen.
 #include "views/date_line.h"
 
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 
 namespace orr {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/jupiter_moons.h"
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 #include "views/date_line.h"
 #include "views/orbit_screen.h"
 #include "views/view_frame.h"

@@ -8,7 +8,7 @@
 #include "engine/angles.h"
 #include "engine/sidereal_time.h"
 #include "engine/zodiac.h"
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 #include "platform/numeric_entry.h"
 #include "views/sky_window_text.h"
 

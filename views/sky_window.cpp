@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 #include "views/body_symbols.h"
 #include "views/date_line.h"
 #include "views/jupiter_view.h"

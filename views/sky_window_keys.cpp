@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 #include "platform/numeric_entry.h"
 #include "views/sky_views.h"
 #include "views/sky_window.h"

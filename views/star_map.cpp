@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 #include "platform/numeric_entry.h"
 #include "views/key_loop.h"
 #include "views/sidereal_line.h"

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 #include "views/body_symbols.h"
 #include "views/jupiter_view.h"
 #include "views/sidereal_line.h"

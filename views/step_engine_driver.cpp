@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "pages/function_keys.h"
+#include "screenkit/function_keys.h"
 
 namespace orr {
 

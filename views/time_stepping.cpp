@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 #include "platform/numeric_entry.h"
 #include "views/date_line.h"
 #include "views/step_engine_driver.h"

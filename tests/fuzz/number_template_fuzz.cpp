@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 
 using orr::fuzz::check;
 

@@ -22,7 +22,7 @@
 
 #include "golden_screen.h"
 #include "in_process_run.h"
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 #include "platform/key_script.h"
 #include "shell/start_program.h"
 #include "support/test_machine.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "orbit_rig.h"
-#include "pages/function_keys.h"
+#include "screenkit/function_keys.h"
 #include "views/jupiter_view.h"
 #include "views/solar_view.h"
 #include "views/time_stepping.h"

@@ -1,6 +1,6 @@
 // The number-template formatter used by every screen: "#" digit positions,
 // "." the decimal point, other characters printed as they stand.
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 
 #include <algorithm>
 #include <cmath>

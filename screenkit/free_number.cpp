@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 
 namespace orr {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/number_template.h"
+#include "screenkit/number_template.h"
 
 namespace orr {
 namespace {

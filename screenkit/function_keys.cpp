@@ -1,5 +1,5 @@
 // The function-key legend and its arming, done at every calculation run.
-#include "pages/function_keys.h"
+#include "screenkit/function_keys.h"
 
 namespace orr {
 
