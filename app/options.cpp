@@ -1,6 +1,7 @@
 // The command line with CLI11: options into AppOptions, the words into the
 // system's command-line text, `ephemeris` and what follows it to that command.
 #include "app/options.h"
+#include "platform/files.h"
 
 #include <CLI/CLI.hpp>
 
@@ -124,7 +125,12 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
     std::error_code ec;
     if (raw.dir.empty() || !std::filesystem::is_directory(raw.dir, ec))
         return refuse("--dir: no such directory: " + raw.dir);
-    if (!raw.catalogue.empty()) options.start.catalogue = std::filesystem::path(raw.catalogue);
+    if (!raw.catalogue.empty()) {
+        // A named catalogue that cannot be read would only end the run later.
+        if (const FileFault fault = probeReadableFile(raw.catalogue); fault != FileFault::none)
+            return refuse("--catalogue: cannot read " + raw.catalogue + " (" + std::string(faultText(fault)) + ")");
+        options.start.catalogue = std::filesystem::path(raw.catalogue);
+    }
     options.start.dataDirectory = context.dataDirectory;
     if (!raw.today.empty() && !isDateText(raw.today))
         return refuse("--today: expected MM-DD-YYYY, got " + raw.today);

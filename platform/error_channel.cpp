@@ -29,4 +29,9 @@ void ErrorChannel::raise(int number, std::string_view what) {
     handler_(number, what);
 }
 
+void ErrorChannel::raiseFatal(int number, std::string_view what) {
+    if (fatalHandler_) fatalHandler_(number, what);
+    throw UnhandledError{number, std::string(what)};
+}
+
 }  // namespace orr

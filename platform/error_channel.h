@@ -35,13 +35,19 @@ public:
     using Handler = std::function<void(int number, std::string_view what)>;
 
     void install(Handler handler) { handler_ = std::move(handler); }
+    // The handler of errors that end the program whatever the handler's mode
+    // (a damaged file the program cannot go on without); it must not return.
+    void installFatal(Handler handler) { fatalHandler_ = std::move(handler); }
 
     // Reports an error. Returns only when the handler lets the program go on;
     // the caller then abandons what it was doing.
     void raise(int number, std::string_view what);
+    // Reports an error that ends the program; never returns.
+    [[noreturn]] void raiseFatal(int number, std::string_view what);
 
 private:
     Handler handler_;
+    Handler fatalHandler_;
 };
 
 }  // namespace orr

@@ -48,13 +48,28 @@ FileFault writeAll(int fd, std::string_view bytes) {
     return FileFault::none;
 }
 
+constexpr int notRegular = -2;
+
+// Opens a regular file for reading without waiting (a FIFO would otherwise
+// block until a writer comes); -1 with errno set, or notRegular.
+int openRegular(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return notRegular;
+    }
+    return fd;
+}
+
+constexpr mode_t ownerReadWrite = S_IRUSR | S_IWUSR;
+
 class DiskFileSystem : public FileSystem {
 public:
     FileRead readFile(const std::filesystem::path& path, std::size_t maxBytes) override {
-        Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-        if (fd.get() < 0) return {faultOfErrno(errno), {}};
-        struct stat info {};
-        if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {FileFault::accessError, {}};
+        Descriptor fd(openRegular(path));
+        if (fd.get() < 0) return {fd.get() == notRegular ? FileFault::accessError : faultOfErrno(errno), {}};
         std::string bytes;
         char buffer[65536];
         for (;;) {
@@ -73,7 +88,7 @@ public:
     FileFault replaceFile(const std::filesystem::path& path, std::string_view bytes) override {
         struct stat old {};
         if (::stat(path.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return FileFault::accessError;
-        const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+        const mode_t mode = ::stat(path.c_str(), &old) == 0 ? ((old.st_mode & 07777) | ownerReadWrite) : 0644;
         std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
         if (path.parent_path().empty()) temp = "." + path.filename().string() + ".XXXXXX";
         Descriptor fd(::mkstemp(temp.data()));
@@ -112,6 +127,26 @@ int errorNumberOf(FileFault fault) {
 
 std::unique_ptr<FileSystem> makeDiskFileSystem() { return std::make_unique<DiskFileSystem>(); }
 
+FileFault probeReadableFile(const std::filesystem::path& path) {
+    const int fd = openRegular(path);
+    if (fd == notRegular) return FileFault::accessError;
+    if (fd < 0) return faultOfErrno(errno);
+    ::close(fd);
+    return FileFault::none;
+}
+
+std::string_view faultText(FileFault fault) {
+    switch (fault) {
+    case FileFault::none: return "no fault";
+    case FileFault::notFound: return "no such file";
+    case FileFault::permissionDenied: return "permission denied";
+    case FileFault::diskFull: return "the disk is full";
+    case FileFault::accessError: return "not a readable regular file";
+    case FileFault::tooLarge: return "the file is too large";
+    }
+    return "unknown fault";
+}
+
 std::optional<std::string> ProgramFiles::read(std::string_view name, std::size_t maxBytes) {
     return readPath(pathOf(name), maxBytes);
 }
@@ -126,11 +161,14 @@ std::optional<std::string> ProgramFiles::readPath(const std::filesystem::path& p
 }
 
 bool ProgramFiles::write(std::string_view name, std::string_view bytes) {
-    const std::filesystem::path path = pathOf(name);
-    const FileFault fault = fs_.replaceFile(path, bytes);
+    const FileFault fault = tryWrite(name, bytes);
     if (fault == FileFault::none) return true;
-    errors_.raise(errorNumberOf(fault), describe(path));
+    errors_.raise(errorNumberOf(fault), describe(pathOf(name)));
     return false;
+}
+
+FileFault ProgramFiles::tryWrite(std::string_view name, std::string_view bytes) {
+    return fs_.replaceFile(pathOf(name), bytes);
 }
 
 }  // namespace orr

@@ -34,8 +34,18 @@ public:
     virtual bool exists(const std::filesystem::path& path) = 0;
 };
 
-// The operating system's files.
+// The operating system's files. Reads take regular files only and never wait
+// (a FIFO or device under a file's name is an access error); a replaced file
+// keeps its old permissions, but always stays readable and writable by its
+// owner, so that the program can read back what it wrote.
 std::unique_ptr<FileSystem> makeDiskFileSystem();
+
+// Whether a regular file can be opened for reading (none), found without
+// waiting on it; for checking a named file before the run starts.
+FileFault probeReadableFile(const std::filesystem::path& path);
+
+// What a fault means, in a few words for a message ("permission denied").
+std::string_view faultText(FileFault fault);
 
 // The program's current directory (--dir): files by name, errors reported on
 // the channel with their numbers.
@@ -55,6 +65,8 @@ public:
     std::optional<std::string> readPath(const std::filesystem::path& path, std::size_t maxBytes);
     // Replaces a file of the directory; false (after the raise) on a fault.
     bool write(std::string_view name, std::string_view bytes);
+    // The same without raising: the caller handles the fault itself.
+    FileFault tryWrite(std::string_view name, std::string_view bytes);
 
 private:
     FileSystem& fs_;

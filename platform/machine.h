@@ -89,7 +89,7 @@ public:
     const std::vector<std::uint8_t>& framebuffer() const { return screen_.pixels; }
 
     // ---- screen save and restore (the picture file) --------------------------
-    void savePicture(std::string_view fileName);   // errors go to the channel
+    void savePicture(std::string_view fileName);   // errors go to the channel; an unwritable file is held in memory
     void loadPicture(std::string_view fileName);
 
     // ---- the cell geometry of text on the current screen -------------------
@@ -160,6 +160,12 @@ private:
     // come back when the same pixels are loaded again.
     std::string savedPixels_;
     CellGrid savedCells_{};
+    // The last picture whose file could not be written, loaded in its place.
+    struct HeldPicture {
+        std::string name;
+        std::string bytes;
+    };
+    std::optional<HeldPicture> heldPicture_;
     std::array<FigureKey, 32> drawnFigures_{};  // the latest figures since pixels were last covered
     std::size_t drawnCount_ = 0, drawnNext_ = 0;
 };

@@ -136,7 +136,10 @@ void Machine::savePicture(std::string_view fileName) {
         return;
     }
     std::string bytes = encodePicture();
-    if (!files_.write(fileName, bytes)) return;
+    // A folder that cannot be written (read-only, full) must not cost the
+    // screen: the picture is held in memory and the file stays as it was.
+    heldPicture_.reset();
+    if (files_.tryWrite(fileName, bytes) != FileFault::none) heldPicture_ = HeldPicture{std::string(fileName), bytes};
     if (screen_.mode == 1) {
         savedPixels_ = std::move(bytes);
         savedCells_ = screen_.cells;
@@ -148,8 +151,11 @@ void Machine::loadPicture(std::string_view fileName) {
         errors().raise(errnum::illegalFunctionCall, "no graphics screen to load into");
         return;
     }
-    // One byte more than a picture of this mode holds, so a longer file is seen as such.
-    const auto bytes = files_.read(fileName, pictureBytes(screen_.mode, screen_.width, screen_.height) + 1);
+    // The held picture, else the file, read to one byte more than a picture
+    // of this mode holds, so that a longer file is seen as such.
+    const auto bytes = heldPicture_ && heldPicture_->name == fileName
+                           ? std::optional<std::string>(heldPicture_->bytes)
+                           : files_.read(fileName, pictureBytes(screen_.mode, screen_.width, screen_.height) + 1);
     if (!bytes) return;
     if (!decodePicture(*bytes))
         errors().raise(errnum::pathFileAccess, "not a picture of this display mode: " + std::string(fileName));

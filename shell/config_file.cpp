@@ -19,17 +19,16 @@ FileRead readHead(const std::filesystem::path& path, std::size_t limit) {
     return {FileFault::none, std::move(bytes)};
 }
 
-// The start of the file, or nothing after its fault has been raised.
-std::optional<std::string> readStart(ProgramFiles& files) {
+// The start of the file; a fault is raised before it is returned.
+FileRead readStart(ProgramFiles& files) {
     const std::filesystem::path path = files.pathOf(configFileName);
     FileRead result = files.fileSystem().readFile(path, configReadLimit);
     if (result.fault == FileFault::tooLarge) result = readHead(path, configReadLimit);
     if (result.fault != FileFault::none) {
         const int number = errorNumberOf(result.fault);
         files.errors().raise(number, std::string(errorMessage(number)) + ": " + path.string());
-        return std::nullopt;
     }
-    return std::move(result.bytes);
+    return result;
 }
 
 }  // namespace
@@ -41,18 +40,25 @@ std::string firstItem(std::string_view text) {
     return std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
 }
 
-std::string readConfigItem(ProgramFiles& files) {
-    const std::optional<std::string> bytes = readStart(files);
-    if (!bytes) return {};
-    if (bytes->empty()) {
+ConfigItem readConfig(ProgramFiles& files) {
+    const FileRead read = readStart(files);
+    if (read.fault == FileFault::notFound) return {};
+    if (read.fault != FileFault::none)
+        return {{}, std::string(configFileName) + " cannot be read: " + std::string(faultText(read.fault))};
+    if (read.bytes.empty()) {
         files.errors().raise(errnum::inputPastEnd, configFileName);
         return {};
     }
-    return firstItem(*bytes);
+    return {firstItem(read.bytes), {}};
 }
 
-void writeConfigDigit(ProgramFiles& files, char digit) {
-    files.write(configFileName, std::string(1, digit) + "\r\n");
+std::string readConfigItem(ProgramFiles& files) { return readConfig(files).item; }
+
+FileFault writeConfigDigit(ProgramFiles& files, char digit) {
+    const FileFault fault = files.tryWrite(configFileName, std::string(1, digit) + "\r\n");
+    if (fault != FileFault::none)
+        files.errors().raise(errorNumberOf(fault), files.pathOf(configFileName).string());
+    return fault;
 }
 
 }  // namespace orr

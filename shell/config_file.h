@@ -19,12 +19,21 @@ inline constexpr std::size_t configReadLimit = 4096;
 // the end of the first line.
 std::string firstItem(std::string_view text);
 
+// The file's first item, and why the file could not be read when it exists
+// but cannot be (shown on the selection screen; empty otherwise).
+struct ConfigItem {
+    std::string item;
+    std::string problem;
+};
+
 // Reads the file's first item. A missing or unreadable file and an empty one
 // are raised as errors (53, the file's fault, 62 input past end); the handler
 // decides, and when it lets the program go on the item is empty.
+ConfigItem readConfig(ProgramFiles& files);
 std::string readConfigItem(ProgramFiles& files);
 
-// Writes the digit followed by CR LF; a failed write is raised as an error.
-void writeConfigDigit(ProgramFiles& files, char digit);
+// Writes the digit followed by CR LF; a failed write is raised as an error
+// and its fault returned (none when written).
+FileFault writeConfigDigit(ProgramFiles& files, char digit);
 
 }  // namespace orr

@@ -14,6 +14,7 @@ constexpr int titleRow = 3, titleColumn = 8;
 constexpr int dateBlankRow = 5, dateBlankColumn = 28, dateBlankWidth = 24;
 constexpr int textColumn = 25;
 constexpr int firstLabelRow = 9, labelRowStep = 2;
+constexpr int problemRow = 7;
 constexpr int statusRow = 20, hintRow = 22, actionRow = 23;
 constexpr int hintBlankWidth = 35;
 constexpr char returnKey = '\r', escapeKey = 27;
@@ -33,8 +34,12 @@ void showPrompt(Machine& pc, std::string_view current) {
     pc.printAt(actionRow, textColumn, "to accept press RETURN key.    ");
 }
 
-void showInstalled(Machine& pc, char digit) {
-    pc.printAt(statusRow, textColumn, std::string("Screen mode No. ") + digit + " installed.     ");
+void showInstalled(Machine& pc, char digit, FileFault fault) {
+    if (fault == FileFault::none)
+        pc.printAt(statusRow, textColumn, std::string("Screen mode No. ") + digit + " installed.     ");
+    else
+        pc.printAt(statusRow, textColumn,
+                   std::string("Screen mode No. ") + digit + " not saved: " + std::string(faultText(fault)) + ".");
     pc.printAt(hintRow, textColumn, std::string(hintBlankWidth, ' '));
     pc.printAt(actionRow, textColumn, "Press RETURN to continue or ESC ");
 }
@@ -52,13 +57,14 @@ bool isModeDigit(char c) { return c >= '1' && c <= '5'; }
 
 }  // namespace
 
-std::string selectDisplayMode(Machine& pc, std::string_view currentMode) {
+std::string selectDisplayMode(Machine& pc, std::string_view currentMode, std::string_view problem) {
     std::string current(currentMode);
     drawTitle(pc, titleRow, titleColumn, title);
     pc.setColour(colour::white, colour::blue);
     pc.printAt(dateBlankRow, dateBlankColumn, std::string(dateBlankWidth, ' '));
     setNormalColours(pc);
     pc.setBorder(colour::black);
+    if (!problem.empty()) pc.printAt(problemRow, textColumn, problem);
     int row = firstLabelRow;
     for (std::string_view label : modeLabels) {
         pc.printAt(row, textColumn, label);
@@ -69,8 +75,7 @@ std::string selectDisplayMode(Machine& pc, std::string_view currentMode) {
         char key = nextCharacter(pc);
         while (!isModeDigit(key) && !(key == returnKey && !current.empty())) key = nextCharacter(pc);
         if (key == returnKey) return current;
-        writeConfigDigit(pc.files(), key);
-        showInstalled(pc, key);
+        showInstalled(pc, key, writeConfigDigit(pc.files(), key));
         char answer = nextCharacter(pc);
         while (answer != returnKey && answer != escapeKey) answer = nextCharacter(pc);
         if (answer == returnKey) return std::string(1, key);

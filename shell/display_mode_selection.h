@@ -10,7 +10,9 @@ namespace orr {
 
 // Shows the five modes and the current one (possibly none), writes the
 // configuration file each time a digit is chosen, and gives the mode number
-// ("1" to "5") the user settles on with Return.
-std::string selectDisplayMode(Machine& pc, std::string_view currentMode);
+// ("1" to "5") the user settles on with Return. A problem with the file (why
+// it could not be read) stands above the modes; a digit that could not be
+// saved is said so where the notice stands, and the mode is still used.
+std::string selectDisplayMode(Machine& pc, std::string_view currentMode, std::string_view problem = {});
 
 }  // namespace orr

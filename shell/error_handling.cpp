@@ -10,6 +10,8 @@ namespace orr {
 void installErrorHandling(Session& session) {
     session.pc.errors().install(
         [&session](int number, std::string_view what) { handleError(session, number, what); });
+    session.pc.errors().installFatal(
+        [&session](int number, std::string_view what) { quitOnError(session.pc, number, what); });
 }
 
 void handleError(Session& session, int number, std::string_view what) {

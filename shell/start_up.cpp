@@ -29,18 +29,19 @@ std::string normaliseCommandLine(std::string_view commandLine) {
     return text;
 }
 
-void chooseDisplayMode(Session& session, std::string_view currentMode) {
+void chooseDisplayMode(Session& session, std::string_view currentMode, std::string_view problem) {
     drawHeader(session.pc, session.observer);
-    session.display.modeNumber = selectDisplayMode(session.pc, currentMode);
+    session.display.modeNumber = selectDisplayMode(session.pc, currentMode, problem);
 }
 
 Screen startUp(Session& session) {
-    session.configText = readConfigItem(session.pc.files());
+    const ConfigItem config = readConfig(session.pc.files());
+    session.configText = config.item;
     // A file that names no display mode is offered for mending on the
     // selection screen, with no current mode.
     const std::string current = displayModeOf(session.configText) ? session.configText : std::string();
     if (normaliseCommandLine(session.options.commandLine) == installWord || current.empty())
-        chooseDisplayMode(session, current);
+        chooseDisplayMode(session, current, config.problem);
     else
         session.display.modeNumber = current;
     return resetSession(session);
@@ -51,7 +52,7 @@ Screen recoverFromMissingFile(Session& session) {
     pc.clearScreen();
     pc.printAt(1, 1, fileNotFoundText);
     if (session.display.modeNumber.empty()) {
-        chooseDisplayMode(session, {});
+        chooseDisplayMode(session, {}, {});
     } else {
         pc.printAt(2, 1, pressAnyKeyText);
         while (isFunctionKey(pc.waitKey())) {}

@@ -20,7 +20,7 @@ Screen startUp(Session& session);
 
 // The selection branch: the header, then the selection screen with
 // `currentMode`; its answer becomes the display mode.
-void chooseDisplayMode(Session& session, std::string_view currentMode);
+void chooseDisplayMode(Session& session, std::string_view currentMode, std::string_view problem);
 
 // After "  FILE NOT FOUND": the selection branch when no display mode is
 // known yet, else a key awaited; then resetSession.

@@ -76,16 +76,27 @@ std::filesystem::path cataloguePath(const CatalogueLocation& location, ProgramFi
 void loadCatalogue(ViewContext& ctx) {
     ProgramFiles& files = ctx.pc.files();
     const std::filesystem::path path = cataloguePath(ctx.catalogueLocation, files);
-    const std::optional<std::string> text = files.readPath(path, largestCatalogueBytes);
-    if (!text) return;  // raised by the read
-    switch (parseCatalogue(*text, ctx.view.catalogue)) {
+    const FileRead read = files.fileSystem().readFile(path, largestCatalogueBytes);
+    ErrorChannel& errors = files.errors();
+    const std::string named = path.string() + ": the star catalogue ";
+    switch (read.fault) {
+        case FileFault::none: break;
+        case FileFault::notFound: errors.raise(errnum::fileNotFound, path.string()); return;
+        case FileFault::tooLarge: errors.raiseFatal(errnum::pathFileAccess, named + "is over 4 MiB");
+        case FileFault::permissionDenied:
+        case FileFault::diskFull:
+        case FileFault::accessError:
+            errors.raiseFatal(errorNumberOf(read.fault), named + "cannot be read (" +
+                                                            std::string(faultText(read.fault)) + ")");
+    }
+    // A damaged catalogue ends the program at once: a star map without its
+    // stars would look like an empty sky.
+    switch (parseCatalogue(read.bytes, ctx.view.catalogue)) {
         case CatalogueFault::none: ctx.view.catalogueLoaded = true; return;
         case CatalogueFault::endsEarly:
-            files.errors().raise(errnum::inputPastEnd, "the star catalogue ends before its 1572nd star");
-            return;
+            errors.raiseFatal(errnum::inputPastEnd, named + "ends before its 1572nd star");
         case CatalogueFault::notANumber:
-            files.errors().raise(errnum::illegalFunctionCall, "the star catalogue holds text that is not a number");
-            return;
+            errors.raiseFatal(errnum::illegalFunctionCall, named + "holds text that is not a number");
     }
 }
 

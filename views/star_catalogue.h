@@ -30,8 +30,10 @@ CatalogueFault parseCatalogue(std::string_view text, StarCatalogue& stars);
 std::filesystem::path cataloguePath(const CatalogueLocation& location, ProgramFiles& files);
 
 // Reads the catalogue into the view state and sets catalogueLoaded. A missing
-// file (53), a short one (62) or text that is not a number (5) is raised on
-// the error channel; the catalogue in memory is then left untouched.
+// file (53) is raised on the error channel; a damaged one ends the program
+// whatever the error mode: short (62), text that is not a number (5), over
+// 4 MiB or unreadable (75, 70), the message naming the file. The catalogue in
+// memory is never left half-read.
 void loadCatalogue(ViewContext& ctx);
 
 }  // namespace orr

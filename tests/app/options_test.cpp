@@ -55,6 +55,8 @@ TEST(CommandLineOptions, BadOptionsGiveOneLineAndStatusTwo) {
         {"unclosed key token", {"--keys", "{F1"}},
         {"unreadable key file", {"--keys-file", missing}},
         {"both key sources", {"--keys", "a", "--keys-file", missing}},
+        {"missing catalogue", {"--catalogue", missing}},
+        {"a folder as the catalogue", {"--catalogue", dir.path().string()}},
     };
     for (const BadLine& c : cases) {
         const CommandLine result = parse(c.args);
@@ -87,13 +89,14 @@ TEST(CommandLineOptions, DefaultsAndWords) {
 TEST(CommandLineOptions, EveryOptionReachesTheRun) {
     test::TempDirectory dir;
     const std::string d = dir.path().string();
-    const CommandLine result = parse({"--dir", d, "--catalogue", "stars.dat", "--today", "12-31-1999", "--keys",
+    std::ofstream(dir.path() / "stars.dat") << "1";
+    const CommandLine result = parse({"--dir", d, "--catalogue", d + "/stars.dat", "--today", "12-31-1999", "--keys",
                                       "a{F2}{SHOT s}", "--shot-dir", d + "/shots", "--steps-per-second", "0",
                                       "--scale", "3", "--fullscreen", "--", "--not-an-option"});
     ASSERT_TRUE(result.run) << result.error;
     const AppOptions& o = *result.run;
     EXPECT_EQ(o.start.directory, d);
-    EXPECT_EQ(o.start.catalogue, std::filesystem::path("stars.dat"));
+    EXPECT_EQ(o.start.catalogue, std::filesystem::path(d + "/stars.dat"));
     EXPECT_EQ(o.start.systemDate, "12-31-1999");
     EXPECT_EQ(o.keyScript, (std::vector<KeyScriptItem>{ScriptKey{"a"}, ScriptKey{extendedKey(60)}, ScriptShot{"s"}}));
     EXPECT_EQ(o.shotDirectory, d + "/shots");

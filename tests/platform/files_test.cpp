@@ -1,10 +1,12 @@
 // Files of the emulated PC: whole-file reads, atomic replacement and the
 // classic error numbers that the program directory raises.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 
 #include "platform/files.h"
+#include "support/unprivileged.h"
 #include "platform_test_support.h"
 
 namespace orr {
@@ -110,13 +112,37 @@ TEST_F(DiskFiles, AFailedReplaceKeepsTheOldFileAndLeavesNoTemporary) {
 }
 
 TEST_F(DiskFiles, AWriteProtectedDirectoryIsPermissionDenied) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     ASSERT_TRUE(files.write("ORRAMUND.CFG", "old"));
-    fs::permissions(t.dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(files.write("ORRAMUND.CFG", "new"));
+    test::makeReadOnly(t.dir.path());
+    const bool refused = test::checkUnprivileged([this] {
+        return files.tryWrite("ORRAMUND.CFG", "new") == FileFault::permissionDenied;
+    });
     fs::permissions(t.dir.path(), fs::perms::owner_all);
-    EXPECT_EQ(t.raised, (std::vector<int>{70}));
+    EXPECT_TRUE(refused) << "a read-only folder refuses the write as permission denied";
     EXPECT_EQ(slurp(t.dir.path() / "ORRAMUND.CFG"), "old");
+}
+
+TEST_F(DiskFiles, AReplacedFileStaysReadableByItsOwner) {
+    ASSERT_TRUE(files.write("ORRAMUND.CFG", "old"));
+    fs::permissions(t.dir.path() / "ORRAMUND.CFG", fs::perms::none);
+    ASSERT_TRUE(files.write("ORRAMUND.CFG", "new"));
+    const fs::perms kept = fs::status(t.dir.path() / "ORRAMUND.CFG").permissions();
+    EXPECT_EQ(kept & fs::perms::owner_read, fs::perms::owner_read);
+    EXPECT_EQ(kept & fs::perms::owner_write, fs::perms::owner_write);
+    EXPECT_EQ(kept & fs::perms::others_read, fs::perms::none) << "nothing more is opened up";
+}
+
+TEST_F(DiskFiles, OnlyRegularFilesAreReadAndNoneIsWaitedOn) {
+    const fs::path fifo = t.dir.path() / "FIFO";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_directory(t.dir.path() / "DIR");
+    EXPECT_EQ(files.fileSystem().readFile(fifo, 10).fault, FileFault::accessError) << "a FIFO with no writer returns at once";
+    EXPECT_EQ(files.fileSystem().readFile(t.dir.path() / "DIR", 10).fault, FileFault::accessError);
+    EXPECT_EQ(probeReadableFile(fifo), FileFault::accessError);
+    EXPECT_EQ(probeReadableFile(t.dir.path() / "DIR"), FileFault::accessError);
+    EXPECT_EQ(probeReadableFile(t.dir.path() / "NONE"), FileFault::notFound);
+    ASSERT_TRUE(files.write("CFG", "4"));
+    EXPECT_EQ(probeReadableFile(t.dir.path() / "CFG"), FileFault::none);
 }
 
 }  // namespace

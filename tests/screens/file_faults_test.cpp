@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "golden_screen.h"
+#include "support/unprivileged.h"
 #include "in_process_run.h"
 #include "platform/files.h"
 #include "shell/start_program.h"
@@ -222,22 +223,27 @@ TEST(FileFaults, APictureDeletedWhileTheHelpPageIsShownRestartsWithFileNotFound)
     }
 }
 
-TEST(FileFaults, APictureThatCannotBeSavedIsPassedOverThenTheMissingFileEndsTheProgram) {
+TEST(FileFaults, APictureThatCannotBeSavedIsHeldInMemoryAndTheFileStaysAsItWas) {
     for (const WriteFault& w : writeFaults) {
-        TempDirectory dir;
-        writeFile(dir.path() / configName, "4\r\n");
-        FaultyFileSystem files;
-        files.writeFaults[pictureName] = w.fault;
-        ActionConsole console;
-        console.key(extendedKey(scan::f1 + 4)).key(extendedKey(scan::f1)).shot().keys("k");
-        const Outcome out = runProgram(console, files, dir.path());
-        const std::string what = std::string("error ") + w.number;
-        ASSERT_FALSE(console.shots.empty()) << what;
-        EXPECT_TRUE(showsSolarHelp(console.shots.front())) << what << ": the help page is shown";
-        // The restore finds no picture: a second error, so the program ends.
-        EXPECT_NE(out.status, 0) << what;
-        EXPECT_NE(out.message.find("53"), std::string::npos) << what << ": " << out.message;
-        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{configName}) << what;
+        for (const bool oldPicture : {false, true}) {
+            TempDirectory dir;
+            writeFile(dir.path() / configName, "4\r\n");
+            if (oldPicture) writeFile(dir.path() / pictureName, "an older picture");
+            FaultyFileSystem files;
+            files.writeFaults[pictureName] = w.fault;
+            ActionConsole console;
+            console.key(extendedKey(scan::f1 + 4)).shot();
+            for (int help = 0; help < 2; ++help) console.key(extendedKey(scan::f1)).shot().keys("k").shot();
+            const Outcome out = runProgram(console, files, dir.path());
+            const std::string what = std::string("error ") + w.number + (oldPicture ? " over an old file" : "");
+            ASSERT_GE(console.shots.size(), 5u) << what;
+            EXPECT_TRUE(showsSolarHelp(console.shots[1])) << what << ": the help page is shown";
+            EXPECT_EQ(console.shots[2], console.shots[0]) << what << ": the view comes back";
+            EXPECT_EQ(console.shots[4], console.shots[0]) << what << ": and again";
+            EXPECT_EQ(out.status, 0) << what << ": " << out.message;
+            if (oldPicture) EXPECT_EQ(slurp(dir.path() / pictureName), "an older picture") << what;
+            EXPECT_EQ(namesIn(dir.path()).count(pictureName), oldPicture ? 1u : 0u) << what;
+        }
     }
 }
 
@@ -277,11 +283,11 @@ TEST(FileFaults, AVanishedProgramDirectoryEndsInOneOfTheDefinedHandlings) {
     console.key(extendedKey(scan::f1 + 4)).then([&] { fs::remove_all(dir); }).key(extendedKey(scan::f1)).shot();
     console.keys("k").key(extendedKey(scan::f1 + 4)).key(extendedKey(scan::f1)).keys("kk");
     const Outcome out = runProgram(console, *files, dir);
-    // Either the missing file's restart (then the next save ends the run) or an
-    // error that ends it at once; never a crash, a hang or a file outside.
+    // The pictures are held in memory, so the views come back; or an error
+    // ends the run at once; never a crash, a hang or a file outside.
     if (out.status == 0) {
         ASSERT_FALSE(console.shots.empty());
-        EXPECT_EQ(console.shots.front()[0].substr(0, 16), "  FILE NOT FOUND");
+        EXPECT_TRUE(showsSolarHelp(console.shots.front()));
     } else {
         EXPECT_FALSE(out.message.empty());
         EXPECT_EQ(out.message.find('\n'), std::string::npos) << out.message;
@@ -290,29 +296,29 @@ TEST(FileFaults, AVanishedProgramDirectoryEndsInOneOfTheDefinedHandlings) {
     EXPECT_TRUE(fs::is_empty(parent.path()));
 }
 
-// A directory the process cannot write to, through the disk itself: the
-// program passes the configuration write over and the binary ends on the next
-// error with one line on standard error.
+// A directory the process cannot write to, through the disk itself (as the
+// unprivileged user when the tests run as root). An empty configuration file
+// is the error passed over; the selection's write into the read-only folder
+// is the next, which ends the binary as a permission problem, with one line
+// on standard error, the old file left as it was.
 TEST(FileFaults, AReadOnlyDirectoryOnTheRealDisk) {
     ProgramRun run;
-    fs::permissions(run.dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const bool writable = ::access(run.dir.path().c_str(), W_OK) == 0;
-    if (writable) {
-        fs::permissions(run.dir.path(), fs::perms::owner_all);
-        GTEST_SKIP() << "this user writes into read-only directories (root); the faulty file system covers it";
-    }
+    UnprivilegedProgram program;
+    run.config("");
+    makeReadOnly(run.dir.path());
     const fs::path err = fs::temp_directory_path() / ("orramund-err-" + std::to_string(::getpid()));
-    const std::string command = quoted(ORRAMUND_BINARY) + " --headless --dir " + quoted(run.dir.path().string()) +
-                                " --today 04-10-1987 --catalogue " + quoted((run.dir.path() / "none.dat").string()) +
-                                " --keys '4{ENTER}{F8}{ENTER}' >/dev/null 2>" + quoted(err.string());
+    const std::string command = program.command("--headless --dir " + quoted(run.dir.path().string()) +
+                                                 " --today 04-10-1987 --keys '4{ENTER}'") +
+                                " >/dev/null 2>" + quoted(err.string());
     const int raw = std::system(command.c_str());
     fs::permissions(run.dir.path(), fs::perms::owner_all);
     const std::string stderrText = slurp(err);
     fs::remove(err);
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) != 0) << raw;
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << raw;
     EXPECT_EQ(std::count(stderrText.begin(), stderrText.end(), '\n'), 1) << stderrText;
-    EXPECT_NE(stderrText.find("53"), std::string::npos) << stderrText;
-    EXPECT_EQ(namesIn(run.dir.path()), std::set<std::string>{});
+    EXPECT_NE(stderrText.find("error 70: Permission Denied"), std::string::npos) << stderrText;
+    EXPECT_EQ(namesIn(run.dir.path()), std::set<std::string>{configName});
+    EXPECT_EQ(slurp(run.dir.path() / configName), "");
 }
 
 // A configuration "file" that is a directory, on the real disk (this works as
@@ -354,7 +360,7 @@ const BadCatalogue badCatalogues[] = {
     {"a directory", [](const fs::path& p) { fs::create_directory(p); }, "75"},
 };
 
-TEST(FileFaults, ACatalogueThatCannotBeReadWholeIsPassedOverOnceThenEndsTheProgram) {
+TEST(FileFaults, ACatalogueThatCannotBeReadWholeEndsTheProgramAtOnce) {
     for (const BadCatalogue& c : badCatalogues) {
         TempDirectory dir;
         writeFile(dir.path() / configName, "4\r\n");
@@ -364,16 +370,19 @@ TEST(FileFaults, ACatalogueThatCannotBeReadWholeIsPassedOverOnceThenEndsTheProgr
         ActionConsole console;
         for (int map = 0; map < 2; ++map) console.key(extendedKey(scan::f1 + 7)).key("\r").idle(4000).shot();
         const Outcome out = runProgram(console, files, dir.path(), catalogue);
-        ASSERT_FALSE(console.shots.empty()) << c.name;
-        EXPECT_TRUE(rowHas(console.shots.front(), 13, "Field WIDTH")) << c.name << ": the star map goes on";
         if (std::string(c.number).empty()) {
             // Numbers, however large, are stars: both maps are drawn.
             EXPECT_EQ(out.status, 0) << c.name << ": " << out.message;
             EXPECT_EQ(console.shots.size(), 3u) << c.name;
+            EXPECT_TRUE(rowHas(console.shots.front(), 13, "Field WIDTH")) << c.name;
         } else {
-            EXPECT_NE(out.status, 0) << c.name << ": the second reading ends the program";
+            // The first reading ends the program, whatever the error mode.
+            EXPECT_TRUE(console.shots.empty()) << c.name << ": no star map without its stars";
+            EXPECT_EQ(out.status, 1) << c.name;
             EXPECT_NE(out.message.find(std::string("error ") + c.number), std::string::npos) << c.name << ": "
                                                                                                << out.message;
+            EXPECT_NE(out.message.find(catalogue.string()), std::string::npos) << c.name << ": " << out.message;
+            EXPECT_EQ(out.message.find('\n'), std::string::npos) << c.name;
         }
     }
 }

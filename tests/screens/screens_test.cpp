@@ -6,6 +6,9 @@
 #include <algorithm>
 
 #include "golden_screen.h"
+#include "in_process_run.h"
+#include "platform/headless_console.h"
+#include "platform/key_script.h"
 
 namespace orr::test {
 namespace {
@@ -35,15 +38,25 @@ const ScreenCase screenCases[] = {
     {"file-not-found", "4\r\n", "{F8}{ENTER}{SHOT file-not-found}"},
 };
 
+// A catalogue that is missing once the program runs: the command line refuses
+// to name one, so such a run is made in this process, with the headless front
+// end writing its shots into the run's folder as the program would.
+ProgramEnd runWithMissingCatalogue(const ProgramRun& run, const std::string& keys) {
+    KeyScript script = parseKeyScript(keys);
+    HeadlessConsole console(std::move(script.items), run.dir.path());
+    const auto disk = makeDiskFileSystem();
+    return runProgramInProcess(console, *disk, run.dir.path(), run.dir.path() / "none.dat");
+}
+
 TEST(Screens, AgainstTheirGoldenDumps) {
     for (const ScreenCase& c : screenCases) {
         ProgramRun run;
         if (c.config) run.config(c.config);
         // The file-not-found case must not find the shipped catalogue.
-        const std::string extra = std::string(c.name) == "file-not-found"
-                                      ? "--catalogue " + quoted((run.dir.path() / "none.dat").string())
-                                      : "";
-        EXPECT_EQ(run.run(c.keys, extra), 0) << c.name << ": " << run.stderrText();
+        if (std::string(c.name) == "file-not-found")
+            EXPECT_EQ(runWithMissingCatalogue(run, c.keys).status, 0) << c.name;
+        else
+            EXPECT_EQ(run.run(c.keys), 0) << c.name << ": " << run.stderrText();
         const nlohmann::json shot = run.shot(c.name);
         expectGolden(shot, c.name);
         std::string lines;  // the text dump holds the same characters, line by line
@@ -63,11 +76,23 @@ TEST(Screens, QuitLeavesAClearedTextScreenAndStatusZero) {
 TEST(Screens, AnErrorThatEndsTheProgramGivesOneLineAndAnErrorStatus) {
     ProgramRun run;
     run.config("");  // passed over once
-    const int status = run.run("4{ENTER}{F8}{ENTER}", "--catalogue " + quoted((run.dir.path() / "none.dat").string()));
-    EXPECT_NE(status, 0);
+    const ProgramEnd end = runWithMissingCatalogue(run, "4{ENTER}{F8}{ENTER}");
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.message.find("53"), std::string::npos) << end.message;
+    EXPECT_EQ(std::count(end.message.begin(), end.message.end(), '\n'), 0) << end.message;
+}
+
+TEST(Screens, ADamagedCatalogueEndsTheBinaryAtOnceNamingTheFile) {
+    ProgramRun run;
+    run.config("4\r\n");
+    const std::filesystem::path stars = run.dir.path() / "short.dat";
+    std::ofstream(stars) << "0.1,0.2,3\r\n";
+    EXPECT_EQ(run.run("{F8}{ENTER}{IDLE 100}{SHOT after}", "--catalogue " + quoted(stars.string())), 1);
     const std::string err = run.stderrText();
-    EXPECT_NE(err.find("53"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("error 62"), std::string::npos) << err;
+    EXPECT_NE(err.find(stars.string()), std::string::npos) << err;
+    EXPECT_FALSE(run.shot("after").is_object()) << "no empty star map";
 }
 
 TEST(Screens, ThePictureFileStaysAfterAViewsHelp) {

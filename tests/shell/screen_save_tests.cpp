@@ -95,9 +95,9 @@ TEST_F(ScreenSave, PictureFileThatCannotBeReadIsAMissingFile) {
     expectAt(2, 1, "  Press any key to continue");
 }
 
-TEST_F(ScreenSave, PictureFileThatCannotBeWrittenIsPassedOverOnce) {
-    // The write fails and is passed over; the help is shown; the restore then
-    // finds no picture file, which now ends the program.
+TEST_F(ScreenSave, PictureFileThatCannotBeWrittenIsHeldInMemory) {
+    // The write fails; the help is shown and the view comes back from the
+    // picture held in memory, as often as F1 is pressed.
     withMode('4');
     faultyFiles("QXSCREEN.PIC").writeFault = FileFault::diskFull;
     press(fKey(5));
@@ -109,11 +109,14 @@ TEST_F(ScreenSave, PictureFileThatCannotBeWrittenIsPassedOverOnce) {
     r.withMode('4');
     r.faultyFiles("QXSCREEN.PIC").writeFault = FileFault::diskFull;
     r.press(fKey(5));
-    r.press(fKey(1));
-    r.type(" ");
+    for (int help = 0; help < 3; ++help) {
+        r.press(fKey(1));
+        r.type(" ");
+    }
     r.run();
-    EXPECT_EQ(r.ending.status, 1);
-    EXPECT_NE(r.ending.message.find("53"), std::string::npos) << r.ending.message;
+    EXPECT_EQ(r.ending.status, 0) << r.ending.message;
+    r.expectAt(1, 1, "SOLAR SYSTEM");
+    EXPECT_EQ(r.pc().displayMode(), 4);
 }
 
 }  // namespace

@@ -117,19 +117,40 @@ TEST_F(CatalogueLoading, AMissingFileRaises53AndStaysUnloaded) {
     EXPECT_FALSE(rig.view.catalogueLoaded);
 }
 
-TEST_F(CatalogueLoading, AShortOrUnreadableCatalogueRaisesItsErrorAndKeepsNothing) {
-    const std::pair<std::string, int> cases[] = {{numbers(allNumbers - 3), errnum::inputPastEnd},
-                                                 {numbers(30) + ",x," + numbers(allNumbers), errnum::illegalFunctionCall}};
-    for (const auto& [text, error] : cases) {
+TEST_F(CatalogueLoading, ADamagedCatalogueEndsTheProgramNamingTheFileAndKeepsNothing) {
+    const struct {
+        std::string text;
+        int error;
+        const char* says;
+    } cases[] = {
+        {numbers(allNumbers - 3), errnum::inputPastEnd, "ends before its 1572nd star"},
+        {numbers(30) + ",x," + numbers(allNumbers), errnum::illegalFunctionCall, "not a number"},
+        {numbers(allNumbers) + std::string(largestCatalogueBytes, ' '), errnum::pathFileAccess, "over 4 MiB"},
+    };
+    for (const auto& c : cases) {
         rig.errors.clear();
         const auto path = rig.tm.dir.path() / "BAD.DAT";
-        write(path, text);
+        write(path, c.text);
         rig.catalogue.explicitFile = path;
-        loadCatalogue(rig.ctx);
-        EXPECT_EQ(rig.errors, std::vector<int>{error});
+        try {
+            loadCatalogue(rig.ctx);
+            ADD_FAILURE() << c.says << ": the program went on";
+        } catch (const UnhandledError& fatal) {
+            EXPECT_EQ(fatal.number, c.error) << c.says;
+            EXPECT_NE(fatal.what.find(path.string()), std::string::npos) << fatal.what;
+            EXPECT_NE(fatal.what.find(c.says), std::string::npos) << fatal.what;
+        }
+        EXPECT_TRUE(rig.errors.empty()) << "never passed over as an ordinary error";
         EXPECT_FALSE(rig.view.catalogueLoaded);
         EXPECT_EQ(rig.view.catalogue.rightAscension[1], 0) << "nothing of the half-read file is kept";
     }
+}
+
+TEST_F(CatalogueLoading, AMissingCatalogueIsAnOrdinaryFileNotFound) {
+    rig.catalogue.explicitFile = rig.tm.dir.path() / "NONE.DAT";
+    loadCatalogue(rig.ctx);
+    EXPECT_EQ(rig.errors, std::vector<int>{errnum::fileNotFound});
+    EXPECT_FALSE(rig.view.catalogueLoaded);
 }
 
 TEST_F(CatalogueLoading, TheProgramDirectoryComesBeforeTheDataDirectory) {
@@ -143,15 +164,6 @@ TEST_F(CatalogueLoading, TheProgramDirectoryComesBeforeTheDataDirectory) {
     EXPECT_EQ(rig.view.catalogue.rightAscension[1], 1.5);
     rig.catalogue.explicitFile = shippedCatalogue();
     EXPECT_EQ(cataloguePath(rig.catalogue, rig.pc().files()), shippedCatalogue());
-}
-
-TEST_F(CatalogueLoading, AnOversizedFileIsRefusedNotReadWhole) {
-    const auto path = rig.tm.dir.path() / "HUGE.DAT";
-    write(path, numbers(allNumbers) + std::string(largestCatalogueBytes, ' '));
-    rig.catalogue.explicitFile = path;
-    loadCatalogue(rig.ctx);
-    EXPECT_EQ(rig.errors.size(), 1u);
-    EXPECT_FALSE(rig.view.catalogueLoaded);
 }
 
 }  // namespace
