@@ -158,15 +158,15 @@ int runEphemerisCommand(const std::vector<std::string>& arguments, const std::st
         return badInput;
     }
     EngineState state;
-    state.time.julianDay = julianDayFromDate(observer.year, observer.month, observer.day, observer.hour);
-    runCalculation(state, observer.latitude, RunEnding::mainMenu);
+    state.time = TimeBase(julianDayFromDate(observer.year, observer.month, observer.day, observer.hour));
+    runCalculation(state, observer, CalculationScope::complete);
     if (request.format == "text") {
         out << ephemerisTextPages(state, observer);
         return 0;
     }
     const double localSiderealTime =
         siderealTime(observer.year, observer.month, observer.day, observer.hour, observer.eastLongitude());
-    out << ephemerisJson(state, observer, localSiderealTime, computeJupiterMoons(state.time.julianDay));
+    out << ephemerisJson(state, observer, localSiderealTime, computeJupiterMoons(state.time.julianDay()));
     return 0;
 }
 

@@ -110,8 +110,8 @@ Json jupiterObject(const JupiterMoons& jupiterMoons) {
 std::string ephemerisJson(const EngineState& state, const ObserverSettings& observer, double localSiderealTime,
                           const JupiterMoons& jupiterMoons) {
     Json root;
-    root["julianDay"] = state.time.julianDay;
-    root["julianCenturies"] = state.time.julianCenturies;
+    root["julianDay"] = state.time.julianDay();
+    root["julianCenturies"] = state.time.julianCenturies();
     root["localSiderealTime"] = localSiderealTime;
     root["observer"] = observerObject(observer);
 

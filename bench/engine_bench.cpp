@@ -18,11 +18,12 @@ namespace {
 void BM_CalculationRun(benchmark::State& state) {
     orr::EngineState engine;
     const double start = orr::julianDayFromDate(1987, 4, 10, 0);
+    const orr::ObserverSettings observer;  // latitude 50
     double step = 0;
     for (auto _ : state) {
-        engine.time.julianDay = start + step;
+        engine.time = orr::TimeBase(start + step);
         step = step < 3650 ? step + 1.37 : 0;  // a fresh moment each time
-        benchmark::DoNotOptimize(orr::runCalculation(engine, 50, orr::RunEnding::mainMenu));
+        benchmark::DoNotOptimize(orr::runCalculation(engine, observer, orr::CalculationScope::complete));
         benchmark::ClobberMemory();
     }
 }

@@ -83,8 +83,8 @@ struct PageBench {
         observer.year = 1987;
         observer.month = 4;
         observer.day = 10;
-        engine.time.julianDay = julianDayFromDate(observer.year, observer.month, observer.day, observer.hour);
-        runCalculation(engine, observer.latitude, RunEnding::mainMenu);
+        engine.time = TimeBase(julianDayFromDate(observer.year, observer.month, observer.day, observer.hour));
+        runCalculation(engine, observer, CalculationScope::complete);
     }
 };
 

@@ -50,8 +50,8 @@ struct SkyBench {
         observer.year = 1987;
         observer.month = 4;
         observer.day = 10;
-        engine.time.julianDay = julianDayFromDate(1987, 4, 10, 0);
-        runCalculation(engine, observer.latitude, RunEnding::mainMenu);
+        engine.time = TimeBase(julianDayFromDate(1987, 4, 10, 0));
+        runCalculation(engine, observer, CalculationScope::complete);
         pc.selectGraphicsMode(display.graphicsModeCode);
         openViewRect(pc, display);
     }

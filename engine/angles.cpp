@@ -13,7 +13,7 @@ constexpr int maxSteppedLoop = 4096;
 
 double clampUnit(double x, ErrorLog& log) {
     if (x > 1 || x < -1) {
-        log.report(illegalFunctionCall);
+        log.report(errnum::illegalFunctionCall);
         return x > 1 ? 1.0 : -1.0;
     }
     return x;

@@ -6,12 +6,13 @@
 #include <numbers>
 #include <optional>
 
+#include "base/error_number.h"
+
 namespace orr {
 
 inline constexpr double pi = std::numbers::pi;  // 4·atan(1)
 inline constexpr double degToRad = pi / 180;
 inline constexpr double radToDeg = 180 / pi;
-inline constexpr int illegalFunctionCall = 5;  // the error an inverse sine or cosine of |x| > 1 raises
 
 // Sine and cosine of an angle in degrees.
 inline double sinDeg(double degrees) { return std::sin(degrees * degToRad); }
@@ -20,8 +21,8 @@ inline double cosDeg(double degrees) { return std::cos(degrees * degToRad); }
 // The first error met by a computation; later ones are not kept, since the
 // shell acts on the first one only.
 struct ErrorLog {
-    std::optional<int> first;
-    void report(int code) {
+    std::optional<ErrorNumber> first;
+    void report(ErrorNumber code) {
         if (!first) first = code;
     }
 };

@@ -1,7 +1,6 @@
-// The engine's results: one row per body number, plus the Sun and the Moon,
-// and the time base they were computed for. Whole-number parts (hours,
-// minutes, degrees) are kept as doubles so that no value is ever forced into
-// an integer.
+// The engine's results: one row per body number, plus the Sun and the Moon;
+// every theory fills the same table. Whole-number parts (hours, minutes,
+// degrees) are kept as doubles so that no value is ever forced into an integer.
 #pragma once
 
 #include <array>
@@ -69,12 +68,6 @@ struct BodyTable {
     std::array<BodyRow, 12> rows{};  // indexed by body number, 0 to 11
     SunRecord sun;
     MoonRecord moon;
-};
-
-// The time base of the selected moment.
-struct TimeBase {
-    double julianDay = 0;
-    double julianCenturies = 0;  // T = (julianDay - 2415020) / 36525
 };
 
 }  // namespace orr

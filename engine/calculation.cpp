@@ -1,60 +1,19 @@
-// One calculation run: the time base, the Sun, rows 1 to 10, the
-// constellations and the Moon, in that order, cut short where the ending asks.
+// The calculation run: the chosen theory fills the BodyTable.
 #include "engine/calculation.h"
 
-#include "engine/calendar.h"
-#include "engine/element_table.h"
-#include "engine/geocentric.h"
-#include "engine/moon.h"
-#include "engine/planets.h"
-#include "engine/rise_set.h"
-#include "engine/sun.h"
-#include "engine/zodiac.h"
+#include "engine/faithful_theory.h"
 
 namespace orr {
 
-namespace {
-void computeRows(BodyTable& bodies, double julianCenturies, double latitude, double theta0, ErrorLog& log) {
-    ElementReader reader(ElementSection::bodies);
-    for (int i = body::firstRow; i <= body::lastRow; ++i) {
-        BodyRow& row = bodies.rows[static_cast<std::size_t>(i)];
-        if (i == body::earth) {
-            computeEarth(row, bodies.sun);
-            continue;
-        }
-        HelioPlace place = computeBody(row, reader, julianCenturies, log);
-        geocentricStep(row, place, bodies.sun, log);
-        riseSetOfRow(row, latitude, theta0, log);
+MomentTheory theoryFunction(Theory theory) {
+    switch (theory) {
+        case Theory::faithful: return computeFaithfulMoment;
     }
+    return computeFaithfulMoment;
 }
 
-void nameConstellations(BodyTable& bodies) {
-    for (int i = body::firstRow; i <= body::lastRow; ++i) {
-        if (i == body::earth) continue;
-        BodyRow& row = bodies.rows[static_cast<std::size_t>(i)];
-        row.constellation = constellationOf(row.rightAscension);
-    }
-}
-}  // namespace
-
-RunResult runCalculation(EngineState& state, double latitude, RunEnding ending) {
-    const double t = julianCenturiesOf(state.time.julianDay);
-    state.time.julianCenturies = t;
-    if (ending == RunEnding::jupiterView) return {};
-
-    ErrorLog log;
-    BodyTable& bodies = state.bodies;
-    const double theta0 = siderealTimeAtMidnight(t);
-    computeSun(bodies.sun, t);
-    sunEquatorial(bodies.sun, log);
-    riseSetOfSun(bodies.sun, latitude, theta0, log);
-    computeRows(bodies, t, latitude, theta0, log);
-    if (ending == RunEnding::solarView) return {log.first};
-
-    nameConstellations(bodies);
-    // The passes move a copy of T; the time base keeps the selected moment.
-    computeMoonWithRiseSet(bodies.moon, t, bodies.sun, latitude, log);
-    return {log.first};
+RunResult runCalculation(EngineState& state, const ObserverSettings& observer, CalculationScope scope) {
+    return theoryFunction(state.theory)(state.time, observer, scope, state.bodies);
 }
 
 }  // namespace orr

@@ -1,38 +1,31 @@
-// One calculation run: the fixed order in which the engine fills the
-// BodyTable, and the four ways a run can end. The engine prints nothing and
-// beeps never; the shell shows the notices and decides what follows.
+// One calculation run: the place where the theory that fills the BodyTable
+// is chosen. The engine prints nothing and beeps never; the shell shows the
+// notices and decides what follows.
 #pragma once
 
-#include <optional>
-
-#include "engine/body_table.h"
+#include "engine/moment.h"
 
 namespace orr {
 
-// Where the run that is asked for ends, which also says how much it computes.
-enum class RunEnding {
-    jupiterView,  // the Jupiter view's mode is on: the time base only
-    solarView,    // a step of the solar-system view: Sun, planets, comet
-    skyWindow,    // a step of the sky window: everything, back to the window
-    mainMenu      // start-up and date entry: everything, then the main menu
+// The theories that can fill the BodyTable; pages and views read the table
+// and never ask which one filled it.
+enum class Theory {
+    faithful  // mean orbital elements, the program's own theory
 };
 
 struct EngineState {
     TimeBase time;
     BodyTable bodies;
+    Theory theory = Theory::faithful;
 };
 
-struct RunResult {
-    // The first error met by the run (5, an angle helper given |x| > 1); the
-    // run went on with the helper's fallback value.
-    std::optional<int> error;
-};
+// The function behind a theory.
+MomentTheory theoryFunction(Theory theory);
 
-// Runs the calculation for time.julianDay at the given latitude (degrees).
+// Fills state.bodies for state.time with state.theory as far as `scope` asks.
 // Step 3 of the run, the calculation notice and the arming of the function
-// keys, is the shell's: it comes before this call for every ending but the
-// Jupiter view's. After the run time.julianCenturies describes the selected
-// moment again.
-RunResult runCalculation(EngineState& state, double latitude, RunEnding ending);
+// keys, is the shell's: it comes before this call for every scope but
+// timeBaseOnly.
+RunResult runCalculation(EngineState& state, const ObserverSettings& observer, CalculationScope scope);
 
 }  // namespace orr

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+#include "base/error_number.h"
+
 namespace orr {
 
 struct GalileanMoon {
@@ -18,7 +20,7 @@ struct GalileanMoon {
 struct JupiterMoons {
     double delta = 0;  // Earth-Jupiter distance, AU
     std::array<GalileanMoon, 4> moons{};  // Io, Europa, Ganymede, Callisto
-    std::optional<int> error;              // 5 when an angle helper met |x| > 1
+    std::optional<ErrorNumber> error;      // when an angle helper met |x| > 1
 };
 
 inline constexpr double jupiterRadiusScale = 3.57;  // world units per Jupiter radius

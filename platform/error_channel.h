@@ -6,18 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace orr {
+#include "base/error_number.h"
 
-namespace errnum {
-inline constexpr int illegalFunctionCall = 5;
-inline constexpr int overflow = 6;
-inline constexpr int divisionByZero = 11;
-inline constexpr int fileNotFound = 53;
-inline constexpr int diskFull = 61;
-inline constexpr int inputPastEnd = 62;
-inline constexpr int permissionDenied = 70;
-inline constexpr int pathFileAccess = 75;
-}  // namespace errnum
+namespace orr {
 
 // The classic message of an error number ("File not found", ...).
 std::string_view errorMessage(int number);

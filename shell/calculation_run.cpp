@@ -16,7 +16,7 @@ constexpr int noticeColumn = 27;
 constexpr std::string_view notice = "* CALCULATION IN PROGRESS *";
 
 void calculate(Session& session) {
-    const RunResult result = runCalculation(session.engine, session.observer.latitude, RunEnding::mainMenu);
+    const RunResult result = runCalculation(session.engine, session.observer, CalculationScope::complete);
     if (result.error) session.pc.errors().raise(*result.error, "calculation");
 }
 }  // namespace
@@ -36,8 +36,7 @@ void runMainCalculation(Session& session) {
 
 void finishEntry(Session& session) {
     const ObserverSettings& o = session.observer;
-    session.engine.time.julianDay = julianDayFromDate(o.year, o.month, o.day, o.hour);
-    session.engine.time.julianCenturies = julianCenturiesOf(session.engine.time.julianDay);
+    session.engine.time = TimeBase(julianDayFromDate(o.year, o.month, o.day, o.hour));
     session.view.stepState = StepState{};
     session.view.jupiterMode = false;
     drawPlaceLine(session.pc, o);

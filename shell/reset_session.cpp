@@ -39,8 +39,8 @@ Screen resetSession(Session& session) {
     session.observer.latitude = defaultLatitude;
     session.observer.longitude = defaultLongitude;
     setDefaultDate(session.observer, session.options.systemDate);
-    session.engine.time.julianDay = julianDayFromDate(session.observer.year, session.observer.month,
-                                                      session.observer.day, session.observer.hour);
+    session.engine.time = TimeBase(julianDayFromDate(session.observer.year, session.observer.month,
+                                                     session.observer.day, session.observer.hour));
     drawHeader(pc, session.observer);
     drawMainMenu(pc, session.observer);
     finishEntry(session);

@@ -63,7 +63,7 @@ void drawAxes(Machine& pc, std::uint16_t horizontalStyle) {
 }  // namespace
 
 void computeAndDrawJupiterMoons(ViewContext& ctx) {
-    ctx.view.jupiterMoons = computeJupiterMoons(ctx.engine.time.julianDay);
+    ctx.view.jupiterMoons = computeJupiterMoons(ctx.engine.time.julianDay());
     if (ctx.view.jupiterMoons.error)
         ctx.pc.errors().raise(*ctx.view.jupiterMoons.error, "Galilean moons");
     if (ctx.view.computeOnly) return;

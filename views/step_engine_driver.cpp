@@ -13,8 +13,8 @@ constexpr int noticeRow = 23, noticeColumn = 60;
 constexpr char calculatingNotice[] = "* CALCULATING *";
 const std::string noticeBlanks(15, ' ');
 
-void runAndReport(ViewContext& ctx, RunEnding ending) {
-    RunResult result = runCalculation(ctx.engine, ctx.observer.latitude, ending);
+void runAndReport(ViewContext& ctx, CalculationScope scope) {
+    RunResult result = runCalculation(ctx.engine, ctx.observer, scope);
     if (result.error) ctx.pc.errors().raise(*result.error, "calculation run of a time step");
 }
 
@@ -23,16 +23,16 @@ void runAndReport(ViewContext& ctx, RunEnding ending) {
 void runStepEngine(ViewContext& ctx, StepView view) {
     Machine& pc = ctx.pc;
     if (ctx.view.jupiterMode || view == StepView::jupiter) {
-        runAndReport(ctx, RunEnding::jupiterView);
+        runAndReport(ctx, CalculationScope::timeBaseOnly);
         return;
     }
     pc.printAt(noticeRow, noticeColumn, calculatingNotice);
     armFunctionKeys(pc);
     if (ctx.view.stepState.inProgress == StepInProgress::solar) {
-        runAndReport(ctx, RunEnding::solarView);
+        runAndReport(ctx, CalculationScope::orbitsOnly);
         return;
     }
-    runAndReport(ctx, RunEnding::skyWindow);
+    runAndReport(ctx, CalculationScope::complete);
     ctx.view.bodiesStale = false;  // a complete run brings every part up to date
     pc.beep();
     pc.printAt(noticeRow, noticeColumn, noticeBlanks);

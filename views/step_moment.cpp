@@ -20,8 +20,9 @@ double hourOfDay(double hours) {
     return h;
 }
 
-void advanceMoment(double& julianDay, ObserverSettings& observer, double shiftDays) {
-    julianDay += shiftDays;
+void advanceMoment(TimeBase& time, ObserverSettings& observer, double shiftDays) {
+    const double julianDay = time.julianDay() + shiftDays;
+    time = TimeBase(julianDay);
     observer.hour = hourOfDay(observer.hour + shiftDays * hoursPerDay);
     // Civil days begin at Julian Day N + 0.5. The midnight in front of the new
     // hour is found by rounding, so a rounding error in the last bit of the

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/observer_settings.h"
+#include "engine/time_base.h"
 
 namespace orr {
 
@@ -10,9 +11,9 @@ namespace orr {
 // for every double; NaN and infinities give 0).
 double hourOfDay(double hours);
 
-// Moves the moment by shiftDays (signed, fractions allowed): julianDay by the
-// whole shift, the hour by shiftDays·24 into 0 to 24, and year, month, day to
+// Moves the moment by shiftDays (signed, fractions allowed): the time base by
+// the whole shift, the hour by shiftDays·24 into 0 to 24, and year, month, day to
 // the date whose midnight plus that hour is the new julianDay.
-void advanceMoment(double& julianDay, ObserverSettings& observer, double shiftDays);
+void advanceMoment(TimeBase& time, ObserverSettings& observer, double shiftDays);
 
 }  // namespace orr

@@ -36,7 +36,7 @@ void markStep(StepState& state, StepView view) {
 
 // One step forwards (+1) or backwards (-1), ended by the view's step redraw.
 void makeStep(ViewContext& ctx, StepView view, double sign, const std::function<void()>& stepRedraw) {
-    advanceMoment(ctx.engine.time.julianDay, ctx.observer, sign * ctx.view.interval.stepTotalDays);
+    advanceMoment(ctx.engine.time, ctx.observer, sign * ctx.view.interval.stepTotalDays);
     markStep(ctx.view.stepState, view);
     writeDateLine(ctx.pc, ctx.observer);
     runStepEngine(ctx, view);

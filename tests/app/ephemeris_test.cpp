@@ -92,10 +92,10 @@ TEST(EphemerisCommand, EveryFieldIsPresent) {
 TEST(EphemerisCommand, NumbersReadBackAsTheSameDoubles) {
     Json j = runJson({"--date=1987-4-10.25", "--hour=7.3", "--lat=-33.9", "--lon=18.4"});
     EngineState state;
-    state.time.julianDay = julianDayFromDate(1987, 4, 10.25, 7.3);
-    runCalculation(state, -33.9, RunEnding::mainMenu);
-    EXPECT_EQ(j["julianDay"].get<double>(), state.time.julianDay);
-    EXPECT_EQ(j["julianCenturies"].get<double>(), state.time.julianCenturies);
+    state.time = TimeBase(julianDayFromDate(1987, 4, 10.25, 7.3));
+    runCalculation(state, ObserverSettings{.latitude = -33.9}, CalculationScope::complete);
+    EXPECT_EQ(j["julianDay"].get<double>(), state.time.julianDay());
+    EXPECT_EQ(j["julianCenturies"].get<double>(), state.time.julianCenturies());
     EXPECT_EQ(j["localSiderealTime"].get<double>(), siderealTime(1987, 4, 10.25, 7.3, 18.4));
     EXPECT_EQ(j["sun"]["trueLongitude"].get<double>(), state.bodies.sun.trueLongitude);
     EXPECT_EQ(j["sun"]["setTime"].get<double>(), state.bodies.sun.setTime);
@@ -110,7 +110,7 @@ TEST(EphemerisCommand, NumbersReadBackAsTheSameDoubles) {
             EXPECT_EQ(got["declination"].get<double>(), row.declination) << i;
         }
     }
-    JupiterMoons moons = computeJupiterMoons(state.time.julianDay);
+    JupiterMoons moons = computeJupiterMoons(state.time.julianDay());
     EXPECT_EQ(j["jupiterMoons"]["delta"].get<double>(), moons.delta);
     EXPECT_EQ(j["jupiterMoons"]["moons"][3]["skyOffset"].get<double>(), moons.moons[3].skyOffset);
 }

@@ -56,7 +56,7 @@ TEST(Angles, InverseFunctionsInDegrees) {
 TEST(Angles, ArgumentBeyondOneReportsErrorFiveAndGoesOnClamped) {
     ErrorLog log;
     EXPECT_EQ(asinDeg(1.5, log), 90);
-    EXPECT_EQ(log.first, illegalFunctionCall);
+    EXPECT_EQ(log.first, errnum::illegalFunctionCall);
     ErrorLog other;
     EXPECT_EQ(acosDeg(-1.0000001, other), 180);
     EXPECT_EQ(other.first, 5);

@@ -1,5 +1,5 @@
-// A whole calculation run: the worked example of 1987 April 10, the four
-// endings, the time base after the run, and inputs far outside the theory.
+// A whole calculation run: the worked example of 1987 April 10, the three
+// scopes, the time base after the run, and inputs far outside the theory.
 #include "engine/calculation.h"
 
 #include <gtest/gtest.h>
@@ -19,23 +19,23 @@ using test::expectNear;
 
 EngineState stateFor(double year, double month, double day, double hour) {
     EngineState state;
-    state.time.julianDay = julianDayFromDate(year, month, day, hour);
+    state.time = TimeBase(julianDayFromDate(year, month, day, hour));
     return state;
 }
 
 class April1987 : public ::testing::Test {
 protected:
     EngineState state = stateFor(1987, 4, 10, 0);
-    RunResult result = runCalculation(state, 50, RunEnding::mainMenu);
+    RunResult result = runCalculation(state, ObserverSettings{.latitude = 50}, CalculationScope::complete);
     const BodyTable& b = state.bodies;
     const BodyRow& row(int number) const { return b.rows[static_cast<std::size_t>(number)]; }
 };
 
 TEST_F(April1987, TimeBase) {
-    EXPECT_EQ(state.time.julianDay, 2446895.5);
-    expectNear(state.time.julianCenturies, 0.8727036, 1e-7, "T");
-    expectNear(siderealTimeAtMidnight(state.time.julianCenturies), 13.19535, 1e-5, "θ0 of the Sun and rows");
-    expectNear(moonSiderealTimeAtMidnight(state.time.julianCenturies), 13.17953, 1e-5, "θ0 of the Moon");
+    EXPECT_EQ(state.time.julianDay(), 2446895.5);
+    expectNear(state.time.julianCenturies(), 0.8727036, 1e-7, "T");
+    expectNear(siderealTimeAtMidnight(state.time.julianCenturies()), 13.19535, 1e-5, "θ0 of the Sun and rows");
+    expectNear(moonSiderealTimeAtMidnight(state.time.julianCenturies()), 13.17953, 1e-5, "θ0 of the Moon");
     EXPECT_FALSE(result.error);
 }
 
@@ -123,8 +123,8 @@ TEST_F(April1987, EarthRowHoldsOnlyItsOrbit) {
 TEST(Calculation, TheCometRunsBackwards) {
     auto motion = [](double from, double to) { return std::remainder(to - from, 360); };
     EngineState now = stateFor(1986, 1, 20, 0), later = stateFor(1986, 1, 30, 0);  // before perihelion
-    runCalculation(now, 50, RunEnding::solarView);
-    runCalculation(later, 50, RunEnding::solarView);
+    runCalculation(now, ObserverSettings{.latitude = 50}, CalculationScope::orbitsOnly);
+    runCalculation(later, ObserverSettings{.latitude = 50}, CalculationScope::orbitsOnly);
     const BodyRow &comet = now.bodies.rows[body::halley], &cometLater = later.bodies.rows[body::halley];
     EXPECT_GT(motion(comet.trueAnomaly, cometLater.trueAnomaly), 0);
     EXPECT_LT(motion(comet.helioLongitude, cometLater.helioLongitude), 0);
@@ -133,25 +133,25 @@ TEST(Calculation, TheCometRunsBackwards) {
 
 TEST(Calculation, EarthTrueAnomalyMayBeNegative) {
     EngineState autumn = stateFor(1987, 11, 1, 0);
-    runCalculation(autumn, 50, RunEnding::solarView);
+    runCalculation(autumn, ObserverSettings{.latitude = 50}, CalculationScope::orbitsOnly);
     const BodyRow& earth = autumn.bodies.rows[body::earth];
     EXPECT_LT(earth.meanLongitude, 102.7);
     EXPECT_EQ(earth.trueAnomaly, earth.meanLongitude - 102.7);
     EXPECT_LT(earth.trueAnomaly, 0);
 }
 
-TEST(Calculation, EndingsComputeOnlyWhatTheyNeed) {
+TEST(Calculation, ScopesComputeOnlyWhatTheyAsk) {
     EngineState state = stateFor(1987, 4, 10, 0);
-    runCalculation(state, 50, RunEnding::mainMenu);
+    runCalculation(state, ObserverSettings{.latitude = 50}, CalculationScope::complete);
     const BodyTable before = state.bodies;
 
-    state.time.julianDay += 40;
-    runCalculation(state, 50, RunEnding::jupiterView);
-    expectNear(state.time.julianCenturies, (2446935.5 - 2415020) / 36525, 1e-15, "T of the Jupiter step");
+    state.time = TimeBase(state.time.julianDay() + 40);
+    runCalculation(state, ObserverSettings{.latitude = 50}, CalculationScope::timeBaseOnly);
+    expectNear(state.time.julianCenturies(), (2446935.5 - 2415020) / 36525, 1e-15, "T of the time base alone");
     EXPECT_EQ(state.bodies.sun.trueLongitude, before.sun.trueLongitude);
     EXPECT_EQ(state.bodies.rows[body::mars].geoLongitude, before.rows[body::mars].geoLongitude);
 
-    runCalculation(state, 50, RunEnding::solarView);
+    runCalculation(state, ObserverSettings{.latitude = 50}, CalculationScope::orbitsOnly);
     EXPECT_NE(state.bodies.sun.trueLongitude, before.sun.trueLongitude);
     EXPECT_NE(state.bodies.rows[body::mars].geoLongitude, before.rows[body::mars].geoLongitude);
     EXPECT_NE(state.bodies.rows[body::mars].setTime, before.rows[body::mars].setTime);
@@ -162,21 +162,20 @@ TEST(Calculation, EndingsComputeOnlyWhatTheyNeed) {
     EXPECT_EQ(state.bodies.moon.displayLongitude, before.moon.displayLongitude);
     EXPECT_EQ(state.bodies.moon.riseTime, before.moon.riseTime);
 
-    for (RunEnding ending : {RunEnding::skyWindow, RunEnding::mainMenu}) {
-        EngineState full = stateFor(1987, 5, 20, 0);
-        runCalculation(full, 50, ending);
-        EXPECT_EQ(full.bodies.rows[body::mars].constellation, state.bodies.rows[body::mars].constellation);
-        EXPECT_NE(full.bodies.moon.displayLongitude, before.moon.displayLongitude);
-        EXPECT_EQ(full.bodies.moon.name, "MOON");
-    }
+    EngineState full = stateFor(1987, 5, 20, 0);
+    runCalculation(full, ObserverSettings{.latitude = 50}, CalculationScope::complete);
+    EXPECT_EQ(full.bodies.rows[body::mars].constellation, state.bodies.rows[body::mars].constellation);
+    EXPECT_NE(full.bodies.moon.displayLongitude, before.moon.displayLongitude);
+    EXPECT_EQ(full.bodies.moon.name, "MOON");
 }
 
 TEST(Calculation, TimeBaseDescribesTheSelectedMomentAfterEveryRun) {
-    for (RunEnding ending : {RunEnding::jupiterView, RunEnding::solarView, RunEnding::skyWindow, RunEnding::mainMenu}) {
+    for (CalculationScope scope :
+         {CalculationScope::timeBaseOnly, CalculationScope::orbitsOnly, CalculationScope::complete}) {
         EngineState state = stateFor(1987, 4, 10, 6.5);
-        runCalculation(state, 50, ending);
-        EXPECT_EQ(state.time.julianDay, 2446895.5 + 6.5 / 24);
-        EXPECT_EQ(state.time.julianCenturies, (state.time.julianDay - 2415020) / 36525);
+        runCalculation(state, ObserverSettings{.latitude = 50}, scope);
+        EXPECT_EQ(state.time.julianDay(), 2446895.5 + 6.5 / 24);
+        EXPECT_EQ(state.time.julianCenturies(), (state.time.julianDay() - 2415020) / 36525);
     }
 }
 
@@ -187,8 +186,8 @@ TEST(Calculation, TimesOverManyMomentsAndLatitudes) {
     for (double julianDay = 2380000.5; julianDay < 2470000; julianDay += 1234.56) {
         for (double latitude : {-90.0, -66.0, -30.0, 0.0, 45.0, 50.0, 70.0, 90.0}) {
             EngineState state;
-            state.time.julianDay = julianDay;
-            RunResult result = runCalculation(state, latitude, RunEnding::mainMenu);
+            state.time = TimeBase(julianDay);
+            RunResult result = runCalculation(state, ObserverSettings{.latitude = latitude}, CalculationScope::complete);
             EXPECT_FALSE(result.error);
             auto check = [&](const SkyPlace& p) {
                 EXPECT_TRUE(p.riseTime >= 0 && p.riseTime < 24) << p.riseTime;
@@ -221,7 +220,7 @@ TEST(Calculation, TimesOverManyMomentsAndLatitudes) {
 
 TEST(Calculation, DatesBefore1900KeepTheStoredRanges) {
     EngineState state = stateFor(1600, 7, 1, 0);
-    runCalculation(state, 50, RunEnding::mainMenu);
+    runCalculation(state, ObserverSettings{.latitude = 50}, CalculationScope::complete);
     for (int i = body::firstRow; i <= body::lastRow; ++i) {
         const BodyRow& row = state.bodies.rows[static_cast<std::size_t>(i)];
         EXPECT_GE(row.meanLongitude, 0) << i;
@@ -239,15 +238,15 @@ TEST(Calculation, WildMomentsAndLatitudesEnd) {
     const double latitudes[] = {50, 90, -90, 1e300, nan};
     for (double jd : moments)
         for (double latitude : latitudes)
-            for (RunEnding ending : {RunEnding::solarView, RunEnding::mainMenu}) {
+            for (CalculationScope scope : {CalculationScope::orbitsOnly, CalculationScope::complete}) {
                 EngineState state;
-                state.time.julianDay = jd;
-                runCalculation(state, latitude, ending);
+                state.time = TimeBase(jd);
+                runCalculation(state, ObserverSettings{.latitude = latitude}, scope);
             }
     for (double v : moments) {
         EngineState state;
-        state.time.julianDay = julianDayFromDate(v, 3, v, v);
-        runCalculation(state, 50, RunEnding::mainMenu);
+        state.time = TimeBase(julianDayFromDate(v, 3, v, v));
+        runCalculation(state, ObserverSettings{.latitude = 50}, CalculationScope::complete);
         dateFromJulianDay(v);
     }
     SUCCEED();  // ending at all, cleanly under the sanitizers, is the point

@@ -97,8 +97,8 @@ void plot(const orr::StarCatalogue& stars, std::uint8_t modeByte, double ra, dou
     orr::ObserverSettings observer;
     static const orr::EngineState computed = [] {
         orr::EngineState state;
-        state.time.julianDay = orr::julianDayFromDate(1987, 4, 10, 0);
-        orr::runCalculation(state, 50, orr::RunEnding::mainMenu);
+        state.time = orr::TimeBase(orr::julianDayFromDate(1987, 4, 10, 0));
+        orr::runCalculation(state, orr::ObserverSettings{.latitude = 50}, orr::CalculationScope::complete);
         return state;
     }();
     orr::EngineState engine = computed;

@@ -263,7 +263,7 @@ TEST(SolarViewTest, WildElementsAndMomentsAreDrawnSafely) {
         rig.view.showHalley = 1;
         enterSolarView(rig.ctx);
         rig.runKeys("hho");
-        rig.engine.time.julianDay = wild;
+        rig.engine.time = TimeBase(wild);
         rig.view.interval = {1, 0, 1};
         runStepCommand(rig.ctx, StepView::solar, StepCommand::forward, [&] { planetPlot(rig.ctx); });
         enterJupiterView(rig.ctx);

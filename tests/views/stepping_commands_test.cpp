@@ -42,7 +42,7 @@ TEST(SteppingCommandsTest, StepKeysMoveTheDateLine) {
         EXPECT_EQ(rig.text(1, 62, 16), c.dateLine);
         EXPECT_EQ(rig.text(1, 54, 8), "DATE:   ");
         expectNear(julianDayFromDate(rig.observer.year, rig.observer.month, rig.observer.day, rig.observer.hour),
-                   rig.engine.time.julianDay, 1e-6, "date line agrees with julianDay");
+                   rig.engine.time.julianDay(), 1e-6, "date line agrees with julianDay");
         EXPECT_EQ(rig.view.stepState.inProgress, StepInProgress::none);
     }
 }
@@ -195,7 +195,7 @@ TEST(SteppingCommandsTest, EngineDriverRecomputesWhatEachViewNeeds) {
         EXPECT_EQ(noticeAtRedraw, c.notice ? "* CALCULATING *" : std::string(15, ' '));
         EXPECT_EQ(rig.pc().functionKeysArmed(), c.armed);
         EXPECT_EQ(rig.view.bodiesStale, c.stale);
-        expectNear(rig.engine.time.julianCenturies, (rig.engine.time.julianDay - 2415020) / 36525, 1e-12,
+        expectNear(rig.engine.time.julianCenturies(), (rig.engine.time.julianDay() - 2415020) / 36525, 1e-12,
                    "time base of the new moment");
     }
 }

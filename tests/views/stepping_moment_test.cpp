@@ -58,9 +58,10 @@ TEST(SteppingMomentTest, DateAndHourFollowTheStep) {
         SCOPED_TRACE(c.what);
         ObserverSettings o;
         o.year = c.year, o.month = c.month, o.day = c.day, o.hour = c.hour;
-        double jd = julianDayFromDate(c.year, c.month, c.day, c.hour);
-        const double start = jd;
-        advanceMoment(jd, o, c.shiftDays);
+        TimeBase time(julianDayFromDate(c.year, c.month, c.day, c.hour));
+        const double start = time.julianDay();
+        advanceMoment(time, o, c.shiftDays);
+        const double jd = time.julianDay();
         EXPECT_EQ(o.year, c.wantYear);
         EXPECT_EQ(o.month, c.wantMonth);
         EXPECT_EQ(o.day, c.wantDay);
@@ -75,10 +76,11 @@ TEST(SteppingMomentTest, DateAndHourFollowTheStep) {
 TEST(SteppingMomentTest, ManySmallStepsKeepDateAndJulianDayTogether) {
     ObserverSettings o;
     o.year = 1990, o.month = 12, o.day = 31, o.hour = 22;
-    double jd = julianDayFromDate(1990, 12, 31, 22);
+    TimeBase time(julianDayFromDate(1990, 12, 31, 22));
     const double step = 7 / 24.0;
     for (int k = 0; k < 2000; ++k) {
-        advanceMoment(jd, o, step);
+        advanceMoment(time, o, step);
+        const double jd = time.julianDay();
         ASSERT_GE(o.hour, 0);
         ASSERT_LT(o.hour, 24);
         ASSERT_NEAR(julianDayFromDate(o.year, o.month, o.day, o.hour), jd, 1e-6) << "after step " << k;

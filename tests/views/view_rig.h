@@ -24,8 +24,8 @@ inline void computeMoment(ObserverSettings& observer, EngineState& engine, doubl
     observer.month = month;
     observer.day = day;
     observer.hour = hour;
-    engine.time.julianDay = julianDayFromDate(year, month, day, hour);
-    runCalculation(engine, observer.latitude, RunEnding::mainMenu);
+    engine.time = TimeBase(julianDayFromDate(year, month, day, hour));
+    runCalculation(engine, observer, CalculationScope::complete);
 }
 
 // The characters of `length` cells of a row from `column` on.
