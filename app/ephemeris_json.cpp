@@ -2,12 +2,13 @@
 #include "app/ephemeris_json.h"
 
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace orr {
 
 namespace {
-using Json = nlohmann::ordered_json;
+using Json = EphemerisJson;
 
 template <class Record>
 struct NumberField {
@@ -107,13 +108,13 @@ Json jupiterObject(const JupiterMoons& jupiterMoons) {
 }
 }  // namespace
 
-std::string ephemerisJson(const EngineState& state, const ObserverSettings& observer, double localSiderealTime,
-                          const JupiterMoons& jupiterMoons) {
+Json momentJson(const EphemerisMoment& moment) {
+    const EngineState& state = moment.state;
     Json root;
     root["julianDay"] = state.time.julianDay();
     root["julianCenturies"] = state.time.julianCenturies();
-    root["localSiderealTime"] = localSiderealTime;
-    root["observer"] = observerObject(observer);
+    root["localSiderealTime"] = moment.localSiderealTime;
+    root["observer"] = observerObject(moment.observer);
 
     Json sun;
     putNumbers(sun, state.bodies.sun, sunNumbers);
@@ -130,8 +131,26 @@ std::string ephemerisJson(const EngineState& state, const ObserverSettings& obse
     for (int i = body::firstRow; i <= body::lastRow; ++i)
         rows.push_back(rowObject(i, state.bodies.rows[static_cast<std::size_t>(i)]));
     root["bodies"] = rows;
-    root["jupiterMoons"] = jupiterObject(jupiterMoons);
-    return root.dump(2) + "\n";
+    root["jupiterMoons"] = jupiterObject(moment.jupiterMoons);
+    return root;
+}
+
+std::string ephemerisJsonText(const Json& object) { return object.dump(2) + "\n"; }
+
+std::optional<std::string> firstNonFinite(const Json& object) {
+    if (object.is_number_float()) {
+        if (std::isfinite(object.get<double>())) return std::nullopt;
+        return std::string();
+    }
+    if (object.is_object()) {
+        for (const auto& [key, value] : object.items())
+            if (auto inner = firstNonFinite(value)) return key + (inner->empty() || (*inner)[0] == '[' ? "" : ".") + *inner;
+    } else if (object.is_array()) {
+        for (std::size_t k = 0; k < object.size(); ++k)
+            if (auto inner = firstNonFinite(object[k]))
+                return "[" + std::to_string(k) + "]" + (inner->empty() || (*inner)[0] == '[' ? "" : ".") + *inner;
+    }
+    return std::nullopt;
 }
 
 }  // namespace orr

@@ -2,17 +2,24 @@
 // the Moon, rows 1 to 10 and Jupiter's moons under their field names.
 #pragma once
 
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
-#include "engine/calculation.h"
-#include "engine/jupiter_moons.h"
-#include "engine/observer_settings.h"
+#include "app/ephemeris_moment.h"
 
 namespace orr {
 
-// One JSON object; every number reads back as the same double (a NaN, which
-// only a date far outside the theory's range produces, is written as null).
-std::string ephemerisJson(const EngineState& state, const ObserverSettings& observer, double localSiderealTime,
-                          const JupiterMoons& jupiterMoons);
+using EphemerisJson = nlohmann::ordered_json;
+
+// The moment as one JSON object in the command's field order.
+EphemerisJson momentJson(const EphemerisMoment& moment);
+
+// The object's text; every number reads back as the same double.
+std::string ephemerisJsonText(const EphemerisJson& object);
+
+// The path ("sun.riseTime", "bodies[4].geoDistance") of the first number in
+// the object that is a NaN or an infinity, if there is one.
+std::optional<std::string> firstNonFinite(const EphemerisJson& object);
 
 }  // namespace orr

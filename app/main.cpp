@@ -1,5 +1,8 @@
 // orramund's entry point: the command line, then the ephemeris command or
 // the program on an emulated PC with the window or headless front end.
+#include <unistd.h>
+
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -78,7 +81,11 @@ int main(int argc, char** argv) {
         return commandLine.exitStatus;
     }
     const AppOptions& options = *commandLine.run;
-    if (options.ephemerisArguments)
-        return runEphemerisCommand(*options.ephemerisArguments, options.start.systemDate, std::cout, std::cerr);
+    if (options.ephemeris) {
+        // A reader that closes the pipe early ends the output, not the process.
+        std::signal(SIGPIPE, SIG_IGN);
+        DescriptorOutput out(STDOUT_FILENO);
+        return runEphemerisCommand(*options.ephemeris, options.start.systemDate, out, std::cerr);
+    }
     return runProgram(options, program);
 }

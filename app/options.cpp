@@ -119,7 +119,7 @@ std::string joinWords(const std::vector<std::string>& words) {
 
 // Checks the raw values and builds the run's options.
 CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
-                   std::optional<std::vector<std::string>> ephemeris) {
+                   std::optional<EphemerisRequest> ephemeris) {
     AppOptions options;
     options.start.directory = raw.dir;
     std::error_code ec;
@@ -154,25 +154,34 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
     if (!scale) return refuse("--scale: expected a whole number 1 or more, got '" + raw.scale + "'");
     options.scale = *scale;
     options.fullscreen = raw.fullscreen;
-    options.ephemerisArguments = std::move(ephemeris);
+    options.ephemeris = std::move(ephemeris);
     return {std::move(options), 0, {}, {}};
 }
 
-// One CLI11 pass; `prefix` stops at the first word so that `ephemeris` can be seen.
-std::optional<CommandLine> parsePass(const std::vector<std::string>& argv, const CommandLineContext& context,
-                                     bool prefix, RawOptions& raw, std::vector<std::string>& rest) {
+// Thrown when `ephemeris` follows other words: there it is one more word of
+// the system's command line, so the line is read again without the command.
+struct WordsBeforeCommand {};
+
+// One CLI11 parse of the whole line, with or without the `ephemeris` command.
+CommandLine parseOnce(const std::vector<std::string>& argv, const CommandLineContext& context,
+                      bool withEphemeris) {
+    RawOptions raw;
+    EphemerisRequest request;
     CLI::App app{"orramund: planetarium and ephemeris on an emulated 1980s PC", std::string(programName)};
     declareOptions(app, raw, context);
-    // The first pass leaves --help to the second, whose list includes the words.
-    if (prefix) {
-        app.set_help_flag();
-        app.prefix_command();
-    } else {
-        app.set_help_flag("--help", "print this list of options and exit");
-        app.add_option("words", raw.words, "the system's command line (INSTALL opens the display-mode "
-                                           "choice); `ephemeris [--date Y-M-D] [--hour H] [--lat DEG] [--lon DEG] "
-                                           "[--format json|text]` prints one calculation instead")
+    app.set_help_flag("--help", "print this list of options and exit");
+    CLI::Option* words =
+        app.add_option("words", raw.words, "the system's command line (INSTALL opens the display-mode choice)")
             ->type_name("WORD");
+    CLI::App* ephemeris = nullptr;
+    if (withEphemeris) {
+        ephemeris = app.add_subcommand(std::string(ephemerisWord),
+                                       "print one calculation for a moment and place, or a table of many "
+                                       "(orramund ephemeris --help lists its options)");
+        declareEphemerisOptions(*ephemeris, request);
+        ephemeris->preparse_callback([words](std::size_t) {
+            if (words->count() > 0) throw WordsBeforeCommand{};
+        });
     }
     std::vector<std::string> args(argv.size() > 1 ? argv.begin() + 1 : argv.end(), argv.end());
     std::reverse(args.begin(), args.end());  // CLI11 takes the arguments last-first
@@ -184,8 +193,7 @@ std::optional<CommandLine> parsePass(const std::vector<std::string>& argv, const
         return refuse(e.what());
     }
     if (raw.version) return CommandLine{std::nullopt, 0, std::string(programName) + " " ORRAMUND_VERSION "\n", {}};
-    if (prefix) rest = app.remaining();
-    return std::nullopt;
+    return finish(raw, context, ephemeris != nullptr && ephemeris->parsed() ? std::optional(request) : std::nullopt);
 }
 
 }  // namespace
@@ -211,17 +219,11 @@ std::string localDateText() {
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& argv, const CommandLineContext& context) {
-    {
-        RawOptions raw;
-        std::vector<std::string> rest;
-        if (auto early = parsePass(argv, context, true, raw, rest)) return *early;
-        if (!rest.empty() && rest.front() == ephemerisWord)
-            return finish(raw, context, std::vector<std::string>(rest.begin() + 1, rest.end()));
+    try {
+        return parseOnce(argv, context, true);
+    } catch (const WordsBeforeCommand&) {
+        return parseOnce(argv, context, false);
     }
-    RawOptions raw;
-    std::vector<std::string> unused;
-    if (auto early = parsePass(argv, context, false, raw, unused)) return *early;
-    return finish(raw, context, std::nullopt);
 }
 
 std::filesystem::path findDataDirectory(const std::filesystem::path& executable,

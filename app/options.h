@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ephemeris_options.h"
 #include "platform/key_script.h"
 #include "shell/start_options.h"
 
@@ -23,8 +24,8 @@ struct AppOptions {
     int stepsPerSecond = defaultStepsPerSecond;
     int scale = defaultWindowScale;
     bool fullscreen = false;
-    // `orramund [OPTIONS] ephemeris ARGS...`: ARGS go to the ephemeris command.
-    std::optional<std::vector<std::string>> ephemerisArguments;
+    // `orramund [OPTIONS] ephemeris [ITS OPTIONS]`: the ephemeris command instead.
+    std::optional<EphemerisRequest> ephemeris;
 };
 
 // What the command line asks for: a run with these options, or an exit now

@@ -2,7 +2,6 @@
 // against its range and asked again until the value is accepted.
 #include "shell/date_entry.h"
 
-#include <cmath>
 #include <string>
 
 #include "pages/header_box.h"
@@ -28,21 +27,19 @@ struct DateField {
     double ObserverSettings::*value;
     int row;
     std::string_view label;
-    double lowest, highest;
+    ValueRange range;
 };
 
 constexpr DateField dateFields[] = {
-    {&ObserverSettings::year, 10, "Year (YYYY):   ", -HUGE_VAL, HUGE_VAL},
-    {&ObserverSettings::month, 12, "Month (1-12):  ", 1, 12},
-    {&ObserverSettings::day, 14, "Day (1-31):    ", 1, 31},
-    {&ObserverSettings::hour, 16, "Hour (0-24):   ", 0, 24},
+    {&ObserverSettings::year, 10, "Year (YYYY):   ", observer_rules::year},
+    {&ObserverSettings::month, 12, "Month (1-12):  ", observer_rules::month},
+    {&ObserverSettings::day, 14, "Day (1-31):    ", observer_rules::day},
+    {&ObserverSettings::hour, 16, "Hour (0-24):   ", observer_rules::hour},
 };
 
 constexpr int latitudeRow = 18, longitudeRow = 20;
 constexpr std::string_view latitudeLabel = "Latitude (default = 50\xF8): ";
 constexpr std::string_view longitudeLabel = "Longitude (default = 0\xF8): ";
-constexpr double defaultLatitude = 50, maxLatitude = 90;
-constexpr double defaultLongitude = 0, maxLongitude = 180;
 constexpr std::string_view hemisphereQuestion = "West or East? (W/E): ";
 
 // The label in white on blue, then the value in effect in white on black.
@@ -59,15 +56,13 @@ std::string readEntry(Machine& pc, int row, int column) {
     return pc.readLine();
 }
 
-bool inRange(double value, const DateField& f) { return value >= f.lowest && value <= f.highest; }
-
 void enterDateField(Machine& pc, ObserverSettings& o, const DateField& f) {
     for (;;) {
         showField(pc, f.row, f.label, o.*f.value);
         const std::string text = readEntry(pc, f.row, entryColumn);
         if (!text.empty()) o.*f.value = numberAtStart(text);
         pc.printAt(f.row, entryColumn, freeNumber(o.*f.value));
-        if (inRange(o.*f.value, f)) return;
+        if (f.range.contains(o.*f.value)) return;
         pc.printAt(f.row, entryColumn, "   ");
     }
 }
@@ -77,12 +72,12 @@ void enterLatitude(Machine& pc, ObserverSettings& o) {
         showField(pc, latitudeRow, latitudeLabel, o.latitude);
         const std::string text = readEntry(pc, latitudeRow, placeEntryColumn);
         if (text.empty()) {
-            o.latitude = defaultLatitude;
+            o.latitude = observer_rules::defaultLatitude;
             pc.printAt(latitudeRow, placeEntryColumn, freeNumber(o.latitude) + "\xF8");
         } else {
             o.latitude = numberAtStart(text);
         }
-    } while (!(std::fabs(o.latitude) <= maxLatitude));
+    } while (!observer_rules::latitude.contains(o.latitude));
 }
 
 // An answer whose first non-blank letter is W ("W", "w", " West") means west;
@@ -98,16 +93,16 @@ void enterLongitude(Machine& pc, ObserverSettings& o) {
         const std::string text = readEntry(pc, longitudeRow, placeEntryColumn);
         if (text.empty()) {
             // The hemisphere is not asked and keeps its value.
-            o.longitude = defaultLongitude;
+            o.longitude = observer_rules::defaultLongitude;
             pc.printAt(longitudeRow, placeEntryColumn, freeNumber(o.longitude) + "\xF8");
             return;
         }
         o.longitude = numberAtStart(text);
-        if (o.longitude >= 0 && o.longitude <= maxLongitude) break;
+        if (observer_rules::longitude.contains(o.longitude)) break;
     }
     pc.printAt(longitudeRow, placeEntryColumn, freeNumber(o.longitude) + "\xF8");
     pc.printAt(longitudeRow, hemisphereColumn, hemisphereQuestion);
-    o.hemisphereSign = meansWest(pc.readLine()) ? -1 : 1;
+    o.hemisphereSign = meansWest(pc.readLine()) ? observer_rules::west : observer_rules::east;
 }
 
 void setUpScreen(Session& session) {

@@ -10,8 +10,6 @@
 
 namespace orr {
 namespace {
-constexpr double defaultLatitude = 50, defaultLongitude = 0;
-
 // The characters [first, first + count) of the text, or fewer near its end.
 std::string_view part(std::string_view text, std::size_t first, std::size_t count) {
     return first < text.size() ? text.substr(first, count) : std::string_view{};
@@ -36,8 +34,8 @@ Screen resetSession(Session& session) {
     applyDisplayMode(session.display);
     pc.clearScreen();
     session.view.catalogueLoaded = false;
-    session.observer.latitude = defaultLatitude;
-    session.observer.longitude = defaultLongitude;
+    session.observer.latitude = observer_rules::defaultLatitude;
+    session.observer.longitude = observer_rules::defaultLongitude;
     setDefaultDate(session.observer, session.options.systemDate);
     session.engine.time = TimeBase(julianDayFromDate(session.observer.year, session.observer.month,
                                                      session.observer.day, session.observer.hour));

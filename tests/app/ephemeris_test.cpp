@@ -1,5 +1,5 @@
-// The ephemeris command called directly: its fields, exact read-back, the
-// option forms and the refusals.
+// The ephemeris command from its command line: its fields, exact read-back,
+// the option forms and the refusals.
 #include "app/ephemeris_command.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/options.h"
 #include "engine/calculation.h"
 #include "engine/calendar.h"
 #include "engine/jupiter_moons.h"
@@ -27,9 +28,16 @@ struct Outcome {
     std::string out, err;
 };
 
+// The command line "orramund ephemeris ARGUMENTS" parsed and run as main does.
 Outcome run(const std::vector<std::string>& arguments) {
+    std::vector<std::string> line = {"orramund", "ephemeris"};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    const CommandLine parsed = parseCommandLine(line, CommandLineContext{today, "."});
+    if (!parsed.run) return {parsed.exitStatus, parsed.output, parsed.error.empty() ? "" : parsed.error + "\n"};
+    EXPECT_TRUE(parsed.run->ephemeris);
     std::ostringstream out, err;
-    int status = runEphemerisCommand(arguments, today, out, err);
+    StreamOutput output(out);
+    int status = runEphemerisCommand(*parsed.run->ephemeris, today, output, err);
     return {status, out.str(), err.str()};
 }
 
@@ -159,7 +167,8 @@ TEST(EphemerisCommand, RefusalsGiveOneLineAndNothingOnOutput) {
         EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << shown << ": " << outcome.err;
     }
     std::ostringstream out, err;
-    EXPECT_EQ(runEphemerisCommand({}, "not a date", out, err), 2);
+    StreamOutput output(out);
+    EXPECT_EQ(runEphemerisCommand(EphemerisRequest{}, "not a date", output, err), 2);
     EXPECT_EQ(out.str(), "");
 }
 
@@ -204,11 +213,24 @@ TEST(EphemerisCommand, ScrambledArgumentsEndInAnObjectOrARefusal) {
     }
 }
 
-TEST(EphemerisCommand, FarYearsStillPrintOneObject) {
-    for (const char* date : {"1e300-1-1", "-1e300-1-1", "100000-6-15", "-9999-1-1"}) {
-        Outcome outcome = run({"--date", date});
+// Beyond the years where the theory's numbers stay finite a moment is
+// refused, naming the first field that is not a number and those years; at
+// their edges every value is still printed.
+TEST(EphemerisCommand, MomentsWithoutFiniteNumbersAreRefused) {
+    for (const char* date : {"1e300-1-1", "-1e300-1-1", "100000-6-15", "35000-6-1", "-50000-6-1"}) {
+        for (const char* format : {"json", "text"}) {
+            Outcome outcome = run({"--date", date, "--format", format});
+            EXPECT_EQ(outcome.status, 2) << date;
+            EXPECT_EQ(outcome.out, "") << date;
+            EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+            EXPECT_NE(outcome.err.find("-49058 to 34690"), std::string::npos) << outcome.err;
+        }
+    }
+    EXPECT_NE(run({"--date", "100000-6-15"}).err.find("bodies[4].trueAnomaly"), std::string::npos);
+    for (const char* date : {"-9999-1-1", "34690-12-31", "-49058-1-1"}) {
+        Outcome outcome = run({"--date", date, "--hour", "24"});
         EXPECT_EQ(outcome.status, 0) << date << outcome.err;
-        EXPECT_TRUE(Json::parse(outcome.out).is_object()) << date;
+        EXPECT_EQ(outcome.out.find("null"), std::string::npos) << date;
     }
 }
 

@@ -82,7 +82,7 @@ TEST(CommandLineOptions, DefaultsAndWords) {
     EXPECT_EQ(o.stepsPerSecond, defaultStepsPerSecond);
     EXPECT_EQ(o.scale, defaultWindowScale);
     EXPECT_FALSE(o.fullscreen);
-    EXPECT_FALSE(o.ephemerisArguments);
+    EXPECT_FALSE(o.ephemeris);
     EXPECT_TRUE(o.keyScript.empty());
 }
 
@@ -121,15 +121,35 @@ TEST(CommandLineOptions, KeyFileIsReadAndChecked) {
 }
 
 TEST(CommandLineOptions, EphemerisTakesTheRestOfTheLine) {
-    const CommandLine result = parse({"--today", "01-02-2003", "ephemeris", "--date", "1987-4-10.5", "--help"});
+    const CommandLine result =
+        parse({"--today", "01-02-2003", "ephemeris", "--date", "1987-4-10.5", "--lon", "-.5", "--hour=-1"});
     ASSERT_TRUE(result.run) << result.error;
     EXPECT_EQ(result.run->start.systemDate, "01-02-2003");
-    EXPECT_EQ(result.run->ephemerisArguments, (Args{"--date", "1987-4-10.5", "--help"}));
+    ASSERT_TRUE(result.run->ephemeris);
+    EXPECT_EQ(result.run->ephemeris->date, "1987-4-10.5");
+    EXPECT_EQ(result.run->ephemeris->longitude, "-.5");  // a value may begin with a minus sign
+    EXPECT_EQ(result.run->ephemeris->hour, "-1");
+    EXPECT_FALSE(result.run->ephemeris->latitude);
     // Only as the first word: elsewhere it is part of the system's command line.
     const CommandLine later = parse({"INSTALL", "ephemeris"});
     ASSERT_TRUE(later.run);
-    EXPECT_FALSE(later.run->ephemerisArguments);
+    EXPECT_FALSE(later.run->ephemeris);
     EXPECT_EQ(later.run->start.commandLine, "INSTALL ephemeris");
+    // The program's own options stand before the command, not after it.
+    EXPECT_EQ(parse({"ephemeris", "--today", "01-02-2003"}).exitStatus, 2);
+}
+
+TEST(CommandLineOptions, EphemerisHelpListsItsOptions) {
+    for (const char* flag : {"--help", "-h"}) {
+        const CommandLine help = parse({"ephemeris", "--date", "1987-4-10", flag});
+        EXPECT_FALSE(help.run) << flag;
+        EXPECT_EQ(help.exitStatus, 0) << flag;
+        EXPECT_TRUE(help.error.empty()) << flag;
+        for (const char* option : {"--date", "--hour", "--lat", "--lon", "--format", "--from", "--to", "--step",
+                                   "--bodies", "--fields", "--jobs", "--shard", "--yes", "-90 to 90", "default: 50"})
+            EXPECT_NE(help.output.find(option), std::string::npos) << flag << " lacks " << option;
+        EXPECT_EQ(help.output.find("--keys-file"), std::string::npos) << "the program's options are not the command's";
+    }
 }
 
 TEST(CommandLineOptions, HelpListsEveryOptionAndVersionPrintsIt) {

@@ -74,6 +74,8 @@ struct FieldCase {
 const FieldCase fieldCases[] = {
     {"month 12, day 31, hour 24 accepted", {"", "12", "31", "24", "", ""}, "  1987 * 12 * 31 * 24:00  ",
      "Latitude:  50\xF8    Longitude:    0\xF8"},
+    {"day 32 asked again, kept by Return, then 5", {"", "", "32", "", "31.5", "5", "", "", ""},
+     "  1987 *  4 *  5 *  0:00  ", "Latitude:  50\xF8    Longitude:    0\xF8"},
     {"month 0 and day 0 asked again", {"", "0", "5", "0", "6", "", "", ""}, "  1987 *  5 *  6 *  0:00  ",
      "Latitude:  50\xF8    Longitude:    0\xF8"},
     {"month 13 kept by Return, so asked until valid", {"", "13", "", "", "2", "", "", "", ""},

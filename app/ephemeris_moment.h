@@ -1,0 +1,21 @@
+// One moment of the ephemeris command: the complete calculation run for an
+// observer, the local sidereal time and Jupiter's moons. A single moment and
+// every row of a table come from here, so that both give the same numbers.
+#pragma once
+
+#include "engine/calculation.h"
+#include "engine/jupiter_moons.h"
+#include "engine/observer_settings.h"
+
+namespace orr {
+
+struct EphemerisMoment {
+    ObserverSettings observer;
+    EngineState state;
+    double localSiderealTime = 0;  // hours, for the observer's hour and longitude
+    JupiterMoons jupiterMoons;
+};
+
+EphemerisMoment calculateMoment(const ObserverSettings& observer);
+
+}  // namespace orr

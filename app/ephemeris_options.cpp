@@ -1,0 +1,60 @@
+// The `ephemeris` subcommand's options on CLI11: every value is kept as
+// text, so that the command can check it against the observer's rules.
+#include "app/ephemeris_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <sstream>
+
+#include "engine/observer_settings.h"
+
+namespace orr {
+namespace {
+
+std::string shown(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::string rangeText(ValueRange range) { return shown(range.lowest) + " to " + shown(range.highest); }
+
+void textOption(CLI::App& command, const std::string& name, std::optional<std::string>& field,
+                const std::string& what, const std::string& typeName) {
+    command.add_option_function<std::string>(name, [&field](const std::string& value) { field = value; }, what)
+        ->type_name(typeName);
+}
+
+}  // namespace
+
+void declareEphemerisOptions(CLI::App& command, EphemerisRequest& request) {
+    command.set_help_flag("-h,--help", "print the ephemeris command's options and exit");
+    textOption(command, "--date", request.date,
+               "the date; the year may be negative, the day may carry a fraction (default: today)", "Y-M-D");
+    textOption(command, "--hour", request.hour, "the hour of local mean time, " + rangeText(observer_rules::hour) +
+                   " (default: " + shown(observer_rules::defaultHour) + ")", "H");
+    textOption(command, "--lat", request.latitude, "latitude in degrees, " + rangeText(observer_rules::latitude) +
+                   ", north positive (default: " + shown(observer_rules::defaultLatitude) + ")",
+               "DEG");
+    textOption(command, "--lon", request.longitude,
+               "longitude in degrees, " + shown(-observer_rules::longitude.highest) + " to " +
+                   shown(observer_rules::longitude.highest) + ", east positive, west negative (default: " +
+                   shown(observer_rules::defaultLongitude) + ")", "DEG");
+    textOption(command, "--format", request.format,
+               "json (default) or text for one moment; csv (default) or jsonl for a table", "FORMAT");
+    textOption(command, "--from", request.from, "a table: its first date, at --hour", "Y-M-D");
+    textOption(command, "--to", request.to, "a table: its last date (the last moment not after it)", "Y-M-D");
+    textOption(command, "--step", request.step, "a table: the step between moments, a number and d, h or m (10d, 6h, 30m)",
+               "STEP");
+    textOption(command, "--bodies", request.bodies,
+               "a table: the bodies, names as the pages show them, any letter case (default: all)", "LIST");
+    textOption(command, "--fields", request.fields, "a table: the JSON field names of a body (default: all)",
+               "LIST");
+    textOption(command, "--jobs", request.jobs, "a table: threads computing it (default: the machine's cores)",
+               "N");
+    textOption(command, "--shard", request.shard, "a table: only the K-th of N equal, contiguous slices of it",
+               "K/N");
+    command.add_flag("--yes", request.yes, "a table: make more than 100 million moments");
+}
+
+}  // namespace orr
