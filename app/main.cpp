@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     const std::filesystem::path program = executablePath(arguments.empty() ? "orramund" : arguments.front());
     const CommandLineContext context{localDateText(),
-                                     findDataDirectory(program, ORRAMUND_BUILD_DATA_DIR, ORRAMUND_INSTALL_DATA_DIR)};
+                                     findDataDirectory(program, ORRAMUND_BUILD_DATA_DIR, ORRAMUND_INSTALL_DATA_DIR),
+                                     userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))};
     const CommandLine commandLine = parseCommandLine(arguments, context);
     if (!commandLine.run) {
         std::cout << commandLine.output;

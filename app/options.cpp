@@ -27,6 +27,7 @@ constexpr std::string_view catalogueFile = "ORRAMUND.DAT";
 // The raw values as CLI11 fills them; checked and turned into AppOptions after.
 struct RawOptions {
     std::string dir = ".";
+    bool userData = false;
     std::string catalogue;
     std::string today;
     bool headless = false;
@@ -41,10 +42,14 @@ struct RawOptions {
 };
 
 void declareOptions(CLI::App& app, RawOptions& raw, const CommandLineContext& context) {
-    app.add_option("--dir", raw.dir,
-                   "the program's current directory, where ORRAMUND.CFG, ORRAMUND.DAT and "
-                   "QXSCREEN.PIC are read and written (default: the current directory)")
-        ->type_name("DIR");
+    auto* dir = app.add_option("--dir", raw.dir,
+                               "the program's current directory, where ORRAMUND.CFG, ORRAMUND.DAT and "
+                               "QXSCREEN.PIC are read and written (default: the current directory)")
+                    ->type_name("DIR");
+    app.add_flag("--user-data", raw.userData,
+                 "use the user's data folder as the program's directory ($XDG_DATA_HOME/orramund, else "
+                 "~/.local/share/orramund; made when missing), as the desktop entry does")
+        ->excludes(dir);
     app.add_option("--catalogue", raw.catalogue,
                    "the star catalogue to read (default: ORRAMUND.DAT in DIR, else the shipped one in " +
                        context.dataDirectory.string() + ")")
@@ -117,14 +122,33 @@ std::string joinWords(const std::vector<std::string>& words) {
     return line;
 }
 
+// Makes the user's data folder, private to the user, when it is missing; the
+// reason when that fails or something else stands under its name.
+std::string makeUserDataFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return {};
+    if (std::filesystem::create_directories(folder, ec) && !ec) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+        return {};
+    }
+    return ec ? ec.message() : "not a directory";
+}
+
 // Checks the raw values and builds the run's options.
 CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
                    std::optional<EphemerisRequest> ephemeris) {
     AppOptions options;
     options.start.directory = raw.dir;
     std::error_code ec;
-    if (raw.dir.empty() || !std::filesystem::is_directory(raw.dir, ec))
+    if (raw.userData) {
+        if (context.userDataDirectory.empty())
+            return refuse("--user-data: neither XDG_DATA_HOME nor HOME names an absolute folder");
+        options.start.directory = context.userDataDirectory;
+        if (std::string why = makeUserDataFolder(context.userDataDirectory); !why.empty())
+            return refuse("--user-data: cannot make " + context.userDataDirectory.string() + " (" + why + ")");
+    } else if (raw.dir.empty() || !std::filesystem::is_directory(raw.dir, ec)) {
         return refuse("--dir: no such directory: " + raw.dir);
+    }
     if (!raw.catalogue.empty()) {
         // A named catalogue that cannot be read would only end the run later.
         if (const FileFault fault = probeReadableFile(raw.catalogue); fault != FileFault::none)
@@ -224,6 +248,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& argv, const Command
     } catch (const WordsBeforeCommand&) {
         return parseOnce(argv, context, false);
     }
+}
+
+std::filesystem::path userDataFolder(const char* xdgDataHome, const char* home) {
+    // The XDG rule: a relative or empty XDG_DATA_HOME is ignored.
+    const auto absolute = [](const char* text) {
+        return text != nullptr && *text != '\0' && std::filesystem::path(text).is_absolute();
+    };
+    if (absolute(xdgDataHome)) return std::filesystem::path(xdgDataHome) / programName;
+    if (absolute(home)) return std::filesystem::path(home) / ".local" / "share" / programName;
+    return {};
 }
 
 std::filesystem::path findDataDirectory(const std::filesystem::path& executable,

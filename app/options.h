@@ -41,6 +41,7 @@ struct CommandLine {
 struct CommandLineContext {
     std::string today;                   // "mm-dd-yyyy", the default of --today
     std::filesystem::path dataDirectory;  // where the shipped catalogue was found
+    std::filesystem::path userDataDirectory;  // the folder of --user-data; empty when there is none
 };
 
 // Parses argv (argv[0] is the program name). Reads --keys-file and checks the
@@ -52,6 +53,10 @@ bool isDateText(const std::string& text);
 
 // Today's local date from the clock as "mm-dd-yyyy".
 std::string localDateText();
+
+// The user's data folder for the program: $XDG_DATA_HOME/orramund when that
+// is an absolute path, else $HOME/.local/share/orramund; empty without either.
+std::filesystem::path userDataFolder(const char* xdgDataHome, const char* home);
 
 // The shipped catalogue's folder: <executable dir>/../share/orramund when it
 // holds ORRAMUND.DAT, else the build tree's data folder when it does, else the

@@ -27,7 +27,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || {
 }
 
 for file in bin/orramund share/orramund/ORRAMUND.DAT share/man/man1/orramund.1 \
-            share/applications/orramund.desktop; do
+            share/applications/orramund.desktop share/icons/hicolor/scalable/apps/orramund.svg \
+            share/icons/hicolor/48x48/apps/orramund.png share/icons/hicolor/256x256/apps/orramund.png; do
     [ -s "$prefix/$file" ] || fail "$file is not installed under the prefix"
 done
 [ -x "$prefix/bin/orramund" ] || fail "bin/orramund is not executable"

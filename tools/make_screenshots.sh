@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's pictures: headless sessions of the program in display
 # mode 4, each screen saved with {SHOT} and copied to docs/screens/.
-# Usage: tools/make_screenshots.sh [BUILD_DIR]   (default: build)
+# Usage: tools/make_screenshots.sh [BUILD_DIR [OUT_DIR]]
+#   (default: build, docs/screens; the tests make them into a folder of their
+#   own and compare them with the README's)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
@@ -9,14 +11,14 @@ program="$build/app/orramund"
 [[ -x "$program" ]] || { echo "build the program first: tools/test.sh" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-out="$root/docs/screens"
+out=${2:-$root/docs/screens}
 mkdir -p "$out"
 
 # One session: a name for the folder and the key script; every {SHOT x} of the
 # script becomes docs/screens/x.png.
 session() {
   local dir="$work/$1"; mkdir -p "$dir"
-  "$program" --headless --dir "$dir" --today 04-10-1987 --keys "$2"
+  "$program" --headless --dir "$dir" --shot-dir "$dir" --today 04-10-1987 --keys "$2"
   cp "$dir"/*.png "$out"/
 }
 

@@ -261,3 +261,62 @@ TEST(ProgramCommandLine, HeadlessRunEndsWithTheScript) {
 
 }  // namespace
 }  // namespace orr
+
+namespace orr {
+namespace {
+
+TEST(UserDataFolder, FollowsTheXdgRule) {
+    const struct {
+        const char *xdg, *home, *want;
+    } cases[] = {
+        {"/x/data", "/home/u", "/x/data/orramund"},
+        {"relative/data", "/home/u", "/home/u/.local/share/orramund"},  // a relative XDG_DATA_HOME is ignored
+        {"", "/home/u", "/home/u/.local/share/orramund"},
+        {nullptr, "/home/u", "/home/u/.local/share/orramund"},
+        {nullptr, "relative", ""},
+        {nullptr, nullptr, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(userDataFolder(c.xdg, c.home), std::filesystem::path(c.want))
+            << (c.xdg ? c.xdg : "(unset)") << " / " << (c.home ? c.home : "(unset)");
+}
+
+TEST(UserDataFolder, IsTheProgramsDirectoryMadePrivateOnFirstUse) {
+    test::TempDirectory dir;
+    const std::filesystem::path folder = dir.path() / "share" / "orramund";
+    CommandLineContext withFolder = context;
+    withFolder.userDataDirectory = folder;
+    const CommandLine result = parseCommandLine({"orramund", "--user-data", "--headless"}, withFolder);
+    ASSERT_TRUE(result.run) << result.error;
+    EXPECT_EQ(result.run->start.directory, folder);
+    EXPECT_EQ(result.run->shotDirectory, folder);
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(parseCommandLine({"orramund", "--user-data"}, withFolder).run) << "an existing folder is used";
+
+    EXPECT_EQ(parseCommandLine({"orramund", "--user-data", "--dir", "."}, withFolder).exitStatus, 2);
+    EXPECT_EQ(parseCommandLine({"orramund", "--user-data"}, context).exitStatus, 2) << "no folder known";
+    std::ofstream(dir.path() / "file") << "x";
+    withFolder.userDataDirectory = dir.path() / "file" / "orramund";
+    const CommandLine blocked = parseCommandLine({"orramund", "--user-data"}, withFolder);
+    EXPECT_EQ(blocked.exitStatus, 2);
+    EXPECT_NE(blocked.error.find("--user-data"), std::string::npos) << blocked.error;
+}
+
+TEST(UserDataFolder, TheDesktopEntryKeepsTheProgramsFilesThere) {
+    test::TempDirectory home, cwd;
+    const std::string env = "cd '" + cwd.path().string() + "' && env -u XDG_DATA_HOME HOME='" +
+                            home.path().string() + "'";
+    const ProgramRun run = runProgram("--user-data --headless --today 04-10-1987 --keys '4{ENTER}{F5}{F1}k'", env);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::filesystem::path folder = home.path() / ".local" / "share" / "orramund";
+    EXPECT_TRUE(std::filesystem::exists(folder / "ORRAMUND.CFG"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "QXSCREEN.PIC"));
+    EXPECT_TRUE(std::filesystem::is_empty(cwd.path())) << "nothing loose in the current folder";
+    std::ifstream entry(std::string(ORRAMUND_SOURCE_DIR) + "/data/orramund.desktop");
+    const std::string text{std::istreambuf_iterator<char>(entry), {}};
+    EXPECT_NE(text.find("\nExec=orramund --user-data\n"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace orr
