@@ -2,7 +2,7 @@
 """Draws the program's icon: the Sun with one planet on its orbit and a few
 stars, in the colours of the emulated EGA display, on a dark blue tile.
 
-Writes data/icons/orramund.svg and data/icons/orramund-N.png for the sizes
+Writes data/icons/orramund.svg and data/icons/icon-N.png for the sizes
 the desktop's hicolor theme uses, from one description of the shapes, so the
 picture and the vector file always agree. Run from the repository root; it
 needs only Python's standard library."""
@@ -101,7 +101,7 @@ def main():
     with open("data/icons/orramund.svg", "w") as out:
         out.write(svg())
     for size in SIZES:
-        with open(f"data/icons/orramund-{size}.png", "wb") as out:
+        with open(f"data/icons/icon-{size}.png", "wb") as out:
             out.write(png(size, render(size)))
 
 
