@@ -60,8 +60,8 @@ struct SkyBench {
 void BM_PlotStarField(benchmark::State& state) {
     SkyBench b;
     loadCatalogue(b.ctx);
-    b.view.field = {6, 0, 30};
-    b.view.zoom = 1;
+    b.view.starMap.field = {6, 0, 30};
+    b.view.starMap.zoom = 1;
     for (auto _ : state) plotStarField(b.ctx);
 }
 BENCHMARK(BM_PlotStarField)->Unit(benchmark::kMicrosecond);
@@ -69,9 +69,9 @@ BENCHMARK(BM_PlotStarField)->Unit(benchmark::kMicrosecond);
 void BM_ReadCatalogue(benchmark::State& state) {
     SkyBench b;
     for (auto _ : state) {
-        b.view.catalogueLoaded = false;
+        b.view.starMap.catalogueLoaded = false;
         loadCatalogue(b.ctx);
-        benchmark::DoNotOptimize(b.view.catalogue.magnitude[catalogueStars]);
+        benchmark::DoNotOptimize(b.view.starMap.catalogue.magnitude[catalogueStars]);
     }
 }
 BENCHMARK(BM_ReadCatalogue)->Unit(benchmark::kMicrosecond);

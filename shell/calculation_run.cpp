@@ -37,8 +37,6 @@ void runMainCalculation(Session& session) {
 void finishEntry(Session& session) {
     const ObserverSettings& o = session.observer;
     session.engine.time = TimeBase(julianDayFromDate(o.year, o.month, o.day, o.hour));
-    session.view.stepState = StepState{};
-    session.view.jupiterMode = false;
     drawPlaceLine(session.pc, o);
     runMainCalculation(session);
     session.view.bodiesStale = false;

@@ -109,7 +109,7 @@ inline constexpr std::array<KeyLoopRow, 8> keyLoops = {{
       Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starBackground,
       Screen::skyWindowEntered, Screen::quit}},
     // Star map.
-    {Screen::starMapKeys, HelpPage::stars, restoreSkyScreen, Screen::starMapKeys,
+    {Screen::starMapKeys, HelpPage::stars, restoreStarMapScreen, Screen::starMapKeys,
      {Screen::starMapHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::heliocentricPage,
       Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
       Screen::starMapEntered, Screen::quit}},

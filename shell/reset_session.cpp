@@ -33,7 +33,7 @@ Screen resetSession(Session& session) {
     pc.selectTextMode();
     applyDisplayMode(session.display);
     pc.clearScreen();
-    session.view.catalogueLoaded = false;
+    session.view.starMap.catalogueLoaded = false;
     session.observer.latitude = observer_rules::defaultLatitude;
     session.observer.longitude = observer_rules::defaultLongitude;
     setDefaultDate(session.observer, session.options.systemDate);

@@ -28,8 +28,10 @@ void saveGraphicsScreen(Machine& pc) {
     pc.showKeyLine(false);
 }
 
-void restoreSolarScreen(ViewContext& ctx) { restoreScreen(ctx, ctx.view.viewRadius); }
+void restoreSolarScreen(ViewContext& ctx) { restoreScreen(ctx, ctx.view.orbit.radius); }
 
-void restoreSkyScreen(ViewContext& ctx) { restoreScreen(ctx, ctx.view.zoom); }
+void restoreSkyScreen(ViewContext& ctx) { restoreScreen(ctx, ctx.view.sky.zoom); }
+
+void restoreStarMapScreen(ViewContext& ctx) { restoreScreen(ctx, ctx.view.starMap.zoom); }
 
 }  // namespace orr

@@ -6,7 +6,8 @@
 
 namespace orr {
 
-void drawBody(ViewContext& ctx, int body, double x, double y, double r, const BodyPicture& picture) {
+void drawBody(ViewContext& ctx, int body, double x, double y, double r, const BodyPicture& picture,
+              const JupiterMoons& moons) {
     Machine& pc = ctx.pc;
     pc.drawCircle(x, y, r);
     if (body == body::sun) {
@@ -15,10 +16,10 @@ void drawBody(ViewContext& ctx, int body, double x, double y, double r, const Bo
         if (picture.moonPhase) {
             drawMoonPhase(pc, ctx.display,
                           {x, y, picture.moonPhaseRadius, ctx.engine.bodies.moon.illuminatedFraction,
-                           ctx.observer.latitude, ctx.view.zoom});
+                           ctx.observer.latitude, picture.zoom});
         }
     } else if (body == body::jupiter) {
-        drawJupiterMoonDots(pc, ctx.view.jupiterMoons, x, y, picture.moonOffsetUnits);
+        drawJupiterMoonDots(pc, moons, x, y, picture.moonOffsetUnits);
     }
 }
 

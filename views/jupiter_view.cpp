@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 7> moonLegend = {
     "Moons: Io       ", "       Europa        ", "       Ganymede      ", "       Callisto",
     blankRow, blankRow, blankRow};  // the last blank row takes away "* CALCULATING *"
 
-void drawJupiterAndMoons(Machine& pc, const JupiterMoons& moons, bool filled) {
+void drawFigures(Machine& pc, const JupiterMoons& moons, bool filled) {
     pc.drawCircle(0, 0, jupiterRadius);
     pc.floodFill(0, 0);
     pc.drawCircle(0, bottomEdge, jupiterRadius);
@@ -45,7 +45,7 @@ void drawJupiterAndMoons(Machine& pc, const JupiterMoons& moons, bool filled) {
 
 void writeJupiterTexts(ViewContext& ctx) {
     Machine& pc = ctx.pc;
-    pc.printAt(1, 1, "MOONS 0F JUPITER     radius =" + formatTemplate("##.#", {2 * ctx.view.viewRadius}) +
+    pc.printAt(1, 1, "MOONS 0F JUPITER     radius =" + formatTemplate("##.#", {2 * ctx.view.orbit.radius}) +
                          " mil km             DATE:   ");
     writeDateLine(pc, ctx.observer);
     pc.print(" ");
@@ -62,17 +62,19 @@ void drawAxes(Machine& pc, std::uint16_t horizontalStyle) {
 
 }  // namespace
 
-void computeAndDrawJupiterMoons(ViewContext& ctx) {
-    ctx.view.jupiterMoons = computeJupiterMoons(ctx.engine.time.julianDay());
-    if (ctx.view.jupiterMoons.error)
-        ctx.pc.errors().raise(*ctx.view.jupiterMoons.error, "Galilean moons");
-    if (ctx.view.computeOnly) return;
-    drawJupiterAndMoons(ctx.pc, ctx.view.jupiterMoons, ctx.view.interval.stepTotalDays == 0);
+JupiterMoons galileanMoonsNow(ViewContext& ctx) {
+    JupiterMoons moons = computeJupiterMoons(ctx.engine.time.julianDay());
+    if (moons.error) ctx.pc.errors().raise(*moons.error, "Galilean moons");
+    return moons;
+}
+
+void drawJupiterAndMoons(ViewContext& ctx, const JupiterMoons& moons) {
+    drawFigures(ctx.pc, moons, ctx.view.interval.stepTotalDays == 0);
 }
 
 void jupiterFullDraw(ViewContext& ctx) {
     Machine& pc = ctx.pc;
-    ctx.view.viewRadius = 1;
+    ctx.view.orbit.radius = 1;
     openOrbitScreen(ctx);
     writeJupiterTexts(ctx);
     setWorldWindow100(pc, 1);
@@ -82,7 +84,7 @@ void jupiterFullDraw(ViewContext& ctx) {
     pc.drawCircle(0, 0, centreFigureRadius);
     pc.floodFill(-1, 0);
     printRows(pc, 17, 1, legendColumn, moonLegend);
-    computeAndDrawJupiterMoons(ctx);
+    drawJupiterAndMoons(ctx, galileanMoonsNow(ctx));
 }
 
 void jupiterStepDraw(ViewContext& ctx) {
@@ -92,7 +94,7 @@ void jupiterStepDraw(ViewContext& ctx) {
     setWorldWindow100(pc, 1);
     drawAxes(pc, 0xFFFF);
     pc.drawCircle(0, 0, centreFigureRadius);
-    computeAndDrawJupiterMoons(ctx);
+    drawJupiterAndMoons(ctx, galileanMoonsNow(ctx));
 }
 
 }  // namespace orr

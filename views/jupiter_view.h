@@ -3,14 +3,19 @@
 // bottom edge.
 #pragma once
 
+#include "engine/jupiter_moons.h"
 #include "views/view_context.h"
 
 namespace orr {
 
-// Computes the moons for julianDay into ViewState::jupiterMoons (an error of
-// the computation goes to the error channel) and, unless computeOnly is set,
-// draws Jupiter, the moons and their mean orbits in the current window.
-void computeAndDrawJupiterMoons(ViewContext& ctx);
+// The Galilean moons at the moment's julianDay, for this view and for the
+// moons beside Jupiter in the sky pictures; an error of the computation goes
+// to the error channel.
+JupiterMoons galileanMoonsNow(ViewContext& ctx);
+
+// Jupiter, the moons (filled while no step interval is set) and their mean
+// orbits in the current window.
+void drawJupiterAndMoons(ViewContext& ctx, const JupiterMoons& moons);
 
 // The whole view: radius 1, frame, texts, axes, legends, moons. No beep.
 void jupiterFullDraw(ViewContext& ctx);

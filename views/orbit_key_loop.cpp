@@ -24,39 +24,39 @@ void solarRedraw(ViewContext& ctx) {
 
 // The full draw of whichever view is on screen (the Jupiter view's is silent).
 void fullRedraw(ViewContext& ctx) {
-    if (ctx.view.jupiterMode)
+    if (ctx.view.orbit.picture == OrbitPicture::jupiterMoons)
         jupiterFullDraw(ctx);
     else
         solarRedraw(ctx);
 }
 
 void zoomIn(ViewContext& ctx) {
-    double radius = ctx.view.viewRadius / zoomFactor;
+    double radius = ctx.view.orbit.radius / zoomFactor;
     if (radius >= smallestRadius) {
-        ctx.view.viewRadius = radius;
+        ctx.view.orbit.radius = radius;
         fullRedraw(ctx);
     } else {
-        ctx.view.viewRadius = smallestRadius;
+        ctx.view.orbit.radius = smallestRadius;
     }
 }
 
 void zoomOut(ViewContext& ctx) {
     // No upper limit in use, but every world length drawn (up to 150·R for
     // the comet's cut-off) must stay a finite number.
-    double radius = ctx.view.viewRadius * zoomFactor;
-    if (std::isfinite(radius * largestWorldFactor)) ctx.view.viewRadius = radius;
+    double radius = ctx.view.orbit.radius * zoomFactor;
+    if (std::isfinite(radius * largestWorldFactor)) ctx.view.orbit.radius = radius;
     fullRedraw(ctx);
 }
 
 void toggleHalley(ViewContext& ctx) {
-    if (ctx.view.jupiterMode) return;
-    ctx.view.showHalley = ctx.view.showHalley == 0 ? 1 : 0;
+    if (ctx.view.orbit.picture == OrbitPicture::jupiterMoons) return;
+    ctx.view.orbit.showHalley = !ctx.view.orbit.showHalley;
     solarRedraw(ctx);
 }
 
 template <StepCommand command>
 void step(ViewContext& ctx) {
-    if (ctx.view.jupiterMode)
+    if (ctx.view.orbit.picture == OrbitPicture::jupiterMoons)
         runStepCommand(ctx, StepView::jupiter, command, [&ctx] { jupiterStepDraw(ctx); });
     else
         runStepCommand(ctx, StepView::solar, command, [&ctx] { planetPlot(ctx); });
@@ -77,15 +77,15 @@ constexpr KeyAction<ViewContext> orbitKeys[] = {
 
 void enterSolarView(ViewContext& ctx) {
     ctx.pc.selectTextMode();
-    ctx.view.viewRadius = smallestRadius;
-    ctx.view.jupiterMode = false;
+    ctx.view.orbit.radius = smallestRadius;
+    ctx.view.orbit.picture = OrbitPicture::solarSystem;
     ctx.view.interval = StepInterval{};
     solarRedraw(ctx);
 }
 
 void enterJupiterView(ViewContext& ctx) {
-    ctx.view.jupiterMode = true;
-    ctx.view.viewRadius = 1;
+    ctx.view.orbit.picture = OrbitPicture::jupiterMoons;
+    ctx.view.orbit.radius = 1;
     jupiterFullDraw(ctx);
 }
 

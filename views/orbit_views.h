@@ -1,16 +1,16 @@
 // The solar-system view and the Jupiter view: one screen with two pictures,
-// one key loop and one table; ViewState::jupiterMode tells which is shown.
+// one key loop and one table; OrbitViewState::picture tells which is shown.
 #pragma once
 
 #include "views/view_context.h"
 
 namespace orr {
 
-// F5 (and F4 from geocentric page 2): text screen, radius 2, Jupiter mode
-// off, interval reset, full draw, planet plot, beep.
+// F5 (and F4 from geocentric page 2): text screen, radius 2, the solar
+// system's picture, interval reset, full draw, planet plot, beep.
 void enterSolarView(ViewContext& ctx);
 
-// F7: Jupiter mode on, radius 1, interval kept, full draw; no beep.
+// F7: the Jupiter picture, radius 1, interval kept, full draw; no beep.
 void enterJupiterView(ViewContext& ctx);
 
 // F9 in either view: the current view drawn again for the current moment.

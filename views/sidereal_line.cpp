@@ -42,7 +42,7 @@ void writeRaLabels(Machine& pc, const std::string& labels) {
 
 }  // namespace
 
-void showSiderealLine(ViewContext& ctx) {
+void showSiderealLine(ViewContext& ctx, HourEntry entry) {
     Machine& pc = ctx.pc;
     ObserverSettings& observer = ctx.observer;
     pc.printAt(lineRow, hourColumn, std::string(44, ' '));
@@ -50,15 +50,14 @@ void showSiderealLine(ViewContext& ctx) {
                "DATE: " + formatTemplate("#### ## ##", {observer.year, observer.month, observer.day}) +
                    "   HOUR (0 TO 24): " + formatTemplate("##", {observer.hour}));
     double hour = observer.hour;
-    if (ctx.view.askHour) {
+    if (entry == HourEntry::asked) {
         pc.printAt(lineRow, hourColumn, "  ");
         pc.locate(lineRow, hourColumn);
         hour = enterNumber(pc);
         pc.printAt(lineRow, hourColumn, formatTemplate("##", {hour}));
-        ctx.view.askHour = false;
     }
     const double lst = localSiderealTimeAt(observer, hour);
-    ctx.view.localSiderealTime = lst;
+    ctx.view.starMap.localSiderealTime = lst;
     lowerIntoRange(hour, hoursPerDay, hoursPerDay);
     raiseIntoRange(hour, 0, hoursPerDay);
     observer.hour = hour;
@@ -69,14 +68,13 @@ void showSiderealLine(ViewContext& ctx) {
 
 SkyCentre siderealFieldCentre(ViewContext& ctx) {
     ctx.pc.clearViewRect();
-    ctx.view.zoom = 1;
-    const double wholeHours = std::trunc(ctx.view.localSiderealTime);
+    ctx.view.starMap.zoom = 1;
+    const double wholeHours = std::trunc(ctx.view.starMap.localSiderealTime);
     return {wholeHours, meridianDeclination(wholeHours)};
 }
 
-void writeSkyLabels(ViewContext& ctx) {
+void writeSkyLabels(ViewContext& ctx, SkyFrame& sky) {
     Machine& pc = ctx.pc;
-    SkyWindow& sky = ctx.view.sky;
     const ObserverSettings& observer = ctx.observer;
     writeRaLabels(pc, formatTemplate(raLabelTemplate, {sky.leftRa, sky.centreRa, sky.rightRa}));
     const HorizontalPlace place = horizontalCoordinates(sky.centreRa, sky.centreDec,

@@ -5,8 +5,8 @@
 
 namespace orr {
 
-// F6 from any screen, and F4, F6, F9 in the sky window: zoom 1, Jupiter mode
-// off, interval and step reset, setUpSkyWindow, drawSkyWindow.
+// F6 from any screen, and F4, F6, F9 in the sky window: zoom 1, interval
+// reset, setUpSkyWindow, drawSkyWindow.
 void enterSkyWindow(ViewContext& ctx);
 
 // The sky window's key loop; returns the function key (1-10) that ends it.

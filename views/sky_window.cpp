@@ -46,7 +46,7 @@ void writeLegend(ViewContext& ctx) {
     writeDateLine(pc, ctx.observer);
     writeLegendLines(pc, legendColumn, legend);
     writeStepInterval(ctx);
-    const int body = selectedWindowBody(ctx.view.sky);
+    const int body = ctx.view.sky.selectedBody;
     pc.printAt(bodyNumberRow, bodyNumberColumn, formatTemplate("##", {static_cast<double>(body)}));
     if (body == body::moonInSky) pc.printAt(bodyNumberRow, bodyNumberColumn + 1, "M");
     writePhase(ctx);
@@ -60,24 +60,17 @@ void drawEdgeMarks(Machine& pc, double z) {
 }
 
 void writeTitle(ViewContext& ctx) {
-    const SkyBodyPlace place = skyBodyPlace(ctx.engine.bodies, selectedWindowBody(ctx.view.sky));
+    const SkyBodyPlace place = skyBodyPlace(ctx.engine.bodies, ctx.view.sky.selectedBody);
     printChanged(ctx.pc, 1, 1, "GEOCENTRIC VIEW OF " + std::string(place.name) + " IN " +
                              std::string(place.constellation) + "         ");
-}
-
-void computeMoonOffsets(ViewContext& ctx) {
-    ctx.view.computeOnly = true;
-    computeAndDrawJupiterMoons(ctx);
-    ctx.view.computeOnly = false;
 }
 
 // One drawing pass. Returns false, having stopped, when the selected body has
 // left the window and the window may be set up afresh.
 bool drawPass(ViewContext& ctx, bool mayRecentre) {
     Machine& pc = ctx.pc;
-    ViewState& view = ctx.view;
-    SkyWindow& sky = view.sky;
-    const double z = view.zoom;
+    SkyWindowState& sky = ctx.view.sky;
+    const double z = sky.zoom;
     setWorldWindow100(pc, z);
     drawEdgeMarks(pc, z);
     sky.leftRa = sky.centreRa + z;
@@ -86,12 +79,12 @@ bool drawPass(ViewContext& ctx, bool mayRecentre) {
     sky.bottomDec = sky.centreDec - 15 * z;
     poleFold(sky);
     writeTitle(ctx);
-    writeSkyLabels(ctx);
-    view.phaseScale = 1;
-    const int selected = selectedWindowBody(sky);
+    writeSkyLabels(ctx, sky);
+    const int selected = sky.selectedBody;
+    JupiterMoons moons;
     for (int i = 0; i < skyWindowBodies; ++i) {
-        sky.symbolRadius = skySymbolRadius(i, z);
-        if (i == body::jupiter) computeMoonOffsets(ctx);
+        const double symbolRadius = skySymbolRadius(i, z);
+        if (i == body::jupiter) moons = galileanMoonsNow(ctx);
         if (i == body::moonInSky) writePhase(ctx);
         const SkyBodyPlace place = skyBodyPlace(ctx.engine.bodies, i);
         const auto at = static_cast<std::size_t>(i);
@@ -99,9 +92,8 @@ bool drawPass(ViewContext& ctx, bool mayRecentre) {
         sky.windowY[at] = windowYOf(sky, place.decDegrees);
         const bool outside = std::fabs(sky.windowX[at]) > 100 * z || std::fabs(sky.windowY[at]) > 100 * z;
         if (i == selected && outside && mayRecentre) return false;
-        const double r = sky.symbolRadius * z;
-        drawBody(ctx, i, sky.windowX[at], sky.windowY[at], r,
-                 {true, view.phaseScale * sky.symbolRadius * z, unitsPerHour});
+        const double r = symbolRadius * z;
+        drawBody(ctx, i, sky.windowX[at], sky.windowY[at], r, {true, symbolRadius * z, unitsPerHour, z}, moons);
     }
     return true;
 }
@@ -123,23 +115,22 @@ double skySymbolRadius(int windowBody, double zoom) {
     return r >= 1 ? r : 1;  // NaN too gives 1
 }
 
-int selectedWindowBody(const SkyWindow& sky) {
-    const double n = sky.selectedBody;
+int windowBodyNumber(double n) {
     if (!(n >= 0 && n <= skyWindowBodies - 1) || n != std::floor(n)) return 0;
     return static_cast<int>(n);
 }
 
 void setUpSkyWindow(ViewContext& ctx) {
     Machine& pc = ctx.pc;
-    SkyWindow& sky = ctx.view.sky;
+    SkyWindowState& sky = ctx.view.sky;
     pc.clearScreen();
     pc.selectGraphicsMode(ctx.display.graphicsModeCode);
     pc.showKeyLine(true);
     if (!(sky.selectedBody >= 0 && sky.selectedBody <= skyWindowBodies - 1)) sky.selectedBody = 0;
     openViewRect(pc, ctx.display);
     writeLegend(ctx);
-    const SkyBodyPlace place = skyBodyPlace(ctx.engine.bodies, selectedWindowBody(sky));
-    const SkyCentre centre = centreOnBody(ctx.view.zoom, place.raHours, place.decDegrees);
+    const SkyBodyPlace place = skyBodyPlace(ctx.engine.bodies, sky.selectedBody);
+    const SkyCentre centre = centreOnBody(sky.zoom, place.raHours, place.decDegrees);
     sky.centreRa = centre.raHours;
     sky.centreDec = centre.decDegrees;
 }

@@ -9,7 +9,6 @@
 
 namespace orr {
 
-inline constexpr int skyWindowBodies = 11;  // window bodies 0 (Sun) to 10 (Halley's comet)
 
 // What the sky window shows of a window body: name, constellation and place.
 struct SkyBodyPlace {
@@ -26,8 +25,8 @@ SkyBodyPlace skyBodyPlace(const BodyTable& bodies, int windowBody);
 // 1.65 / zoom (their apparent size) but never below 1.
 double skySymbolRadius(int windowBody, double zoom);
 
-// The selected body as a window body number: 0 when it is not one of 0 to 10.
-int selectedWindowBody(const SkyWindow& sky);
+// A number typed for the window body: itself when it is one of 0 to 10, else 0.
+int windowBodyNumber(double n);
 
 // Text screen cleared, graphics screen, key line, view rectangle, date line,
 // legend, and the centre on the selected body.

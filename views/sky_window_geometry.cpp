@@ -21,7 +21,7 @@ void turnByWholeCircles(double& dec) {
         dec = std::remainder(dec, fullTurnDegrees);
 }
 
-void foldCentre(SkyWindow& sky, double pole) {
+void foldCentre(SkyFrame& sky, double pole) {
     sky.centreDec = 2 * pole - sky.centreDec;
     sky.centreRa += 12;
     sky.leftRa = sky.rightRa + 12;
@@ -30,7 +30,7 @@ void foldCentre(SkyWindow& sky, double pole) {
 
 }  // namespace
 
-void poleFold(SkyWindow& sky) {
+void poleFold(SkyFrame& sky) {
     turnByWholeCircles(sky.topDec);
     turnByWholeCircles(sky.centreDec);
     turnByWholeCircles(sky.bottomDec);

@@ -11,7 +11,7 @@ namespace orr {
 // centre turns it 12 hours and swaps the right ascension edges) and brings
 // leftRa, centreRa and rightRa into 0 <= value < 24 hours. Ends for every
 // double; NaN stays NaN.
-void poleFold(SkyWindow& sky);
+void poleFold(SkyFrame& sky);
 
 // Hours brought into 0 <= value < 24 by whole days; NaN and infinities stay.
 double wrapHours(double hours);
@@ -32,8 +32,8 @@ SkyCentre centreOnBody(double zoom, double raHours, double decDegrees);
 // World position of (α hours, δ degrees) in a window centred on the sky
 // window's centre: one hour and 15 degrees are both 100 units, east to the
 // left, no wrap at 0 h.
-inline double windowXOf(const SkyWindow& sky, double raHours) { return -100 * (raHours - sky.centreRa); }
-inline double windowYOf(const SkyWindow& sky, double decDegrees) {
+inline double windowXOf(const SkyFrame& sky, double raHours) { return -100 * (raHours - sky.centreRa); }
+inline double windowYOf(const SkyFrame& sky, double decDegrees) {
     return 100 * (decDegrees - sky.centreDec) / 15;
 }
 

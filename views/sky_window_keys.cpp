@@ -36,24 +36,25 @@ void choosePlanet(ViewContext& ctx) {
     pc.printAt(row, column, "  ");
     pc.locate(row, column);
     // A number that is not whole is taken as the nearest whole one.
-    ctx.view.sky.selectedBody = nearestEven(enterNumber(pc));
-    pc.printAt(row, column, formatTemplate("##", {ctx.view.sky.selectedBody}));
+    const double typed = nearestEven(enterNumber(pc));
+    pc.printAt(row, column, formatTemplate("##", {typed}));
+    ctx.view.sky.selectedBody = windowBodyNumber(typed);
     newWindow(ctx);
 }
 
 void zoomIn(ViewContext& ctx) {
-    ViewState& view = ctx.view;
-    view.zoom /= 2;
-    if (!(view.zoom > zoomInFloor)) view.zoom = smallestZoom;
+    SkyWindowState& sky = ctx.view.sky;
+    sky.zoom /= 2;
+    if (!(sky.zoom > zoomInFloor)) sky.zoom = smallestZoom;
     redrawCleared(ctx);
 }
 
 void zoomOut(ViewContext& ctx) {
     // Doubled without a set limit, but it stops before the world window of
     // ±100·zoom (and the labels worked from it) would overflow.
-    ViewState& view = ctx.view;
-    const double doubled = view.zoom * 2;
-    if (std::isfinite(doubled * largestWorldFactor)) view.zoom = doubled;
+    SkyWindowState& sky = ctx.view.sky;
+    const double doubled = sky.zoom * 2;
+    if (std::isfinite(doubled * largestWorldFactor)) sky.zoom = doubled;
     redrawCleared(ctx);
 }
 
@@ -73,13 +74,13 @@ constexpr double moveDegrees = 5, moveHours = 0.5;
 
 template <int sign>
 void moveNorth(ViewContext& ctx) {
-    ctx.view.sky.centreDec += sign * moveDegrees * ctx.view.zoom;
+    ctx.view.sky.centreDec += sign * moveDegrees * ctx.view.sky.zoom;
     redrawCleared(ctx);
 }
 
 template <int sign>
 void moveEast(ViewContext& ctx) {
-    ctx.view.sky.centreRa += sign * moveHours * ctx.view.zoom;
+    ctx.view.sky.centreRa += sign * moveHours * ctx.view.sky.zoom;
     redrawCleared(ctx);
 }
 
@@ -104,12 +105,9 @@ constexpr KeyAction<ViewContext> skyKeys[] = {
 }  // namespace
 
 void enterSkyWindow(ViewContext& ctx) {
-    ViewState& view = ctx.view;
     ctx.pc.selectTextMode();
-    view.zoom = 1;
-    view.jupiterMode = false;
-    view.interval = {};
-    view.stepState.inProgress = StepInProgress::none;
+    ctx.view.sky.zoom = 1;
+    ctx.view.interval = {};
     newWindow(ctx);
 }
 

@@ -95,7 +95,7 @@ std::vector<PlanePoint> cometOrbitDots(const BodyRow& comet, double radius) {
 void solarFullDraw(ViewContext& ctx) {
     Machine& pc = ctx.pc;
     ViewState& view = ctx.view;
-    const double radius = view.viewRadius;
+    const double radius = view.orbit.radius;
     openOrbitScreen(ctx);
     writeSolarTexts(ctx, radius);
     setWorldWindow100(pc, radius);
@@ -108,12 +108,12 @@ void solarFullDraw(ViewContext& ctx) {
     for (int n = body::firstRow; n <= body::lastRow; ++n) {
         const BodyRow& row = ctx.engine.bodies.rows[static_cast<std::size_t>(n)];
         if (isComet(row)) {
-            if (view.showHalley == 1)
+            if (view.orbit.showHalley)
                 for (PlanePoint p : cometOrbitDots(row, radius)) pc.drawPoint(p.x, p.y);
         } else if (row.semiMajorAxis <= 2 * radius) {
             PlanePoint c = orbitCentre(row);
-            view.orbitCentreX[static_cast<std::size_t>(n)] = c.x;
-            view.orbitCentreY[static_cast<std::size_t>(n)] = c.y;
+            view.orbit.orbitCentreX[static_cast<std::size_t>(n)] = c.x;
+            view.orbit.orbitCentreY[static_cast<std::size_t>(n)] = c.y;
         }
     }
 }
@@ -121,20 +121,20 @@ void solarFullDraw(ViewContext& ctx) {
 void planetPlot(ViewContext& ctx) {
     Machine& pc = ctx.pc;
     const ViewState& view = ctx.view;
-    const double radius = view.viewRadius;
+    const double radius = view.orbit.radius;
     const bool filled = view.interval.stepTotalDays == 0;
     for (int n = body::firstRow; n <= body::lastRow; ++n) {
         const auto i = static_cast<std::size_t>(n);
         const BodyRow& row = ctx.engine.bodies.rows[i];
-        if (n == body::halley ? view.showHalley == 0 : row.semiMajorAxis > 2 * radius) continue;
+        if (n == body::halley ? !view.orbit.showHalley : row.semiMajorAxis > 2 * radius) continue;
         if (std::optional<PlanePoint> p = orbitPosition(row)) {
             pc.drawCircle(p->x, p->y, 2 * radius);
             if (filled) pc.floodFill(p->x, p->y);
         }
         if (row.eccentricity < cometEccentricity)
-            pc.drawCircle(view.orbitCentreX[i], view.orbitCentreY[i], worldPerAu * row.semiMajorAxis);
+            pc.drawCircle(view.orbit.orbitCentreX[i], view.orbit.orbitCentreY[i], worldPerAu * row.semiMajorAxis);
     }
-    pc.printAt(noticeRow, legendColumn, view.showHalley == 0 ? "Show  Halley: H" : "Erase Halley: H");
+    pc.printAt(noticeRow, legendColumn, !view.orbit.showHalley ? "Show  Halley: H" : "Erase Halley: H");
 }
 
 }  // namespace orr

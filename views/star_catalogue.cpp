@@ -91,8 +91,8 @@ void loadCatalogue(ViewContext& ctx) {
     }
     // A damaged catalogue ends the program at once: a star map without its
     // stars would look like an empty sky.
-    switch (parseCatalogue(read.bytes, ctx.view.catalogue)) {
-        case CatalogueFault::none: ctx.view.catalogueLoaded = true; return;
+    switch (parseCatalogue(read.bytes, ctx.view.starMap.catalogue)) {
+        case CatalogueFault::none: ctx.view.starMap.catalogueLoaded = true; return;
         case CatalogueFault::endsEarly:
             errors.raiseFatal(errnum::inputPastEnd, named + "ends before its 1572nd star");
         case CatalogueFault::notANumber:

@@ -37,19 +37,18 @@ constexpr std::array<LegendLine, 9> legend = {{
 }};
 
 void setUpField(ViewContext& ctx, SkyCentre centre) {
-    ViewState& view = ctx.view;
-    view.zoom = 1;
+    StarMapState& map = ctx.view.starMap;
+    map.zoom = 1;
     setWorldWindow100(ctx.pc, 1);
-    view.field.fieldRa = centre.raHours;
-    view.field.fieldDec = centre.decDegrees;
-    view.field.fieldWidth = baseWidth;
+    map.field.fieldRa = centre.raHours;
+    map.field.fieldDec = centre.decDegrees;
+    map.field.fieldWidth = baseWidth;
     writeLegendLines(ctx.pc, legendColumn, legend);
     plotStarField(ctx);
 }
 
 void fieldFromSiderealTime(ViewContext& ctx) {
-    ctx.view.askHour = true;
-    showSiderealLine(ctx);
+    showSiderealLine(ctx, HourEntry::asked);
     setUpField(ctx, siderealFieldCentre(ctx));
 }
 
@@ -68,7 +67,7 @@ double askFieldValue(Machine& pc, int row, std::string_view shown, Accepted acce
 
 void newStarField(ViewContext& ctx) {
     Machine& pc = ctx.pc;
-    StarField& field = ctx.view.field;
+    StarField& field = ctx.view.starMap.field;
     pc.clearViewRect();
     pc.printAt(1, 1, std::string(80, ' '));
     field.fieldRa = askFieldValue(pc, 9, "##.##", [](double v) { return v >= 0 && v <= hoursPerDay; });
@@ -78,17 +77,17 @@ void newStarField(ViewContext& ctx) {
 }
 
 // The field moves by a sixth of its height or a quarter of its width.
-void moveField(ViewState& view, double northDegrees, double eastQuarters) {
-    StarField& field = view.field;
-    const double shown = field.fieldWidth * view.zoom;
+void moveField(StarMapState& map, double northDegrees, double eastQuarters) {
+    StarField& field = map.field;
+    const double shown = field.fieldWidth * map.zoom;
     field.fieldDec = std::clamp(field.fieldDec + northDegrees * shown / 6, -90.0, 90.0);
     field.fieldRa = wrapHours(field.fieldRa + eastQuarters * shown / 4 / 15);
 }
 
 // O doubles and I halves the zoom, keeping the shown width within 1 to 180 degrees.
-void changeZoom(ViewState& view, double factor) {
-    const double width = view.field.fieldWidth;
-    view.zoom = std::clamp(view.zoom * factor, narrowestShown / width, widestShown / width);
+void changeZoom(StarMapState& map, double factor) {
+    const double width = map.field.fieldWidth;
+    map.zoom = std::clamp(map.zoom * factor, narrowestShown / width, widestShown / width);
 }
 
 void replot(ViewContext& ctx) {
@@ -98,13 +97,13 @@ void replot(ViewContext& ctx) {
 
 template <int north, int east>
 void moveAndReplot(ViewContext& ctx) {
-    moveField(ctx.view, north, east);
+    moveField(ctx.view.starMap, north, east);
     replot(ctx);
 }
 
 template <int doubling>
 void zoomAndReplot(ViewContext& ctx) {
-    changeZoom(ctx.view, doubling > 0 ? 2 : 0.5);
+    changeZoom(ctx.view.starMap, doubling > 0 ? 2 : 0.5);
     replot(ctx);
 }
 
@@ -126,22 +125,19 @@ constexpr KeyAction<ViewContext> starMapKeys[] = {
 
 void enterStarMap(ViewContext& ctx) {
     Machine& pc = ctx.pc;
-    ViewState& view = ctx.view;
-    view.jupiterMode = false;
-    view.interval.stepTotalDays = 0;
-    view.stepState.inProgress = StepInProgress::none;
+    ctx.view.interval.stepTotalDays = 0;  // the days and hours as typed are kept
     pc.selectTextMode();
     pc.clearScreen();
     pc.selectGraphicsMode(ctx.display.graphicsModeCode);
     pc.showKeyLine(true);
-    view.zoom = 1;
+    ctx.view.starMap.zoom = 1;
     openViewRect(pc, ctx.display);
     setWorldWindow100(pc, 1);
     fieldFromSiderealTime(ctx);
 }
 
 void starBackground(ViewContext& ctx) {
-    const SkyWindow& sky = ctx.view.sky;
+    const SkyWindowState& sky = ctx.view.sky;
     setUpField(ctx, {sky.centreRa, sky.centreDec});
 }
 

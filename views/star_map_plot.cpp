@@ -22,16 +22,15 @@ constexpr double symbolMargin = 3;  // pixels: a star this far outside may still
 
 void writeFieldValues(ViewContext& ctx) {
     Machine& pc = ctx.pc;
-    const SkyWindow& sky = ctx.view.sky;
-    pc.printAt(9, valueColumn, formatTemplate("##.##", {sky.centreRa}));
-    pc.printAt(11, valueColumn, formatTemplate("###.#", {sky.centreDec}));
-    pc.printAt(13, valueColumn, formatTemplate("###.#", {ctx.view.field.fieldWidth * ctx.view.zoom}));
+    const StarMapState& map = ctx.view.starMap;
+    pc.printAt(9, valueColumn, formatTemplate("##.##", {map.centreRa}));
+    pc.printAt(11, valueColumn, formatTemplate("###.#", {map.centreDec}));
+    pc.printAt(13, valueColumn, formatTemplate("###.#", {map.field.fieldWidth * map.zoom}));
 }
 
-void setFieldLabels(ViewState& view) {
-    SkyWindow& sky = view.sky;
-    const StarField& field = view.field;
-    const double shown = field.fieldWidth * view.zoom;
+void setFieldLabels(StarMapState& sky) {
+    const StarField& field = sky.field;
+    const double shown = field.fieldWidth * sky.zoom;
     sky.centreRa = field.fieldRa;
     sky.centreDec = field.fieldDec;
     sky.leftRa = field.fieldRa + shown / 30;
@@ -42,7 +41,7 @@ void setFieldLabels(ViewState& view) {
 }
 
 void readCatalogueOnce(ViewContext& ctx) {
-    if (ctx.view.catalogueLoaded) return;
+    if (ctx.view.starMap.catalogueLoaded) return;
     Machine& pc = ctx.pc;
     pc.printAt(messageRow, messageColumn, "* READING DATA *");
     loadCatalogue(ctx);
@@ -55,8 +54,8 @@ void readCatalogueOnce(ViewContext& ctx) {
 class StarPlotter {
 public:
     explicit StarPlotter(ViewContext& ctx)
-        : pc_(ctx.pc), stars_(ctx.view.catalogue),
-          projection_(starProjectionFor(ctx.display, ctx.view.field, ctx.view.zoom)),
+        : pc_(ctx.pc), stars_(ctx.view.starMap.catalogue),
+          projection_(starProjectionFor(ctx.display, ctx.view.starMap.field, ctx.view.starMap.zoom)),
           pixelX_(100 / projection_.halfX), pixelY_(100 / projection_.halfY) {}
 
     bool miss(int index) {
@@ -112,40 +111,37 @@ double starMissLimit(double fieldWidth) { return std::floor(catalogueStars / fie
 
 void drawBodiesOnStars(ViewContext& ctx) {
     Machine& pc = ctx.pc;
-    ViewState& view = ctx.view;
-    SkyWindow& sky = view.sky;
-    const double z = view.zoom, wz = view.field.fieldWidth * z;
+    StarMapState& map = ctx.view.starMap;
+    const double z = map.zoom, wz = map.field.fieldWidth * z;
     pc.clearViewRect();
-    view.phaseScale = 1 / z;
+    const double phaseScale = 1 / z;
+    JupiterMoons moons;
     for (int i = 0; i < skyWindowBodies; ++i) {
-        sky.symbolRadius = skySymbolRadius(i, z);
-        if (i == body::jupiter) {
-            view.computeOnly = true;
-            computeAndDrawJupiterMoons(ctx);
-            view.computeOnly = false;
-        }
+        const double symbolRadius = skySymbolRadius(i, z);
+        if (i == body::jupiter) moons = galileanMoonsNow(ctx);
         const SkyBodyPlace place = skyBodyPlace(ctx.engine.bodies, i);
         const auto at = static_cast<std::size_t>(i);
-        sky.windowX[at] = -(place.raHours - view.field.fieldRa) * 3000 / wz;
-        sky.windowY[at] = (place.decDegrees - view.field.fieldDec) * 200 / wz;
-        if (!(std::fabs(sky.windowX[at]) <= 100 && std::fabs(sky.windowY[at]) <= 100)) continue;
-        drawBody(ctx, i, sky.windowX[at], sky.windowY[at], sky.symbolRadius,
-                 {z < 1, view.phaseScale * sky.symbolRadius * z, 3000 / wz});
+        map.windowX[at] = -(place.raHours - map.field.fieldRa) * 3000 / wz;
+        map.windowY[at] = (place.decDegrees - map.field.fieldDec) * 200 / wz;
+        if (!(std::fabs(map.windowX[at]) <= 100 && std::fabs(map.windowY[at]) <= 100)) continue;
+        drawBody(ctx, i, map.windowX[at], map.windowY[at], symbolRadius,
+                 {z < 1, phaseScale * symbolRadius * z, 3000 / wz, z}, moons);
     }
 }
 
 void plotStarField(ViewContext& ctx) {
     Machine& pc = ctx.pc;
     setWorldWindow100(pc, 1);
-    setFieldLabels(ctx.view);
+    setFieldLabels(ctx.view.starMap);
     writeFieldValues(ctx);
-    writeSkyLabels(ctx);
+    writeSkyLabels(ctx, ctx.view.starMap);
     readCatalogueOnce(ctx);
     pc.beep();
     drawBodiesOnStars(ctx);
     pc.printAt(messageRow, messageColumn, "* PLOTTING STARS *");
     StarPlotter plotter(ctx);
-    walkStarIndices(starStartIndex(ctx.view.field.fieldRa), starMissLimit(ctx.view.field.fieldWidth),
+    const StarField& field = ctx.view.starMap.field;
+    walkStarIndices(starStartIndex(field.fieldRa), starMissLimit(field.fieldWidth),
                     [&plotter](int i) { return plotter.miss(i); }, [&pc] { return stopKey(pc); });
     pc.beep();
     pc.printAt(messageRow, messageColumn, std::string(18, ' '));

@@ -22,13 +22,13 @@ void runAndReport(ViewContext& ctx, CalculationScope scope) {
 
 void runStepEngine(ViewContext& ctx, StepView view) {
     Machine& pc = ctx.pc;
-    if (ctx.view.jupiterMode || view == StepView::jupiter) {
+    if (view == StepView::jupiter) {
         runAndReport(ctx, CalculationScope::timeBaseOnly);
         return;
     }
     pc.printAt(noticeRow, noticeColumn, calculatingNotice);
     armFunctionKeys(pc);
-    if (ctx.view.stepState.inProgress == StepInProgress::solar) {
+    if (view == StepView::solar) {
         runAndReport(ctx, CalculationScope::orbitsOnly);
         return;
     }

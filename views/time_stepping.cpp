@@ -26,18 +26,9 @@ double readNumberAt(Machine& pc, int row, int column) {
 
 bool acceptedTotal(double totalDays) { return totalDays >= 0 && totalDays < longestStepDays; }
 
-void markStep(StepState& state, StepView view) {
-    switch (view) {
-        case StepView::solar: state.inProgress = StepInProgress::solar; break;
-        case StepView::sky: state.inProgress = StepInProgress::sky; break;
-        case StepView::jupiter: state.inProgress = StepInProgress::none; break;
-    }
-}
-
 // One step forwards (+1) or backwards (-1), ended by the view's step redraw.
 void makeStep(ViewContext& ctx, StepView view, double sign, const std::function<void()>& stepRedraw) {
     advanceMoment(ctx.engine.time, ctx.observer, sign * ctx.view.interval.stepTotalDays);
-    markStep(ctx.view.stepState, view);
     writeDateLine(ctx.pc, ctx.observer);
     runStepEngine(ctx, view);
     if (stepRedraw) stepRedraw();
@@ -48,8 +39,6 @@ void makeStep(ViewContext& ctx, StepView view, double sign, const std::function<
 
 void stepContinuously(ViewContext& ctx, StepView view, const std::function<void()>& stepRedraw) {
     Machine& pc = ctx.pc;
-    StepState& state = ctx.view.stepState;
-    state.continuous = true;
     makeStep(ctx, view, +1, stepRedraw);
     for (;;) {
         pc.frameDone();
@@ -57,8 +46,6 @@ void stepContinuously(ViewContext& ctx, StepView view, const std::function<void(
         if (!pc.pollKeyBusy().empty()) break;
         makeStep(ctx, view, +1, stepRedraw);
     }
-    state.continuous = false;
-    state.inProgress = StepInProgress::none;
     if (view != StepView::sky) pc.beep();
 }
 
@@ -95,7 +82,6 @@ void runStepCommand(ViewContext& ctx, StepView view, StepCommand command,
     // The sky window's beep was the engine's, at the end of its complete run;
     // the Jupiter view's single steps are silent.
     if (view == StepView::solar) ctx.pc.beep();
-    ctx.view.stepState.inProgress = StepInProgress::none;
 }
 
 }  // namespace orr

@@ -1,34 +1,46 @@
-// The state the graphic views keep for the whole run: the step interval and
-// stepping state, the solar view's scale, the sky window, the star field and
-// catalogue, and the Jupiter moons of the latest computation.
+// The state the graphic views keep for the whole run, one part for each view:
+// the step interval the moving views share, the orbit views, the sky window
+// and the star map with its catalogue.
 #pragma once
 
 #include <array>
 
-#include "engine/jupiter_moons.h"
-
 namespace orr {
 
+inline constexpr int skyWindowBodies = 11;  // window bodies 0 (Sun) to 10 (Halley's comet)
+
+// The time step of the solar-system view, the Jupiter view and the sky window.
 struct StepInterval {
     double stepDays = 0;       // as typed
     double stepHours = 0;      // as typed
     double stepTotalDays = 0;  // stepDays + stepHours / 24, 0 <= value < 10000
 };
 
-enum class StepInProgress { none, solar, sky };
+// The solar-system view and the Jupiter view: one screen, one key loop, two pictures.
+enum class OrbitPicture { solarSystem, jupiterMoons };
 
-struct StepState {
-    bool continuous = false;
-    StepInProgress inProgress = StepInProgress::none;
+struct OrbitViewState {
+    OrbitPicture picture = OrbitPicture::solarSystem;
+    double radius = 2;  // half-width in AU (the Jupiter view's is 1)
+    bool showHalley = false;
+    // Centres of the planets' orbit circles in world units, set at each full
+    // draw of the solar-system view and used by the planet plots after it.
+    std::array<double, 11> orbitCentreX{}, orbitCentreY{};
 };
 
-struct SkyWindow {
-    double selectedBody = 0;  // window body number 0-10 (3 is the Moon)
+// A field of the sky as its labels show it: centre and edges (hours and
+// degrees), the centre's azimuth and height, and where each window body was
+// put in world units at the latest drawing.
+struct SkyFrame {
     double centreRa = 0, centreDec = 0;
     double leftRa = 0, rightRa = 0, topDec = 0, bottomDec = 0;
-    std::array<double, 11> windowX{}, windowY{};
-    double symbolRadius = 1;
     double centreAzimuth = 0, centreHeight = 0;
+    std::array<double, skyWindowBodies> windowX{}, windowY{};
+};
+
+struct SkyWindowState : SkyFrame {
+    int selectedBody = 0;  // window body number 0-10 (3 is the Moon)
+    double zoom = 1;       // the window spans ±100·zoom world units
 };
 
 struct StarField {
@@ -46,25 +58,19 @@ struct StarCatalogue {
     std::array<double, catalogueStars + 1> magnitude{};
 };
 
-struct ViewState {
-    StepInterval interval;
-    StepState stepState;
-    double viewRadius = 2;    // solar view's half-width in AU (also the Jupiter view's)
-    int showHalley = 0;       // 0 or 1
-    // Centres of the planets' orbit circles in world units, set at each full
-    // draw of the solar-system view and used by the planet plots after it.
-    std::array<double, 11> orbitCentreX{}, orbitCentreY{};
-    bool jupiterMode = false; // on while the Jupiter view is current
-    bool computeOnly = false; // the Galilean-moon computation draws nothing
-    JupiterMoons jupiterMoons;
-    double zoom = 1;          // the sky window's and the star map's zoom Z
-    double phaseScale = 1;
-    SkyWindow sky;
+struct StarMapState : SkyFrame {
     StarField field;
+    double zoom = 1;  // the shown width is fieldWidth·zoom degrees
+    double localSiderealTime = 0;
     bool catalogueLoaded = false;
     StarCatalogue catalogue;
-    bool askHour = false;
-    double localSiderealTime = 0;
+};
+
+struct ViewState {
+    StepInterval interval;
+    OrbitViewState orbit;
+    SkyWindowState sky;
+    StarMapState starMap;
     // Set by steps of the solar and Jupiter views, which leave parts of the
     // BodyTable from an earlier moment; the next screen that shows those parts
     // makes a complete calculation first.

@@ -103,9 +103,9 @@ void plot(const orr::StarCatalogue& stars, std::uint8_t modeByte, double ra, dou
     }();
     orr::EngineState engine = computed;
     orr::ViewState view;
-    view.catalogue = stars;
-    view.catalogueLoaded = true;
-    view.field = orr::StarField{ra, dec, width};
+    view.starMap.catalogue = stars;
+    view.starMap.catalogueLoaded = true;
+    view.starMap.field = orr::StarField{ra, dec, width};
     const orr::CatalogueLocation location{};
     orr::ViewContext ctx{pc, display, observer, engine, view, location};
     try {

@@ -49,8 +49,8 @@ TEST(JupiterViewTest, TextsStandAtTheirPlacesAndBlankTheSkyLabels) {
     };
     for (const Row& r : rows)
         EXPECT_EQ(rig.text(r.row, r.column, static_cast<int>(r.text.size())), r.text) << "row " << r.row;
-    EXPECT_TRUE(rig.view.jupiterMode);
-    EXPECT_EQ(rig.view.viewRadius, 1);
+    EXPECT_EQ(rig.view.orbit.picture, OrbitPicture::jupiterMoons);
+    EXPECT_EQ(rig.view.orbit.radius, 1);
     EXPECT_EQ(rig.view.interval.stepHours, 5) << "the interval is kept";
     EXPECT_EQ(rig.pc().beepCount(), 1) << "only the solar view's entry beeped";
 }
@@ -103,7 +103,6 @@ TEST_F(JupiterPictureTest, MoonsStandAtTheirComputedPlaces) {
         EXPECT_TRUE(rig.lit(seen) && rig.lit({seen.x - 1, seen.y}) && rig.lit({seen.x + 1, seen.y}))
             << "filled moon on the bottom edge at " << m.x;
     }
-    EXPECT_EQ(rig.view.jupiterMoons.moons[2].x, moons.moons[2].x) << "results kept for the sky window";
 }
 
 TEST_F(JupiterPictureTest, MoonsAreOpenCirclesOnceAnIntervalIsSet) {
@@ -130,12 +129,12 @@ TEST_F(JupiterPictureTest, TheFillOfJupitersDiscIsStoppedByTheAxis) {
 TEST_F(JupiterPictureTest, KeysOfTheJupiterView) {
     auto before = rig.picture();
     rig.runKeys("i");
-    EXPECT_EQ(rig.view.viewRadius, 2);
+    EXPECT_EQ(rig.view.orbit.radius, 2);
     EXPECT_EQ(rig.picture(), before) << "I draws nothing";
     rig.runKeys("h");
     EXPECT_EQ(rig.picture(), before) << "H is ignored";
     rig.runKeys("o");
-    EXPECT_EQ(rig.view.viewRadius, 1);
+    EXPECT_EQ(rig.view.orbit.radius, 1);
     EXPECT_EQ(rig.text(1, 30, 4), " 2.0");
     EXPECT_EQ(rig.picture(), before);
     EXPECT_EQ(rig.pc().beepCount(), 0);
@@ -148,7 +147,7 @@ TEST_F(JupiterPictureTest, StepsAfterZoomInAndARestoreKeepTheScale) {
     enterJupiterView(plain.ctx);
     plain.runKeys("t0\r6\rf");
     rig.runKeys("it0\r6\r");
-    setWorldWindow100(rig.pc(), rig.view.viewRadius);  // as the restore after a help page does
+    setWorldWindow100(rig.pc(), rig.view.orbit.radius);  // as the restore after a help page does
     rig.runKeys("f");
     EXPECT_EQ(rig.picture(), plain.picture());
 }
@@ -165,19 +164,17 @@ TEST_F(JupiterPictureTest, StepsTraceTheMoonsAndRedrawWipesTheTrace) {
     EXPECT_EQ(rig.picture(), fresh.picture());
 }
 
-TEST_F(JupiterPictureTest, ComputeOnlyLeavesTheScreenAlone) {
+TEST_F(JupiterPictureTest, ComputingTheMoonsLeavesTheScreenAlone) {
     rig.runKeys("t0\r6\rf");
     auto before = rig.picture();
     std::string topRow = rig.text(1, 1, 80);
-    rig.view.computeOnly = true;
-    rig.view.jupiterMoons = {};
-    computeAndDrawJupiterMoons(rig.ctx);
+    const JupiterMoons got = galileanMoonsNow(rig.ctx);
     EXPECT_EQ(rig.picture(), before);
     EXPECT_EQ(rig.text(1, 1, 80), topRow);
     JupiterMoons want = computeJupiterMoons(rig.engine.time.julianDay());
     for (std::size_t k = 0; k < 4; ++k) {
-        EXPECT_EQ(rig.view.jupiterMoons.moons[k].x, want.moons[k].x);
-        EXPECT_EQ(rig.view.jupiterMoons.moons[k].skyOffset, want.moons[k].skyOffset);
+        EXPECT_EQ(got.moons[k].x, want.moons[k].x);
+        EXPECT_EQ(got.moons[k].skyOffset, want.moons[k].skyOffset);
     }
 }
 

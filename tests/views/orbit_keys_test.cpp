@@ -29,7 +29,7 @@ TEST(OrbitKeysTest, OtherKeysChangeNothing) {
     EXPECT_EQ(rig.runKeys("xz19 \r\x1bpmPM"), 10);
     EXPECT_EQ(rig.picture(), before);
     EXPECT_EQ(rig.pc().beepCount(), 1);
-    EXPECT_EQ(rig.view.viewRadius, 2);
+    EXPECT_EQ(rig.view.orbit.radius, 2);
 }
 
 TEST(OrbitKeysTest, FunctionKeysPendingBeforeTheLoopOrDuringAnEntryAreDiscarded) {
@@ -50,11 +50,11 @@ TEST(OrbitKeysTest, ZoomingOutHasNoLimitButStaysFinite) {
     OrbitRig rig;
     enterSolarView(rig.ctx);
     rig.runKeys(std::string(500, 'o'));
-    EXPECT_TRUE(std::isfinite(rig.view.viewRadius * 150));
-    EXPECT_GT(rig.view.viewRadius, 1e300);
+    EXPECT_TRUE(std::isfinite(rig.view.orbit.radius * 150));
+    EXPECT_GT(rig.view.orbit.radius, 1e300);
     EXPECT_EQ(rig.text(1, 1, 29), "SOLAR SYSTEM         radius =");
     rig.runKeys("i");
-    EXPECT_GT(rig.view.viewRadius, 1e299);
+    EXPECT_GT(rig.view.orbit.radius, 1e299);
 }
 
 }  // namespace

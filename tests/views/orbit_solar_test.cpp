@@ -62,14 +62,14 @@ constexpr std::array<std::string_view, 6> outerLegend = {"Planets: Jupiter", "  
 
 TEST(SolarViewTest, EnteringDrawsEveryTextAtItsPlace) {
     OrbitRig rig;
-    rig.view.viewRadius = 50;
+    rig.view.orbit.radius = 50;
     rig.view.interval = {3, 4, 3 + 4 / 24.0};
-    rig.view.jupiterMode = true;
+    rig.view.orbit.picture = OrbitPicture::jupiterMoons;
     rig.pc().printAt(2, 1, "left over from an earlier screen");
     enterSolarView(rig.ctx);
     expectScreen(rig, solarScreen(" 2 ", innerLegend, "1987  4 10  0.00", "   0d 0 ", "Show  Halley: H"));
-    EXPECT_EQ(rig.view.viewRadius, 2);
-    EXPECT_FALSE(rig.view.jupiterMode);
+    EXPECT_EQ(rig.view.orbit.radius, 2);
+    EXPECT_EQ(rig.view.orbit.picture, OrbitPicture::solarSystem);
     EXPECT_EQ(rig.view.interval.stepTotalDays, 0);
     EXPECT_EQ(rig.pc().displayMode(), 1);
     EXPECT_TRUE(rig.pc().keyLineShown());
@@ -93,7 +93,7 @@ TEST(SolarViewTest, ZoomOutGrowsTheRadiusAndPicksThePlanetLegend) {
         OrbitRig rig;
         enterSolarView(rig.ctx);
         EXPECT_EQ(rig.runKeys(c.keys), 10);
-        EXPECT_EQ(rig.view.viewRadius, c.radius);
+        EXPECT_EQ(rig.view.orbit.radius, c.radius);
         expectScreen(rig, solarScreen(c.radiusText, c.legend, "1987  4 10  0.00", "   0d 0 ", "Show  Halley: H"));
         EXPECT_EQ(rig.pc().beepCount(), 1 + static_cast<int>(c.keys.size()));
     }
@@ -105,7 +105,7 @@ TEST(SolarViewTest, ZoomInStopsAtTwoWithoutRedrawing) {
     rig.pc().printAt(24, 1, "marker");
     auto before = rig.picture();
     rig.runKeys("iI");
-    EXPECT_EQ(rig.view.viewRadius, 2);
+    EXPECT_EQ(rig.view.orbit.radius, 2);
     EXPECT_EQ(rig.picture(), before);
     EXPECT_EQ(rig.text(24, 1, 6), "marker");
     EXPECT_EQ(rig.pc().beepCount(), 1);
@@ -260,7 +260,7 @@ TEST(SolarViewTest, WildElementsAndMomentsAreDrawnSafely) {
             row.trueAnomaly = wild;
             row.nodeLongitude = wild;
         }
-        rig.view.showHalley = 1;
+        rig.view.orbit.showHalley = true;
         enterSolarView(rig.ctx);
         rig.runKeys("hho");
         rig.engine.time = TimeBase(wild);

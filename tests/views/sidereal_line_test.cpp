@@ -27,17 +27,15 @@ protected:
     // The line after typing an hour at the prompt.
     void askHour(const std::string& typed) {
         rig.type(typed + "\r");
-        rig.view.askHour = true;
-        showSiderealLine(rig.ctx);
+        showSiderealLine(rig.ctx, HourEntry::asked);
     }
 };
 
 TEST_F(SiderealLine, EnterAloneIsMidnightAndShowsTheMeanSiderealTimeOfTheDate) {
     askHour("");
     EXPECT_EQ(rig.observer.hour, 0);
-    EXPECT_FALSE(rig.view.askHour);
     // 1987 April 10, 0 h UT: mean sidereal time 13 h 10 min 46.4 s (Meeus, example 12.a).
-    expectNear(rig.view.localSiderealTime, 13 + 10 / 60.0 + 46.37 / 3600, 2.0 / 3600, "sidereal time");
+    expectNear(rig.view.starMap.localSiderealTime, 13 + 10 / 60.0 + 46.37 / 3600, 2.0 / 3600, "sidereal time");
     EXPECT_EQ(rig.text(1, 1, 80), "DATE: 1987  4 10   HOUR (0 TO 24):  0  "
                                   "LOCAL SIDEREAL TIME: 13:10  VIRGO        ");
 }
@@ -59,38 +57,37 @@ TEST_F(SiderealLine, HoursBeyondTheDayAreBroughtBackWithoutChangingTheDate) {
         EXPECT_EQ(rig.observer.hour, c.hour) << c.typed;
         EXPECT_EQ(rig.observer.day, 10) << c.typed;
         EXPECT_EQ(rig.text(1, 36, 2), c.shown) << c.typed;
-        expectNear(rig.view.localSiderealTime, siderealTime(c.lstYear, c.lstMonth, c.lstDay, c.lstHour, 0),
+        expectNear(rig.view.starMap.localSiderealTime, siderealTime(c.lstYear, c.lstMonth, c.lstDay, c.lstHour, 0),
                    1e-5, std::string("sidereal time of the typed hour ") + c.typed);
     }
 }
 
 TEST_F(SiderealLine, TheTypedHourIsLocalTimeAtTheObserversLongitude) {
     askHour("20");
-    const double atGreenwich = rig.view.localSiderealTime;
+    const double atGreenwich = rig.view.starMap.localSiderealTime;
     rig.observer.longitude = 15;
     rig.observer.hemisphereSign = 1;
     askHour("20");
     // The same local hour is an hour earlier in universal time: 9.86 s less.
-    expectNear((rig.view.localSiderealTime - atGreenwich) * 3600, -9.86, 0.05, "seconds at 15 E");
+    expectNear((rig.view.starMap.localSiderealTime - atGreenwich) * 3600, -9.86, 0.05, "seconds at 15 E");
 }
 
 TEST_F(SiderealLine, WithoutAskingTheHourStays) {
     rig.observer.hour = 7;
-    rig.view.askHour = false;
-    showSiderealLine(rig.ctx);
+    showSiderealLine(rig.ctx, HourEntry::kept);
     EXPECT_EQ(rig.text(1, 36, 2), " 7");
-    expectNear(rig.view.localSiderealTime, siderealTime(1987, 4, 10, 7, 0), 1e-9, "sidereal time at 7 h");
+    expectNear(rig.view.starMap.localSiderealTime, siderealTime(1987, 4, 10, 7, 0), 1e-9, "sidereal time at 7 h");
 }
 
 TEST_F(SiderealLine, FieldCentreIsTheWholeHourOnTheMeridianDeclination) {
     const double cases[][3] = {{5.9, 5, 25}, {18.2, 18, -25}, {23.9, 23, -5}, {0.2, 0, 0}, {12.99, 12, 0}};
     for (const auto& c : cases) {
-        rig.view.zoom = 4;
-        rig.view.localSiderealTime = c[0];
+        rig.view.starMap.zoom = 4;
+        rig.view.starMap.localSiderealTime = c[0];
         const SkyCentre centre = siderealFieldCentre(rig.ctx);
         EXPECT_EQ(centre.raHours, c[1]) << c[0];
         EXPECT_EQ(centre.decDegrees, c[2]) << c[0];
-        EXPECT_EQ(rig.view.zoom, 1);
+        EXPECT_EQ(rig.view.starMap.zoom, 1);
     }
 }
 
@@ -111,24 +108,24 @@ TEST_F(SiderealLine, AzimuthIsCountedFromTheSouthTowardsTheWest) {
         rig.observer.latitude = c.latitude;
         rig.observer.hour = 3;
         const double lst = siderealTime(1987, 4, 10, 3, 0);
-        SkyWindow& sky = rig.view.sky;
+        SkyFrame& sky = rig.view.sky;
         sky.centreRa = lst - c.hourAngle;
         sky.centreDec = c.dec;
-        writeSkyLabels(rig.ctx);
+        writeSkyLabels(rig.ctx, rig.view.sky);
         EXPECT_EQ(rig.text(2, 26, 7), c.azimuth) << c.what;
         EXPECT_EQ(rig.text(14, 51, 6), c.height) << c.what;
     }
 }
 
 TEST_F(SiderealLine, LabelsStandAroundTheWindow) {
-    SkyWindow& sky = rig.view.sky;
+    SkyFrame& sky = rig.view.sky;
     sky.leftRa = 7;
     sky.centreRa = 6;
     sky.rightRa = 5;
     sky.topDec = 35;
     sky.centreDec = 20;
     sky.bottomDec = 5;
-    writeSkyLabels(rig.ctx);
+    writeSkyLabels(rig.ctx, rig.view.sky);
     EXPECT_EQ(rig.text(2, 1, 25), " 7.00                6.00");
     EXPECT_EQ(rig.text(2, 46, 5), " 5.00");
     EXPECT_EQ(rig.text(3, 52, 5), " 35.0");

@@ -10,8 +10,8 @@
 namespace orr::test {
 namespace {
 
-SkyWindow windowAround(double ra, double dec, double z) {
-    SkyWindow sky;
+SkyFrame windowAround(double ra, double dec, double z) {
+    SkyFrame sky;
     sky.centreRa = ra;
     sky.centreDec = dec;
     sky.leftRa = ra + z;
@@ -39,7 +39,7 @@ TEST(PoleFold, FoldsOverBothPolesAndTurnsTheCentreTwelveHours) {
         {"exactly on the pole: no fold", 6, 90, 1, 7, 6, 5, 75, 90, 75},
     };
     for (const FoldCase& c : cases) {
-        SkyWindow sky = windowAround(c.ra, c.dec, c.zoom);
+        SkyFrame sky = windowAround(c.ra, c.dec, c.zoom);
         poleFold(sky);
         expectNear(sky.leftRa, c.leftRa, 1e-9, std::string(c.what) + " leftRa");
         expectNear(sky.centreRa, c.centreRa, 1e-9, std::string(c.what) + " centreRa");
@@ -51,7 +51,7 @@ TEST(PoleFold, FoldsOverBothPolesAndTurnsTheCentreTwelveHours) {
 }
 
 TEST(PoleFold, AfterAFoldTheLargerRightAscensionIsOnTheRight) {
-    SkyWindow sky = windowAround(6, 95, 1);
+    SkyFrame sky = windowAround(6, 95, 1);
     poleFold(sky);
     EXPECT_LT(sky.leftRa, sky.rightRa);
 }
@@ -60,7 +60,7 @@ TEST(PoleFold, EndsInRangeForWildValues) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const double wild[] = {1e300, -1e300, 1e17, -7777.5, 271, -271, 540, inf, -inf};
     for (double v : wild) {
-        SkyWindow sky = windowAround(v, v, 1);
+        SkyFrame sky = windowAround(v, v, 1);
         sky.leftRa = sky.rightRa = sky.centreRa = v;
         sky.topDec = sky.bottomDec = sky.centreDec = v;
         poleFold(sky);
@@ -75,14 +75,14 @@ TEST(PoleFold, EndsInRangeForWildValues) {
             }
         }
     }
-    SkyWindow nan = windowAround(std::nan(""), std::nan(""), 1);
+    SkyFrame nan = windowAround(std::nan(""), std::nan(""), 1);
     poleFold(nan);  // must simply end
     EXPECT_TRUE(std::isnan(nan.centreDec));
 }
 
 TEST(PoleFold, DeclinationsUpToAFoldAwayFoldLikeSingleSteps) {
     // 200 degrees: over the north pole to -20 with a 12-hour turn, as one fold does.
-    SkyWindow sky = windowAround(3, 200, 1);
+    SkyFrame sky = windowAround(3, 200, 1);
     poleFold(sky);
     expectNear(sky.centreDec, -20, 1e-9, "centre");
     expectNear(sky.centreRa, 15, 1e-9, "turned by 12 hours");
@@ -128,7 +128,7 @@ TEST(CentreOnBody, ABodyJustBelow24HoursIsCentredOnTheGridPointBelow) {
 }
 
 TEST(SkyProjection, OneHourAndFifteenDegreesAreAHundredUnitsEastToTheLeft) {
-    SkyWindow sky;
+    SkyFrame sky;
     sky.centreRa = 0.2;
     sky.centreDec = 10;
     expectNear(windowXOf(sky, 1.2), -100, 1e-9, "an hour east");

@@ -103,7 +103,7 @@ struct SkyRig {
         applyDisplayModeGeometry(display);
         catalogue.explicitFile = shippedCatalogue();
         tm.errors.install([this](int number, std::string_view) { errors.push_back(number); });
-        view.field.fieldWidth = 1;  // as at program start
+        view.starMap.field.fieldWidth = 1;  // as at program start
     }
 
     // The test machine with the sky views' console and the spying files.

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/jupiter_moons.h"
 #include "sky_views_fixture.h"
 #include "views/sky_views.h"
 #include "views/sky_window.h"
@@ -39,7 +40,7 @@ protected:
         rig.press(k);
         return rig.runLoop([&] { return skyWindowKeyLoop(rig.ctx); });
     }
-    SkyRig::Pixel at(double x, double y) { return rig.pixelOf(x, y, 100 * rig.view.zoom); }
+    SkyRig::Pixel at(double x, double y) { return rig.pixelOf(x, y, 100 * rig.view.sky.zoom); }
     // Any lit pixel within two pixels of a world point.
     bool litNear(double x, double y) {
         const SkyRig::Pixel p = at(x, y);
@@ -75,7 +76,7 @@ TEST_F(SkyWindowTest, FirstEntryShowsTheSunWithTitleLabelsAndLegend) {
         EXPECT_EQ(rig.text(row, 60, static_cast<int>(text.size())), text) << "row " << row;
     EXPECT_EQ(rig.view.sky.centreRa, 1);
     EXPECT_EQ(rig.view.sky.centreDec, 10);
-    EXPECT_EQ(rig.view.zoom, 1);
+    EXPECT_EQ(rig.view.sky.zoom, 1);
     // The Sun filled at (-20, -11.3); the comet's circle around (40, 13.3); an edge mark.
     EXPECT_TRUE(rig.lit(at(-20, -100 * 1.7 / 15)));
     EXPECT_TRUE(litNear(40 + 1, 100 * 2.0 / 15));
@@ -121,7 +122,7 @@ TEST_F(SkyWindowTest, ZoomHalvesDownToAnEighthAndDoublesWithoutLimit) {
                                                     {"O", 0.25}, {"OOOOOO", 16}, {"o", 32}};
     for (const auto& [typed, zoom] : steps) {
         keys(typed);
-        EXPECT_EQ(rig.view.zoom, zoom) << typed;
+        EXPECT_EQ(rig.view.sky.zoom, zoom) << typed;
     }
     // Zoom 0.125 had re-centred the window on the Sun at 7.5 degrees; at zoom
     // 32 its top edge at 487.5 degrees lies 52.5 degrees beyond the pole.
@@ -131,14 +132,14 @@ TEST_F(SkyWindowTest, ZoomHalvesDownToAnEighthAndDoublesWithoutLimit) {
 TEST_F(SkyWindowTest, ZoomingOutStopsBeforeAnyLabelOverflows) {
     enterSkyWindow(rig.ctx);
     keys(std::string(1100, 'O'));
-    EXPECT_TRUE(std::isfinite(rig.view.zoom * 100));
+    EXPECT_TRUE(std::isfinite(rig.view.sky.zoom * 100));
     for (int row = 1; row <= 24; ++row)
         EXPECT_EQ(rig.text(row, 1, 80).find('%'), std::string::npos) << "row " << row << ": " << rig.text(row, 1, 80);
-    const double widest = rig.view.zoom;
+    const double widest = rig.view.sky.zoom;
     keys("O");
-    EXPECT_EQ(rig.view.zoom, widest) << "the widest zoom stays";
+    EXPECT_EQ(rig.view.sky.zoom, widest) << "the widest zoom stays";
     keys("I");
-    EXPECT_EQ(rig.view.zoom, widest / 2);
+    EXPECT_EQ(rig.view.sky.zoom, widest / 2);
 }
 
 TEST_F(SkyWindowTest, ReCentringUsesTheGridOfTheZoom) {
@@ -190,7 +191,7 @@ TEST_F(SkyWindowTest, AtLargeZoomTheFoldedWindowShowsRightAscensionIncreasingToT
     enterSkyWindow(rig.ctx);
     keys("OOOO");  // zoom 16: a fold leaves the Sun inside
     key(extendedKey(scan::up));
-    const SkyWindow& sky = rig.view.sky;
+    const SkyWindowState& sky = rig.view.sky;
     EXPECT_EQ(sky.centreRa, 18);
     EXPECT_LT(sky.leftRa, sky.rightRa);
 }
@@ -223,9 +224,11 @@ TEST_F(SkyWindowTest, WildPlacesEndTheDrawing) {
         enterSkyWindow(rig.ctx);  // must simply end
         keys("MOI");
     }
-    rig.view.sky.selectedBody = std::nan("");
-    enterSkyWindow(rig.ctx);
-    EXPECT_EQ(rig.view.sky.selectedBody, 0);
+    for (const char* typed : {"P1E300\r", "P-1E300\r", "P1E999\r"}) {
+        rig.view.sky.selectedBody = 3;
+        keys(typed);
+        EXPECT_EQ(rig.view.sky.selectedBody, 0) << typed;
+    }
 }
 
 TEST_F(SkyWindowTest, StepsLeaveATrailThatACursorKeyClears) {
@@ -252,14 +255,13 @@ TEST_F(SkyWindowTest, JupitersMoonsStandOnItsLine) {
     keys("P5\rIII");  // at zoom 0.125 Jupiter's circle is an eighth of a unit
     const double x = rig.view.sky.windowX[5], y = rig.view.sky.windowY[5];
     int shown = 0;
-    for (const GalileanMoon& moon : rig.view.jupiterMoons.moons) {
+    for (const GalileanMoon& moon : computeJupiterMoons(rig.engine.time.julianDay()).moons) {
         const double offset = 100 * moon.skyOffset;
         if (std::fabs(offset) < 0.3 || std::fabs(x + offset) > 12) continue;  // on Jupiter, or clipped
         EXPECT_TRUE(rig.lit(at(x + offset, y))) << "moon at " << offset;
         ++shown;
     }
     EXPECT_GT(shown, 0);
-    EXPECT_FALSE(rig.view.computeOnly);
 }
 
 TEST_F(SkyWindowTest, FunctionKeysEndTheLoop) {

@@ -114,7 +114,7 @@ TEST_F(CatalogueLoading, AMissingFileRaises53AndStaysUnloaded) {
     rig.catalogue.explicitFile = rig.tm.dir.path() / "NOWHERE.DAT";
     loadCatalogue(rig.ctx);
     EXPECT_EQ(rig.errors, std::vector<int>{errnum::fileNotFound});
-    EXPECT_FALSE(rig.view.catalogueLoaded);
+    EXPECT_FALSE(rig.view.starMap.catalogueLoaded);
 }
 
 TEST_F(CatalogueLoading, ADamagedCatalogueEndsTheProgramNamingTheFileAndKeepsNothing) {
@@ -141,8 +141,8 @@ TEST_F(CatalogueLoading, ADamagedCatalogueEndsTheProgramNamingTheFileAndKeepsNot
             EXPECT_NE(fatal.what.find(c.says), std::string::npos) << fatal.what;
         }
         EXPECT_TRUE(rig.errors.empty()) << "never passed over as an ordinary error";
-        EXPECT_FALSE(rig.view.catalogueLoaded);
-        EXPECT_EQ(rig.view.catalogue.rightAscension[1], 0) << "nothing of the half-read file is kept";
+        EXPECT_FALSE(rig.view.starMap.catalogueLoaded);
+        EXPECT_EQ(rig.view.starMap.catalogue.rightAscension[1], 0) << "nothing of the half-read file is kept";
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(CatalogueLoading, AMissingCatalogueIsAnOrdinaryFileNotFound) {
     rig.catalogue.explicitFile = rig.tm.dir.path() / "NONE.DAT";
     loadCatalogue(rig.ctx);
     EXPECT_EQ(rig.errors, std::vector<int>{errnum::fileNotFound});
-    EXPECT_FALSE(rig.view.catalogueLoaded);
+    EXPECT_FALSE(rig.view.starMap.catalogueLoaded);
 }
 
 TEST_F(CatalogueLoading, TheProgramDirectoryComesBeforeTheDataDirectory) {
@@ -160,8 +160,8 @@ TEST_F(CatalogueLoading, TheProgramDirectoryComesBeforeTheDataDirectory) {
     write(rig.tm.dir.path() / "ORRAMUND.DAT", numbers(allNumbers));
     EXPECT_EQ(cataloguePath(rig.catalogue, rig.pc().files()), rig.tm.dir.path() / "ORRAMUND.DAT");
     loadCatalogue(rig.ctx);
-    EXPECT_TRUE(rig.view.catalogueLoaded);
-    EXPECT_EQ(rig.view.catalogue.rightAscension[1], 1.5);
+    EXPECT_TRUE(rig.view.starMap.catalogueLoaded);
+    EXPECT_EQ(rig.view.starMap.catalogue.rightAscension[1], 1.5);
     rig.catalogue.explicitFile = shippedCatalogue();
     EXPECT_EQ(cataloguePath(rig.catalogue, rig.pc().files()), shippedCatalogue());
 }

@@ -82,8 +82,8 @@ protected:
         openViewRect(rig.pc(), rig.display);
     }
     void field(double ra, double dec, double width = 30, double zoom = 1) {
-        rig.view.field = {ra, dec, width};
-        rig.view.zoom = zoom;
+        rig.view.starMap.field = {ra, dec, width};
+        rig.view.starMap.zoom = zoom;
     }
     // A catalogue of empty entries with the given stars (index, α, δ in radians, magnitude).
     struct Star {
@@ -91,14 +91,14 @@ protected:
         double ra, dec, magnitude;
     };
     void catalogueOf(const std::vector<Star>& stars) {
-        rig.view.catalogue = {};
+        rig.view.starMap.catalogue = {};
         for (const Star& s : stars) {
             const auto i = static_cast<std::size_t>(s.index);
-            rig.view.catalogue.rightAscension[i] = s.ra;
-            rig.view.catalogue.declination[i] = s.dec;
-            rig.view.catalogue.magnitude[i] = s.magnitude;
+            rig.view.starMap.catalogue.rightAscension[i] = s.ra;
+            rig.view.starMap.catalogue.declination[i] = s.dec;
+            rig.view.starMap.catalogue.magnitude[i] = s.magnitude;
         }
-        rig.view.catalogueLoaded = true;
+        rig.view.starMap.catalogueLoaded = true;
     }
     void plot() {
         rig.idle(plotPolls);
@@ -154,10 +154,10 @@ TEST_F(StarMap, KnownStarsOfTheShippedCatalogueLandOnTheirPixels) {
         modeRig.clearSky();
         modeRig.pc().selectGraphicsMode(modeRig.display.graphicsModeCode);
         openViewRect(modeRig.pc(), modeRig.display);
-        modeRig.view.field = {c.fieldRa, c.fieldDec, 30};
+        modeRig.view.starMap.field = {c.fieldRa, c.fieldDec, 30};
         modeRig.idle(plotPolls);
         plotStarField(modeRig.ctx);
-        ASSERT_TRUE(modeRig.view.catalogueLoaded);
+        ASSERT_TRUE(modeRig.view.starMap.catalogueLoaded);
         // All three are brighter than magnitude 1.5: a 3 x 3 square at least.
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
@@ -193,7 +193,7 @@ TEST_F(StarMap, TheCatalogueIsReadOnlyTheFirstTimeUnderItsNotice) {
     plot();
     plot();
     EXPECT_EQ(rig.spy.row23AtRead, std::vector<std::string>{"* READING DATA *"});
-    EXPECT_TRUE(rig.view.catalogueLoaded);
+    EXPECT_TRUE(rig.view.starMap.catalogueLoaded);
     EXPECT_EQ(rig.text(23, 60, 18), std::string(18, ' '));
 }
 
@@ -202,7 +202,7 @@ TEST_F(StarMap, AMissingCatalogueRaises53AndIsTriedAgainNextTime) {
     field(6, 0);
     plot();
     EXPECT_EQ(rig.errors, std::vector<int>{errnum::fileNotFound});
-    EXPECT_FALSE(rig.view.catalogueLoaded);
+    EXPECT_FALSE(rig.view.starMap.catalogueLoaded);
     EXPECT_EQ(rig.litInside(), 0) << "nothing is plotted from a catalogue that was never read";
     plot();
     EXPECT_EQ(rig.errors.size(), 2u);
@@ -214,10 +214,10 @@ TEST_F(StarMap, EnteringAtMidnightCentresOnTheMeridian) {
     enterStarMap(rig.ctx);
     EXPECT_EQ(rig.observer.hour, 0);
     // 1987 April 10 at 0 h: sidereal time 13 h 10 min, so 13 h and -5 degrees.
-    EXPECT_EQ(rig.view.field.fieldRa, 13);
-    EXPECT_EQ(rig.view.field.fieldDec, -5);
-    EXPECT_EQ(rig.view.field.fieldWidth, 30);
-    EXPECT_EQ(rig.view.zoom, 1);
+    EXPECT_EQ(rig.view.starMap.field.fieldRa, 13);
+    EXPECT_EQ(rig.view.starMap.field.fieldDec, -5);
+    EXPECT_EQ(rig.view.starMap.field.fieldWidth, 30);
+    EXPECT_EQ(rig.view.starMap.zoom, 1);
     EXPECT_EQ(rig.text(1, 40, 33), "LOCAL SIDEREAL TIME: 13:10  VIRGO");
     EXPECT_EQ(rig.text(5, 60, 16), "Sidereal time  S");
     EXPECT_EQ(rig.text(9, 60, 21), "Field centre  \xE0:13.00");
@@ -240,9 +240,9 @@ TEST_F(StarMap, NewFieldAsksAgainUntilEachValueIsInRange) {
     rig.type("0.5\r180\r1\r");      // width: 0.5 and 180 asked again
     rig.idle(plotPolls);
     EXPECT_EQ(rig.runLoop([&] { return starMapKeyLoop(rig.ctx); }), 0);
-    EXPECT_EQ(rig.view.field.fieldRa, 24);
-    EXPECT_EQ(rig.view.field.fieldDec, 90);
-    EXPECT_EQ(rig.view.field.fieldWidth, 1);
+    EXPECT_EQ(rig.view.starMap.field.fieldRa, 24);
+    EXPECT_EQ(rig.view.starMap.field.fieldDec, 90);
+    EXPECT_EQ(rig.view.starMap.field.fieldWidth, 1);
     EXPECT_EQ(rig.text(1, 1, 30), std::string(30, ' ')) << "row 1 blanked";
     EXPECT_EQ(rig.text(9, 76, 5), " 0.00") << "the label shows the centre folded into the day";
     EXPECT_EQ(rig.text(11, 76, 5), " 90.0");
@@ -278,9 +278,9 @@ TEST_F(StarMap, MovesAndZoomStayWithinTheSky) {
         rig.press(c.key);
         rig.idle(plotPolls);
         rig.runLoop([&] { return starMapKeyLoop(rig.ctx); });
-        expectNear(rig.view.field.fieldRa, c.wantRa, 1e-9, std::string(c.what) + " ra");
-        expectNear(rig.view.field.fieldDec, c.wantDec, 1e-9, std::string(c.what) + " dec");
-        expectNear(rig.view.zoom, c.wantZoom, 1e-12, std::string(c.what) + " zoom");
+        expectNear(rig.view.starMap.field.fieldRa, c.wantRa, 1e-9, std::string(c.what) + " ra");
+        expectNear(rig.view.starMap.field.fieldDec, c.wantDec, 1e-9, std::string(c.what) + " dec");
+        expectNear(rig.view.starMap.zoom, c.wantZoom, 1e-12, std::string(c.what) + " zoom");
     }
 }
 
@@ -295,24 +295,24 @@ TEST_F(StarMap, FunctionKeysEndTheLoopAndThoseFromPlottingAreDropped) {
 TEST_F(StarMap, StarBackgroundShowsTheSkyWindowsFieldAtAnyZoom) {
     rig.setMoment(1987, 4, 10, 0);
     for (double zoom : {0.125, 1.0, 8.0}) {
-        rig.view.zoom = zoom;
+        rig.view.sky.zoom = zoom;
         rig.view.sky.selectedBody = 0;
         enterSkyWindow(rig.ctx);
-        rig.view.zoom = zoom;
+        rig.view.sky.zoom = zoom;
         drawSkyWindow(rig.ctx);
         const std::string title = rig.text(1, 1, 40);
         const double ra = rig.view.sky.centreRa, dec = rig.view.sky.centreDec;
         rig.idle(plotPolls);
         starBackground(rig.ctx);
-        EXPECT_EQ(rig.view.zoom, 1) << zoom;
-        EXPECT_EQ(rig.view.field.fieldWidth, 30) << zoom;
-        EXPECT_EQ(rig.view.field.fieldRa, ra) << zoom;
-        EXPECT_EQ(rig.view.field.fieldDec, dec) << zoom;
+        EXPECT_EQ(rig.view.starMap.zoom, 1) << zoom;
+        EXPECT_EQ(rig.view.starMap.field.fieldWidth, 30) << zoom;
+        EXPECT_EQ(rig.view.starMap.field.fieldRa, ra) << zoom;
+        EXPECT_EQ(rig.view.starMap.field.fieldDec, dec) << zoom;
         EXPECT_EQ(rig.text(1, 1, 40), title) << "the sky window's title stays";
         EXPECT_EQ(rig.text(19, 60, 16), "Moon M, Phase = ") << "the phase line stays";
         EXPECT_EQ(rig.text(13, 60, 21), "Field WIDTH [\xF8]: 30.0");
         // The Sun at the field's centre is drawn under the stars, filled.
-        const SkyRig::Pixel sun = rig.pixelOf(rig.view.sky.windowX[0], rig.view.sky.windowY[0], 100);
+        const SkyRig::Pixel sun = rig.pixelOf(rig.view.starMap.windowX[0], rig.view.starMap.windowY[0], 100);
         EXPECT_TRUE(rig.lit(sun)) << zoom;
     }
 }

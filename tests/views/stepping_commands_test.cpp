@@ -43,7 +43,6 @@ TEST(SteppingCommandsTest, StepKeysMoveTheDateLine) {
         EXPECT_EQ(rig.text(1, 54, 8), "DATE:   ");
         expectNear(julianDayFromDate(rig.observer.year, rig.observer.month, rig.observer.day, rig.observer.hour),
                    rig.engine.time.julianDay(), 1e-6, "date line agrees with julianDay");
-        EXPECT_EQ(rig.view.stepState.inProgress, StepInProgress::none);
     }
 }
 
@@ -121,8 +120,6 @@ TEST(SteppingCommandsTest, ContinuousSteppingRunsUntilAKeyAndConsumesIt) {
     runStepCommand(rig.ctx, StepView::solar, StepCommand::continuous, [&] { planetPlot(rig.ctx); });
     EXPECT_EQ(rig.text(1, 62, 16), "1991  1  2  6.00") << "four steps of 12 hours";
     EXPECT_EQ(rig.pc().beepCount(), before + 4 + 1) << "a beep per step and one on stopping";
-    EXPECT_FALSE(rig.view.stepState.continuous);
-    EXPECT_EQ(rig.view.stepState.inProgress, StepInProgress::none);
     ASSERT_EQ(rig.tm.console.keys.size(), 1u) << "only the stopping key is consumed";
     EXPECT_EQ(rig.tm.console.keys.front(), "y");
 }
@@ -159,7 +156,6 @@ TEST(SteppingCommandsTest, StepBeepsFollowEachView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OrbitRig rig;
-        rig.view.jupiterMode = c.view == StepView::jupiter;
         rig.view.interval = {1, 0, 1};
         rig.tm.console.idlePolls = c.idlePolls;
         rig.tm.console.press("x");
@@ -184,7 +180,6 @@ TEST(SteppingCommandsTest, EngineDriverRecomputesWhatEachViewNeeds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OrbitRig rig;
-        rig.view.jupiterMode = c.view == StepView::jupiter;
         rig.view.interval = {10, 0, 10};
         const BodyTable before = rig.engine.bodies;
         std::string noticeAtRedraw;
