@@ -13,7 +13,9 @@ MomentTheory theoryFunction(Theory theory) {
 }
 
 RunResult runCalculation(EngineState& state, const ObserverSettings& observer, CalculationScope scope) {
-    return theoryFunction(state.theory)(state.time, observer, scope, state.bodies);
+    const RunResult result = theoryFunction(state.theory)(state.time, observer, scope, state.bodies);
+    state.computed = scope;
+    return result;
 }
 
 }  // namespace orr

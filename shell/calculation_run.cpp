@@ -39,12 +39,10 @@ void finishEntry(Session& session) {
     session.engine.time = TimeBase(julianDayFromDate(o.year, o.month, o.day, o.hour));
     drawPlaceLine(session.pc, o);
     runMainCalculation(session);
-    session.view.bodiesStale = false;
 }
 
 void refreshStaleBodies(Session& session) {
-    if (!session.view.bodiesStale) return;
-    session.view.bodiesStale = false;
+    if (session.engine.complete()) return;
     calculate(session);
 }
 

@@ -13,29 +13,21 @@ constexpr int noticeRow = 23, noticeColumn = 60;
 constexpr char calculatingNotice[] = "* CALCULATING *";
 const std::string noticeBlanks(15, ' ');
 
-void runAndReport(ViewContext& ctx, CalculationScope scope) {
-    RunResult result = runCalculation(ctx.engine, ctx.observer, scope);
-    if (result.error) ctx.pc.errors().raise(*result.error, "calculation run of a time step");
-}
-
 }  // namespace
 
 void runStepEngine(ViewContext& ctx, StepView view) {
     Machine& pc = ctx.pc;
-    if (view == StepView::jupiter) {
-        runAndReport(ctx, CalculationScope::timeBaseOnly);
-        return;
+    const StepRule& rule = stepRule(view);
+    if (rule.notice) {
+        pc.printAt(noticeRow, noticeColumn, calculatingNotice);
+        armFunctionKeys(pc);
     }
-    pc.printAt(noticeRow, noticeColumn, calculatingNotice);
-    armFunctionKeys(pc);
-    if (view == StepView::solar) {
-        runAndReport(ctx, CalculationScope::orbitsOnly);
-        return;
+    const RunResult result = runCalculation(ctx.engine, ctx.observer, rule.scope);
+    if (result.error) pc.errors().raise(*result.error, "calculation run of a time step");
+    if (rule.runBeep) {
+        pc.beep();
+        pc.printAt(noticeRow, noticeColumn, noticeBlanks);
     }
-    runAndReport(ctx, CalculationScope::complete);
-    ctx.view.bodiesStale = false;  // a complete run brings every part up to date
-    pc.beep();
-    pc.printAt(noticeRow, noticeColumn, noticeBlanks);
 }
 
 }  // namespace orr

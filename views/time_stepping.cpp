@@ -32,9 +32,6 @@ void makeStep(ViewContext& ctx, StepView view, double sign, const std::function<
     writeDateLine(ctx.pc, ctx.observer);
     runStepEngine(ctx, view);
     if (stepRedraw) stepRedraw();
-    // These steps leave the Moon and the constellations (the Jupiter view:
-    // every body) from an earlier moment.
-    if (view != StepView::sky) ctx.view.bodiesStale = true;
 }
 
 void stepContinuously(ViewContext& ctx, StepView view, const std::function<void()>& stepRedraw) {
@@ -46,7 +43,7 @@ void stepContinuously(ViewContext& ctx, StepView view, const std::function<void(
         if (!pc.pollKeyBusy().empty()) break;
         makeStep(ctx, view, +1, stepRedraw);
     }
-    if (view != StepView::sky) pc.beep();
+    if (stepRule(view).stoppingBeep) pc.beep();
 }
 
 }  // namespace
@@ -79,9 +76,7 @@ void runStepCommand(ViewContext& ctx, StepView view, StepCommand command,
         return;
     }
     makeStep(ctx, view, command == StepCommand::forward ? +1 : -1, stepRedraw);
-    // The sky window's beep was the engine's, at the end of its complete run;
-    // the Jupiter view's single steps are silent.
-    if (view == StepView::solar) ctx.pc.beep();
+    if (stepRule(view).singleStepBeep) ctx.pc.beep();
 }
 
 }  // namespace orr

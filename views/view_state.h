@@ -71,10 +71,6 @@ struct ViewState {
     OrbitViewState orbit;
     SkyWindowState sky;
     StarMapState starMap;
-    // Set by steps of the solar and Jupiter views, which leave parts of the
-    // BodyTable from an earlier moment; the next screen that shows those parts
-    // makes a complete calculation first.
-    bool bodiesStale = false;
 };
 
 }  // namespace orr

@@ -78,7 +78,7 @@ TEST_F(JupiterPictureTest, HorizontalAxisIsDottedUntilAStepDrawsItSolid) {
     rig.view.interval = {0, 1, 1 / 24.0};
     runStepCommand(rig.ctx, StepView::jupiter, StepCommand::forward, [&] { jupiterStepDraw(rig.ctx); });
     EXPECT_TRUE(axisFullyLit(-99, 99));
-    EXPECT_TRUE(rig.view.bodiesStale);
+    EXPECT_EQ(rig.engine.computed, CalculationScope::timeBaseOnly);
     redrawOrbitView(rig.ctx);
     EXPECT_FALSE(axisFullyLit(-85, -60)) << "F9 draws the dotted axis again";
 }

@@ -189,7 +189,7 @@ TEST(SteppingCommandsTest, EngineDriverRecomputesWhatEachViewNeeds) {
         EXPECT_EQ(after.moon.displayLongitude != before.moon.displayLongitude, c.moonMoves);
         EXPECT_EQ(noticeAtRedraw, c.notice ? "* CALCULATING *" : std::string(15, ' '));
         EXPECT_EQ(rig.pc().functionKeysArmed(), c.armed);
-        EXPECT_EQ(rig.view.bodiesStale, c.stale);
+        EXPECT_EQ(!rig.engine.complete(), c.stale) << "the table of the new moment incomplete";
         expectNear(rig.engine.time.julianCenturies(), (rig.engine.time.julianDay() - 2415020) / 36525, 1e-12,
                    "time base of the new moment");
     }
