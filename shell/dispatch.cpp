@@ -58,14 +58,16 @@ Screen openView(Session& s, ViewDraw enter, KeyLoop loop) {
 // drawing.
 Screen showLoopHelp(Session& s, KeyLoop loop) {
     const KeyLoopRow& row = keyLoopRow(loop);
-    if (!row.help) return row.afterHelp;
-    if (row.restore) saveGraphicsScreen(s.pc);
-    showHelpPage(s.pc, *row.help);
-    if (row.restore) {
-        ViewContext ctx = s.viewContext();
-        row.restore(ctx);
+    if (!row.help) return row.drawn;
+    if (!row.restore) {
+        showHelpPage(s.pc, *row.help);
+        return row.drawn;
     }
-    return row.afterHelp;
+    saveGraphicsScreen(s.pc);
+    showHelpPage(s.pc, *row.help);
+    ViewContext ctx = s.viewContext();
+    row.restore(ctx);
+    return row.resumed;
 }
 
 // The key loop's keys until a function key ends it.

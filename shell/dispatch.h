@@ -65,51 +65,52 @@ using KeyTable = std::array<Screen, 10>;  // entry k-1 for function key k
 using ViewRestore = void (*)(ViewContext&);
 
 struct KeyLoopRow {
+    Screen drawn;                  // the screen drawn afresh, then the key loop
     Screen resumed;                // the key loop run again without drawing
     std::optional<HelpPage> help;  // F1's page (the main menu has none: F1 redraws it)
-    ViewRestore restore;           // a view's picture saved under its help and put back
-    Screen afterHelp;              // a data page is drawn again, a view's loop resumed
+    ViewRestore restore;           // a view's picture saved under its help and put back;
+                                   // a text page is drawn afresh after its help
     KeyTable keys;
 };
 
 inline constexpr std::array<KeyLoopRow, 8> keyLoops = {{
     // Main menu, and the date screen after its calculation run.
-    {Screen::mainMenuLoop, std::nullopt, nullptr, Screen::mainMenuLoop,
+    {Screen::mainMenuRedrawn, Screen::mainMenuLoop, std::nullopt, nullptr,
      {Screen::mainMenuRedrawn, Screen::dateEntry, Screen::heliocentricPage, Screen::geocentricPage1,
       Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
       Screen::heliocentricPage, Screen::quit}},
     // Heliocentric data page.
-    {Screen::heliocentricKeys, HelpPage::heliocentric, nullptr, Screen::heliocentricPage,
+    {Screen::heliocentricPage, Screen::heliocentricKeys, HelpPage::heliocentric, nullptr,
      {Screen::heliocentricHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::geocentricPage1,
       Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
       Screen::heliocentricKeys, Screen::quit}},
     // Geocentric data page 1.
-    {Screen::geocentric1Keys, HelpPage::geocentric1, nullptr, Screen::geocentricPage1,
+    {Screen::geocentricPage1, Screen::geocentric1Keys, HelpPage::geocentric1, nullptr,
      {Screen::geocentric1Help, Screen::dateEntry, Screen::heliocentricPage, Screen::geocentricPage2,
       Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
       Screen::geocentric1Keys, Screen::quit}},
     // Geocentric data page 2.
-    {Screen::geocentric2Keys, HelpPage::geocentric2, nullptr, Screen::geocentricPage2,
+    {Screen::geocentricPage2, Screen::geocentric2Keys, HelpPage::geocentric2, nullptr,
      {Screen::geocentric2Help, Screen::dateEntry, Screen::heliocentricPage, Screen::solarViewEntered,
       Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
       Screen::geocentric2Keys, Screen::quit}},
     // Solar-system view.
-    {Screen::solarViewKeys, HelpPage::solarSystem, restoreSolarScreen, Screen::solarViewKeys,
+    {Screen::solarViewEntered, Screen::solarViewKeys, HelpPage::solarSystem, restoreSolarScreen,
      {Screen::solarViewHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::skyWindowEntered,
       Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
       Screen::solarViewRedrawn, Screen::quit}},
     // Jupiter view.
-    {Screen::jupiterViewKeys, HelpPage::jupiterMoons, restoreSolarScreen, Screen::jupiterViewKeys,
+    {Screen::jupiterViewEntered, Screen::jupiterViewKeys, HelpPage::jupiterMoons, restoreSolarScreen,
      {Screen::jupiterViewHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::skyWindowEntered,
       Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
       Screen::jupiterViewRedrawn, Screen::quit}},
     // Sky window.
-    {Screen::skyWindowKeys, HelpPage::skyWindow, restoreSkyScreen, Screen::skyWindowKeys,
+    {Screen::skyWindowEntered, Screen::skyWindowKeys, HelpPage::skyWindow, restoreSkyScreen,
      {Screen::skyWindowHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::skyWindowEntered,
       Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starBackground,
       Screen::skyWindowEntered, Screen::quit}},
     // Star map.
-    {Screen::starMapKeys, HelpPage::stars, restoreStarMapScreen, Screen::starMapKeys,
+    {Screen::starMapEntered, Screen::starMapKeys, HelpPage::stars, restoreStarMapScreen,
      {Screen::starMapHelp, Screen::dateEntry, Screen::heliocentricPage, Screen::heliocentricPage,
       Screen::solarViewEntered, Screen::skyWindowEntered, Screen::jupiterViewEntered, Screen::starMapEntered,
       Screen::starMapEntered, Screen::quit}},
