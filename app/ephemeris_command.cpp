@@ -2,11 +2,17 @@
 // calculated, printed, and the way the output ended turned into the status.
 #include "app/ephemeris_command.h"
 
+#include <unistd.h>
+
+#include <iostream>
+#include <thread>
 #include <variant>
 
 #include "app/ephemeris_json.h"
 #include "app/ephemeris_observer.h"
 #include "app/ephemeris_text.h"
+#include "app/table_plan.h"
+#include "app/table_stream.h"
 
 namespace orr {
 namespace {
@@ -39,10 +45,21 @@ int finishOutput(EphemerisOutput& out, std::ostream& err) {
     return ephemerisWriteFailed;
 }
 
+int writeTable(const EphemerisRequest& request, const std::string& today, EphemerisOutput& out, std::ostream& err) {
+    auto plan = planTable(request, today, std::thread::hardware_concurrency());
+    if (const Refusal* refusal = std::get_if<Refusal>(&plan)) return refuse(err, *refusal);
+    // The progress line only where a person watches it.
+    std::ostream* progress = &err == &std::cerr && isatty(STDERR_FILENO) ? &err : nullptr;
+    TableOutcome outcome = streamTable(std::get<TablePlan>(plan), out, progress);
+    if (outcome.output == OutputState::open && outcome.stop) return refuse(err, *outcome.stop);
+    return finishOutput(out, err);
+}
+
 }  // namespace
 
 int runEphemerisCommand(const EphemerisRequest& request, const std::string& today, EphemerisOutput& out,
                         std::ostream& err) {
+    if (asksForTable(request)) return writeTable(request, today, out, err);
     auto result = singleMoment(request, today);
     if (const Refusal* refusal = std::get_if<Refusal>(&result)) return refuse(err, *refusal);
     out.write(std::get<std::string>(result));

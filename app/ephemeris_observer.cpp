@@ -71,10 +71,11 @@ std::variant<std::array<double, 3>, Refusal> readDate(const std::string& option,
     return *date;
 }
 
-std::variant<ObserverSettings, Refusal> readObserver(const EphemerisRequest& request, const std::string& today) {
+std::variant<ObserverSettings, Refusal> readObserver(const EphemerisRequest& request, const std::string& today,
+                                                     const std::string& dateOption) {
     std::array<double, 3> date{};
     if (request.date) {
-        auto read = readDate("--date", *request.date);
+        auto read = readDate(dateOption, *request.date);
         if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
         date = std::get<std::array<double, 3>>(read);
     } else {

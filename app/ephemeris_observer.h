@@ -35,8 +35,10 @@ std::optional<double> numberOf(std::string_view text);
 // The date as `option` names it, its month and day inside the observer's rules.
 std::variant<std::array<double, 3>, Refusal> readDate(const std::string& option, const std::string& text);
 
-// The observer of the request: --date (else the system date `today`),
-// --hour, --lat and --lon, each with the observer's default and range.
-std::variant<ObserverSettings, Refusal> readObserver(const EphemerisRequest& request, const std::string& today);
+// The observer of the request: `date` (--date or a table's --from; without
+// it the system date `today`), --hour, --lat and --lon, each with the
+// observer's default and range.
+std::variant<ObserverSettings, Refusal> readObserver(const EphemerisRequest& request, const std::string& today,
+                                                     const std::string& dateOption = "--date");
 
 }  // namespace orr

@@ -1,0 +1,51 @@
+// The fields of the ephemeris command's body records, in their JSON order:
+// one table per kind of record (the Sun, the Moon, a planet or the comet, the
+// Earth), read by the JSON object of a moment and by the rows of a table.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ephemeris_moment.h"
+
+namespace orr {
+
+// One value of a record: a number, a whole number (the row's number) or text.
+struct FieldCell {
+    enum class Kind { number, whole, text } kind = Kind::number;
+    double number = 0;
+    std::string_view text;
+};
+
+// Where a body's record stands in a moment: the Sun, the Moon or a row.
+struct BodyChoice {
+    enum class Record { sun, moon, row } record = Record::row;
+    int row = 0;  // body number 1 to 10 for a row
+    std::string_view name;  // as the pages print it
+};
+
+using CellReader = FieldCell (*)(const EphemerisMoment& moment, int row);
+
+struct BodyField {
+    std::string_view name;
+    CellReader read;
+};
+
+// The fields of the body's record in JSON order.
+std::span<const BodyField> fieldsOf(const BodyChoice& body);
+
+// Every body in JSON order: the Sun, the Moon, rows 1 to 10.
+std::span<const BodyChoice> allBodies();
+
+// Every field name of any body, in the order of its first appearance in the
+// JSON object (the Sun's fields, then the Moon's new ones, then the rows').
+const std::vector<std::string_view>& allFieldNames();
+
+// The body with this name in any letter case.
+std::optional<BodyChoice> bodyNamed(std::string_view name);
+
+}  // namespace orr

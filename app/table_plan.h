@@ -1,0 +1,46 @@
+// A table of the ephemeris command: its moments (--from, --to, --step at
+// --hour), the slice of them this run makes (--shard), the bodies and fields
+// that go in, the format and the threads, checked from what was typed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/ephemeris_fields.h"
+#include "app/ephemeris_observer.h"
+
+namespace orr {
+
+enum class TableFormat { csv, jsonl };
+
+inline constexpr std::uint64_t momentsWithoutAsking = 100'000'000;
+
+struct TablePlan {
+    ObserverSettings place;      // latitude, longitude and hemisphere of every moment
+    double firstDayJulian = 0;   // Julian Day of --from at 0 h
+    double startMinutes = 0;     // from 0 h of that day to the first moment
+    double stepMinutes = 1440;
+    std::uint64_t momentCount = 0;     // in the whole table
+    std::uint64_t first = 0, end = 0;  // the moments of this run's slice
+    bool withHeader = true;            // the first slice carries the CSV header
+    std::vector<BodyChoice> bodies;    // JSON order
+    std::vector<std::string_view> fields;  // in the order given
+    bool allBodies = true, allFields = true;
+    TableFormat format = TableFormat::csv;
+    unsigned jobs = 1;
+
+    // The observer of moment k: its calendar date and hour at the place.
+    ObserverSettings observerAt(std::uint64_t k) const;
+};
+
+// True when the request asks for a table (any of the table's options given).
+bool asksForTable(const EphemerisRequest& request);
+
+// The plan of the table, or the refusal of the first thing wrong with it.
+// `today` is the system date (the default date of an observer); `cores` the
+// default of --jobs.
+std::variant<TablePlan, Refusal> planTable(const EphemerisRequest& request, const std::string& today, unsigned cores);
+
+}  // namespace orr

@@ -1,0 +1,22 @@
+// A table made on several threads and written in moment order: blocks of
+// moments computed ahead by at most a bounded number, so that memory stays
+// flat however long the table is.
+#pragma once
+
+#include <ostream>
+
+#include "app/ephemeris_output.h"
+#include "app/table_plan.h"
+
+namespace orr {
+
+struct TableOutcome {
+    OutputState output = OutputState::open;  // how the output ended
+    std::optional<Refusal> stop;              // a moment without finite values ended the table
+};
+
+// Writes the plan's slice to `out`. With `progress` set, a progress line is
+// kept on `progress` once the table has taken longer than a second.
+TableOutcome streamTable(const TablePlan& plan, EphemerisOutput& out, std::ostream* progress);
+
+}  // namespace orr

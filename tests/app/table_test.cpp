@@ -1,0 +1,275 @@
+// Tables of many moments: each row is the single moment's output, the bytes
+// do not depend on the threads or the slicing, and bad requests are refused
+// with one line and nothing written.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ephemeris_command.h"
+#include "app/options.h"
+#include "support/test_machine.h"
+
+namespace orr {
+namespace {
+
+using Json = nlohmann::json;
+using Args = std::vector<std::string>;
+const std::string today = "04-10-1987";
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome ephemeris(const Args& arguments) {
+    Args line = {"orramund", "ephemeris"};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    const CommandLine parsed = parseCommandLine(line, CommandLineContext{today, "."});
+    if (!parsed.run) return {parsed.exitStatus, parsed.output, parsed.error + "\n"};
+    std::ostringstream out, err;
+    StreamOutput output(out);
+    const int status = runEphemerisCommand(*parsed.run->ephemeris, today, output, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string numberText(double value) {
+    std::ostringstream text;
+    text.precision(17);
+    text << value;
+    return text.str();
+}
+
+struct TableCase {
+    const char* what;
+    Args arguments;
+    std::size_t moments;
+};
+
+const TableCase tableCases[] = {
+    {"days", {"--from", "1987-4-10", "--to", "1987-5-10", "--step", "10d", "--hour", "6.5"}, 4},
+    {"hours over midnight", {"--from", "2000-2-28", "--to", "2000-3-1", "--step", "7h", "--hour", "20"}, 7},
+    {"minutes", {"--from", "1987-4-10", "--to", "1987-4-11", "--step", "125m", "--hour", "23"}, 12},
+    {"a fractional step", {"--from", "1987-4-10", "--to", "1987-4-12", "--step", "1.5d"}, 2},
+    {"a fractional step in hours", {"--from", "1987-4-10", "--to", "1987-4-11", "--step", "2.2h", "--hour", "23.5"}, 11},
+    {"negative years", {"--from=-44-3-13", "--to=-44-3-16", "--step", "1d", "--lat", "41.9", "--lon", "12.5"}, 4},
+    {"the Gregorian change", {"--from", "1582-10-3", "--to", "1582-10-16", "--step", "1d", "--lon", "-9"}, 4},
+    {"--to equal to --from", {"--from", "1987-4-10", "--to", "1987-4-10", "--step", "1d", "--hour", "24"}, 1},
+    {"hour 24 runs into the next day", {"--from", "1999-12-31", "--to", "2000-1-2", "--step", "1d", "--hour", "24"}, 3},
+};
+
+// Every line of a JSON-lines table is the object the single-moment command
+// prints for that line's date and hour.
+TEST(EphemerisTable, RowsAreTheSingleMomentsOutput) {
+    for (const TableCase& c : tableCases) {
+        Args arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--format", "jsonl"});
+        const Outcome table = ephemeris(arguments);
+        ASSERT_EQ(table.status, 0) << c.what << ": " << table.err;
+        const std::vector<std::string> lines = linesOf(table.out);
+        EXPECT_EQ(lines.size(), c.moments) << c.what;
+        double previous = -HUGE_VAL;
+        for (const std::string& line : lines) {
+            const Json row = Json::parse(line);
+            const Json& o = row["observer"];
+            Args single = {"--date", numberText(o["year"]) + "-" + numberText(o["month"]) + "-" + numberText(o["day"]),
+                           "--hour", numberText(o["hour"]), "--lat", numberText(o["latitude"]), "--lon",
+                           numberText(o["eastLongitude"])};
+            const Outcome moment = ephemeris(single);
+            ASSERT_EQ(moment.status, 0) << c.what << ": " << moment.err;
+            EXPECT_EQ(row, Json::parse(moment.out)) << c.what << " at " << o.dump();
+            EXPECT_GT(row["julianDay"].get<double>(), previous) << c.what << ": moments in order";
+            previous = row["julianDay"].get<double>();
+        }
+    }
+}
+
+// The CSV of the same moments: a header, one row per moment and body, and
+// every value the text of the JSON's number.
+TEST(EphemerisTable, CsvRowsHoldTheJsonValues) {
+    const Args moments = {"--from", "1582-10-3", "--to", "1582-10-16", "--step", "1d", "--bodies", "Earth,sun,MARS"};
+    const Outcome csv = ephemeris(moments);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    Args jsonl = moments;
+    jsonl.insert(jsonl.end(), {"--format", "jsonl"});
+    const std::vector<std::string> objects = linesOf(ephemeris(jsonl).out), rows = linesOf(csv.out);
+    ASSERT_EQ(rows.size(), 1 + 3 * objects.size());
+    EXPECT_EQ(rows[0].rfind("julianDay,year,month,day,hour,body,meanLongitude,meanAnomaly,", 0), 0u) << rows[0];
+    std::vector<std::string> header;
+    std::istringstream names(rows[0].substr(0, rows[0].size() - 1));  // the row ends in CR LF
+    for (std::string name; std::getline(names, name, ',');) header.push_back(name);
+    for (std::size_t m = 0; m < objects.size(); ++m) {
+        const Json object = Json::parse(objects[m]);
+        const Json* records[] = {&object["sun"], &object["bodies"][0], &object["bodies"][1]};  // only those chosen
+        const char* bodies[] = {"SUN", "EARTH", "MARS"};
+        for (std::size_t b = 0; b < 3; ++b) {
+            std::vector<std::string> cells;
+            std::istringstream row(rows[1 + 3 * m + b]);
+            for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+            ASSERT_EQ(cells.size(), header.size()) << rows[1 + 3 * m + b];
+            cells.back().pop_back();  // the CR
+            EXPECT_EQ(std::stod(cells[0]), object["julianDay"].get<double>());
+            EXPECT_EQ(cells[5], bodies[b]);
+            for (std::size_t f = 6; f < header.size(); ++f) {
+                const Json& record = *records[b];
+                if (!record.contains(header[f])) {
+                    EXPECT_EQ(cells[f], "") << bodies[b] << " lacks " << header[f];
+                } else if (record[header[f]].is_string()) {
+                    EXPECT_EQ(cells[f], record[header[f]].get<std::string>()) << header[f];
+                } else {
+                    EXPECT_EQ(std::stod(cells[f]), record[header[f]].get<double>()) << bodies[b] << " " << header[f];
+                }
+            }
+        }
+    }
+}
+
+TEST(EphemerisTable, BodiesAndFieldsNarrowTheTable) {
+    const Outcome csv = ephemeris({"--from", "1987-4-10", "--to", "1987-4-11", "--step", "1d", "--bodies", "moon, halley",
+                                   "--fields", "setTime,riseFlag,name,riseTime,setTime"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(linesOf(csv.out)[0], "julianDay,year,month,day,hour,body,setTime,riseFlag,name,riseTime\r");
+    EXPECT_EQ(linesOf(csv.out).size(), 5u);
+    EXPECT_NE(csv.out.find(",MOON,"), std::string::npos);
+    EXPECT_NE(csv.out.find(",HALLEY,"), std::string::npos);
+    const Outcome jsonl = ephemeris({"--from", "1987-4-10", "--to", "1987-4-10", "--step", "1d", "--bodies", "mars",
+                                     "--fields", "declination", "--format", "jsonl"});
+    const Json object = Json::parse(jsonl.out);
+    EXPECT_FALSE(object.contains("sun"));
+    EXPECT_FALSE(object.contains("moon"));
+    EXPECT_FALSE(object.contains("jupiterMoons"));
+    EXPECT_TRUE(object.contains("observer"));
+    ASSERT_EQ(object["bodies"].size(), 1u);
+    EXPECT_EQ(object["bodies"][0], (Json{{"number", 4}, {"name", "MARS"}, {"declination", object["bodies"][0]["declination"]}}));
+}
+
+TEST(EphemerisTable, ThreadsAndSlicesGiveTheSameBytes) {
+    const Args table = {"--from", "1987-1-1", "--to", "1987-3-1", "--step", "3h"};  // 473 moments
+    const Outcome one = ephemeris(table);
+    ASSERT_EQ(one.status, 0) << one.err;
+    for (const char* jobs : {"1", "3", "8"}) {
+        Args threaded = table;
+        threaded.insert(threaded.end(), {"--jobs", jobs});
+        EXPECT_EQ(ephemeris(threaded).out, one.out) << jobs << " jobs";
+    }
+    for (int n : {1, 4, 7}) {
+        for (const char* format : {"csv", "jsonl"}) {
+            Args whole = table;
+            whole.insert(whole.end(), {"--format", format});
+            std::string joined;
+            for (int k = 1; k <= n; ++k) {
+                Args shard = whole;
+                shard.insert(shard.end(), {"--shard", std::to_string(k) + "/" + std::to_string(n), "--jobs", "2"});
+                const Outcome part = ephemeris(shard);
+                ASSERT_EQ(part.status, 0) << part.err;
+                joined += part.out;
+            }
+            EXPECT_EQ(joined, ephemeris(whole).out) << n << " shards of " << format;
+        }
+    }
+    // More slices than moments: some slices are empty, none is lost.
+    std::string joined;
+    for (int k = 1; k <= 5; ++k)
+        joined += ephemeris({"--from", "1987-1-1", "--to", "1987-1-3", "--step", "1d", "--shard", std::to_string(k) + "/5"}).out;
+    EXPECT_EQ(joined, ephemeris({"--from", "1987-1-1", "--to", "1987-1-3", "--step", "1d"}).out);
+}
+
+TEST(EphemerisTable, BadRequestsAreRefusedWithOneLine) {
+    const Args base = {"--from", "1987-4-10", "--to", "1987-4-20"};
+    const auto with = [&](Args more) {
+        Args all = base;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    struct Bad {
+        const char* what;
+        Args arguments;
+        const char* says;
+    };
+    const Bad cases[] = {
+        {"a zero step", with({"--step", "0d"}), "--step"},
+        {"a negative step", with({"--step", "-1d"}), "--step"},
+        {"a step that is not a number", with({"--step", "xd"}), "--step"},
+        {"a step without a unit", with({"--step", "10"}), "--step"},
+        {"a step with an unknown unit", with({"--step", "10y"}), "--step"},
+        {"an infinite step", with({"--step", "1e999d"}), "--step"},
+        {"--to before --from", {"--from", "1987-4-10", "--to", "1987-4-9", "--step", "1d"}, "before"},
+        {"--to before --from by hours", {"--from", "1987-4-10.5", "--to", "1987-4-10.25", "--step", "1h"}, "before"},
+        {"over 100 million moments", {"--from", "1900-1-1", "--to", "2100-1-1", "--step", "1m"}, "--yes"},
+        {"an unknown body", with({"--step", "1d", "--bodies", "sun,vulcan"}), "vulcan"},
+        {"an empty body name", with({"--step", "1d", "--bodies", "sun,"}), "the bodies are sun, moon, mercury"},
+        {"an unknown field", with({"--step", "1d", "--fields", "riseTime,colour"}), "the fields are meanLongitude"},
+        {"shard 0 of 4", with({"--step", "1d", "--shard", "0/4"}), "--shard"},
+        {"shard 5 of 4", with({"--step", "1d", "--shard", "5/4"}), "--shard"},
+        {"a shard without N", with({"--step", "1d", "--shard", "2"}), "--shard"},
+        {"no jobs", with({"--step", "1d", "--jobs", "0"}), "--jobs"},
+        {"json for a table", with({"--step", "1d", "--format", "json"}), "csv or jsonl"},
+        {"text for a table", with({"--step", "1d", "--format", "text"}), "csv or jsonl"},
+        {"csv for one moment", {"--format", "csv"}, "--from"},
+        {"no --step", base, "--step"},
+        {"no --to", {"--from", "1987-4-10", "--step", "1d"}, "--to"},
+        {"--date with --from", with({"--step", "1d", "--date", "1987-4-10"}), "--date"},
+        {"table options without --from", {"--bodies", "sun"}, "--from"},
+        {"a bad --to", {"--from", "1987-4-10", "--to", "1987-13-1", "--step", "1d"}, "--to"},
+        {"a bad --from", {"--from", "1987-4-32", "--to", "1987-5-1", "--step", "1d"}, "--from"},
+        {"a bad hour", with({"--step", "1d", "--hour", "25"}), "--hour"},
+        {"years beyond the finite ones", {"--from", "40000-1-1", "--to", "40000-2-1", "--step", "1d"}, "34690"},
+        {"a year that overflows", {"--from", "-1e308-1-1", "--to", "1e308-1-1", "--step", "1d"}, "-49058"},
+    };
+    for (const Bad& c : cases) {
+        const Outcome outcome = ephemeris(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << c.what;
+        EXPECT_EQ(outcome.out, "") << c.what;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << c.what << ": " << outcome.err;
+        EXPECT_NE(outcome.err.find(c.says), std::string::npos) << c.what << ": " << outcome.err;
+    }
+}
+
+// ---- the built program: pipes and full disks -----------------------------
+
+struct ProgramRun {
+    int status = -1;
+    std::string err;
+};
+
+ProgramRun shell(const std::string& pipeline) {
+    test::TempDirectory dir;
+    const auto err = dir.path() / "err";
+    const std::string command = "bash -c '" + pipeline + "' 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    std::ifstream in(err);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str()};
+}
+
+TEST(EphemerisTableProgram, AClosedPipeIsQuietAndAFullDiskIsAnError) {
+    const std::string program = std::string("\"") + ORRAMUND_BINARY + "\" ephemeris ";
+    const std::string table = "--from 1900-1-1 --to 2000-1-1 --step 1h --jobs 4";
+    for (const std::string& args : {table, table + " --format jsonl", std::string("--date 1987-4-10"),
+                                    std::string("--format text")}) {
+        // The status of the program, not of head, and no SIGPIPE death.
+        const ProgramRun piped = shell(program + args + " | head -n 1 >/dev/null; exit ${PIPESTATUS[0]}");
+        EXPECT_EQ(piped.status, 0) << args << ": " << piped.err;
+        EXPECT_EQ(piped.err, "") << args;
+        const ProgramRun full = shell(program + args + " >/dev/full");
+        EXPECT_EQ(full.status, 1) << args;
+        EXPECT_EQ(std::count(full.err.begin(), full.err.end(), '\n'), 1) << full.err;
+        EXPECT_NE(full.err.find("cannot write"), std::string::npos) << full.err;
+    }
+}
+
+}  // namespace
+}  // namespace orr
