@@ -9,6 +9,7 @@
 #include "pages/geocentric_page2.h"
 #include "pages/heliocentric_page.h"
 #include "platform/machine.h"
+#include "platform/quiet_console.h"
 #include "platform/shot.h"
 
 namespace orr {
@@ -17,12 +18,6 @@ namespace {
 constexpr std::string_view pageSeparator = "\f\n";
 
 // Pages only draw: nothing is ever read from these.
-class NoConsole : public Console {
-public:
-    std::optional<std::string> nextKey(const DisplayState&, KeyWait) override { return std::nullopt; }
-    void beep() override {}
-};
-
 class NoFiles : public FileSystem {
 public:
     FileRead readFile(const std::filesystem::path&, std::size_t) override { return {FileFault::notFound, {}}; }
@@ -33,7 +28,7 @@ public:
 }  // namespace
 
 std::string ephemerisTextPages(const EngineState& state, const ObserverSettings& observer) {
-    NoConsole console;
+    QuietConsole console;
     NoFiles fileSystem;
     ErrorChannel errors;
     ProgramFiles files(fileSystem, ".", errors);

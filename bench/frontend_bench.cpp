@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/program_quit.h"
+#include "platform/quiet_console.h"
 #include "platform/shot.h"
 #ifdef ORRAMUND_HAVE_WINDOW
 #include "platform/window/window_view.h"
@@ -63,12 +64,6 @@ void BM_WindowPresentFrame(benchmark::State& state) {
 BENCHMARK(BM_WindowPresentFrame)->Unit(benchmark::kMillisecond);
 #endif
 
-class NoKeys : public Console {
-public:
-    std::optional<std::string> nextKey(const DisplayState&, KeyWait) override { throw ProgramQuit{0, {}}; }
-    void beep() override {}
-};
-
 // A machine showing a drawn EGA screen with text beside the view, as the
 // sky window leaves it.
 struct ShotBench {
@@ -76,7 +71,7 @@ struct ShotBench {
     std::unique_ptr<FileSystem> disk = makeDiskFileSystem();
     ErrorChannel errors;
     std::unique_ptr<ProgramFiles> files;
-    NoKeys console;
+    QuietConsole console;
     std::unique_ptr<Machine> pc;
 
     ShotBench() {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "bench_rig.h"
 #include "engine/calculation.h"
-#include "tests/views/view_rig.h"
 #include "views/jupiter_view.h"
 #include "views/orbit_views.h"
 #include "views/solar_view.h"
@@ -14,9 +14,9 @@
 namespace orr {
 namespace {
 
-// A view context on a test machine in display mode 1 at 1987 April 10.
-struct OrbitBench : test::ViewSetup {
-    OrbitBench() : ViewSetup("1") {}
+// A view context in display mode 1 at 1987 April 10.
+struct OrbitBench : bench::ViewBench {
+    OrbitBench() : ViewBench("1") {}
 };
 
 void BM_SolarStep(benchmark::State& state) {

@@ -3,11 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/render.h"
-#include "tests/support/test_machine.h"
+
+#include "bench_rig.h"
 
 namespace {
 
-using orr::test::TestMachine;
+using orr::bench::BenchMachine;
 
 // The mode-4 view rectangle of every graphic view.
 void openModeFourView(orr::Machine& pc) {
@@ -17,7 +18,7 @@ void openModeFourView(orr::Machine& pc) {
 }
 
 void BM_FloodFillModeFourView(benchmark::State& state) {
-    TestMachine m;
+    BenchMachine m;
     openModeFourView(*m.pc);
     for (auto _ : state) {
         m.pc->clearViewRect();
@@ -28,7 +29,7 @@ void BM_FloodFillModeFourView(benchmark::State& state) {
 BENCHMARK(BM_FloodFillModeFourView)->Unit(benchmark::kMillisecond);
 
 void BM_ThousandCirclesOfRadiusTen(benchmark::State& state) {
-    TestMachine m;
+    BenchMachine m;
     m.pc->selectGraphicsMode(9);
     m.pc->setViewRect(1, 35, 395, 315, 0, 1);  // pixels: radius 10 is 10 pixels
     for (auto _ : state) {
@@ -39,7 +40,7 @@ void BM_ThousandCirclesOfRadiusTen(benchmark::State& state) {
 BENCHMARK(BM_ThousandCirclesOfRadiusTen)->Unit(benchmark::kMillisecond);
 
 void BM_HugeClippedLinesAndCircles(benchmark::State& state) {
-    TestMachine m;
+    BenchMachine m;
     openModeFourView(*m.pc);
     double shift = 0;  // a new figure each time: a repeated one is not drawn again
     for (auto _ : state) {
@@ -52,7 +53,7 @@ void BM_HugeClippedLinesAndCircles(benchmark::State& state) {
 BENCHMARK(BM_HugeClippedLinesAndCircles)->Unit(benchmark::kMicrosecond);
 
 void BM_FullTextScreenPrint(benchmark::State& state) {
-    TestMachine m;
+    BenchMachine m;
     m.pc->selectGraphicsMode(9);
     const std::string row(80, 'X');
     for (auto _ : state) {
@@ -63,7 +64,7 @@ void BM_FullTextScreenPrint(benchmark::State& state) {
 BENCHMARK(BM_FullTextScreenPrint)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderTextScreen(benchmark::State& state) {
-    TestMachine m;
+    BenchMachine m;
     m.pc->selectTextMode();
     for (int r = 1; r <= 25; ++r) m.pc->printAt(r, 1, std::string(80, static_cast<char>('A' + r)));
     orr::RenderedFrame frame;

@@ -18,6 +18,7 @@
 #include "pages/geocentric_page2.h"
 #include "pages/heliocentric_page.h"
 #include "platform/machine.h"
+#include "platform/quiet_console.h"
 
 extern char** environ;
 
@@ -63,15 +64,9 @@ void BM_HeadlessStartToMenuAndQuit(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessStartToMenuAndQuit)->Unit(benchmark::kMillisecond);
 
-class SilentConsole : public Console {
-public:
-    std::optional<std::string> nextKey(const DisplayState&, KeyWait) override { return std::nullopt; }
-    void beep() override {}
-};
-
 // A machine and a computed table for 1987 April 10.
 struct PageBench {
-    SilentConsole console;
+    QuietConsole console;
     std::unique_ptr<FileSystem> fs = makeDiskFileSystem();
     ErrorChannel errors;
     ProgramFiles files{*fs, ".", errors};

@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "views/display_mode.h"
 #include "platform/machine.h"
+#include "platform/quiet_console.h"
 #include "views/sky_views.h"
 #include "views/sky_window.h"
 #include "views/star_catalogue.h"
@@ -21,13 +22,6 @@
 
 namespace orr {
 namespace {
-
-// A keyboard on which no key is ever pressed.
-class QuietConsole : public Console {
-public:
-    std::optional<std::string> nextKey(const DisplayState&, KeyWait) override { return std::nullopt; }
-    void beep() override {}
-};
 
 struct SkyBench {
     QuietConsole console;

@@ -1,15 +1,55 @@
+# The layers and what each may use: a layer sees only its own folder and the
+# folders of the layers it depends on. Each gets an include root of its own in
+# the build tree holding links to exactly those folders, so that an include of
+# a header it may not use does not compile (the engine has no platform/ there).
+define_property(TARGET PROPERTY ORR_FOLDERS BRIEF_DOCS "source folders a layer may include"
+  FULL_DOCS "its own top folder and those of every layer it depends on")
+
+# orr_include_root(TARGET SCOPE FOLDER DEPENDS...): stages the root of TARGET
+# (its FOLDER and the folders of the DEPENDS layers) and puts it on the
+# include path with SCOPE (PUBLIC or INTERFACE).
+function(orr_include_root target scope folder)
+  set(folders ${folder})
+  foreach(dep ${ARGN})
+    if(TARGET ${dep})
+      get_target_property(seen ${dep} ORR_FOLDERS)
+      if(seen)
+        list(APPEND folders ${seen})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(root "${PROJECT_BINARY_DIR}/include/${target}")
+  file(MAKE_DIRECTORY "${root}")
+  file(GLOB staged "${root}/*")
+  foreach(link ${staged})  # links of an earlier configuration that may no longer be there
+    get_filename_component(linked "${link}" NAME)
+    if(NOT linked IN_LIST folders)
+      file(REMOVE "${link}")
+    endif()
+  endforeach()
+  foreach(f ${folders})
+    file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${f}" "${root}/${f}" SYMBOLIC)
+  endforeach()
+  set_target_properties(${target} PROPERTIES ORR_FOLDERS "${folders}")
+  target_include_directories(${target} ${scope} "${root}")
+endfunction()
+
 # One rule for every layer: a library made of all the .cpp files of its folder,
-# so adding a source file never needs a change here.
+# so adding a source file never needs a change here. DEPENDS are the layers
+# (and libraries) it may use, PRIVATE the libraries only its sources use.
 function(orr_layer name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE" ${ARGN})
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(REGEX REPLACE "/.*" "" folder "${folder}")  # platform/window lives in platform
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+    orr_include_root(${name} PUBLIC ${folder} ${ARG_DEPENDS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
+    orr_include_root(${name} INTERFACE ${folder} ${ARG_DEPENDS})
     target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
   endif()
 endfunction()

@@ -12,7 +12,7 @@
 #include "engine/observer_settings.h"
 #include "views/display_mode.h"
 #include "platform/machine.h"
-#include "tests/support/test_machine.h"
+#include "support/test_machine.h"
 #include "views/view_context.h"
 
 namespace orr::test {

@@ -1,6 +1,4 @@
 // The window's keyboard: PC key texts, the window's own keys, typed text.
-// Built only with the window front end (its headers need SDL).
-#if __has_include(<SDL.h>)
 #include <gtest/gtest.h>
 
 #include "platform/window/window_keys.h"
@@ -49,5 +47,3 @@ TEST(WindowKeys, TypedTextBecomesCp437Keys) {
 
 }  // namespace
 }  // namespace orr
-
-#endif

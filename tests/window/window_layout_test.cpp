@@ -1,7 +1,5 @@
 // The window's picture placement: 4:3, centred, whole-multiple widths where
 // they fit, the sharp prescale factors, and no failure on odd window sizes.
-// Built only with the window front end (its headers need SDL).
-#if __has_include(<SDL.h>)
 #include <gtest/gtest.h>
 
 #include "platform/window/window_layout.h"
@@ -56,5 +54,3 @@ TEST(WindowLayout, StaysInsideTheWindowForAnySize) {
 
 }  // namespace
 }  // namespace orr
-
-#endif

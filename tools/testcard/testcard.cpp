@@ -13,6 +13,7 @@
 #include "platform/graphics_mode.h"
 #include "platform/machine.h"
 #include "platform/program_quit.h"
+#include "platform/quiet_console.h"
 #include "platform/shot.h"
 
 #ifdef ORRAMUND_HAVE_WINDOW
@@ -23,13 +24,6 @@ namespace {
 
 using namespace orr;
 constexpr double pi = std::numbers::pi;
-
-// Keys are never read when the cards are only saved.
-class NoKeys : public Console {
-public:
-    std::optional<std::string> nextKey(const DisplayState&, KeyWait) override { throw ProgramQuit{0, {}}; }
-    void beep() override {}
-};
 
 void drawKeyLine(Machine& pc) {
     static constexpr const char* labels[10] = {"HELP  ", "DATE  ", "DATA  ", "PAGE  ", "SOLAR ",
@@ -120,7 +114,7 @@ int run(const std::filesystem::path& out, bool window, const std::string& keys) 
     ErrorChannel errors;
     ProgramFiles files(*disk, out, errors);
     {
-        NoKeys noKeys;
+        QuietConsole noKeys;  // keys are never read when the cards are only saved
         Machine pc(noKeys, files);
         for (const Card& card : cards) {
             draw(pc, card);
