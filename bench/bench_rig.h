@@ -56,8 +56,8 @@ inline void computeMoment(ObserverSettings& observer, EngineState& engine, doubl
     observer.month = month;
     observer.day = day;
     observer.hour = hour;
-    engine.time.julianDay = julianDayFromDate(year, month, day, hour);
-    runCalculation(engine, observer.latitude, RunEnding::mainMenu);
+    engine.time = TimeBase(julianDayFromDate(year, month, day, hour));
+    runCalculation(engine, observer, CalculationScope::complete);
 }
 
 // A view context on a bench machine in a display mode, at a moment.
