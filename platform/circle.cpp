@@ -1,10 +1,10 @@
-// Circles, ellipses and arcs on the machine's graphics screen: a closed,
+// Circles, ellipses and arcs on the graphics adapter's screen: a closed,
 // symmetric, 8-connected outline clipped to the view rectangle.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "platform/machine.h"
+#include "platform/graphics_adapter.h"
 
 namespace orr {
 
@@ -57,14 +57,14 @@ bool onArc(double theta, double start, double end) {
 }
 }  // namespace
 
-void Machine::drawEllipse(double cx, double cy, double rx, double ry, const std::optional<ArcAngles>& arc) {
+void GraphicsAdapter::drawEllipse(double cx, double cy, double rx, double ry, const std::optional<ArcAngles>& arc) {
     double start = 0, end = twoPi;
     if (arc) {
         if (!std::isfinite(arc->start) || !std::isfinite(arc->end)) return;
         start = normalAngle(arc->start);
         end = normalAngle(arc->end);
     }
-    if (drawnAlready({2, cx, cy, rx, ry, arc ? 1.0 : 0.0, start, end})) return;
+    if (figures_.drawnAlready({2, cx, cy, rx, ry, arc ? 1.0 : 0.0, start, end})) return;
     auto put = [&](double px, double py) {
         if (py < view_.y1 || py > view_.y2 || px < view_.x1 || px > view_.x2) return;
         if (arc) {
@@ -100,7 +100,7 @@ void Machine::drawEllipse(double cx, double cy, double rx, double ry, const std:
     });
 }
 
-void Machine::drawCircle(double x, double y, double radius, std::optional<double> aspect,
+void GraphicsAdapter::drawCircle(double x, double y, double radius, std::optional<double> aspect,
                          std::optional<ArcAngles> arc) {
     if (screen_.mode == 0) return;
     double cx = 0, cy = 0;

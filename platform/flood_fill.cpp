@@ -1,20 +1,20 @@
-// Flood fill on the machine's graphics screen: the 4-connected region of
+// Flood fill on the graphics adapter's screen: the 4-connected region of
 // non-foreground pixels around a seed, inside the view rectangle, filled
 // span by span.
 #include <algorithm>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/graphics_adapter.h"
 
 namespace orr {
 
-void Machine::floodFill(double x, double y) {
+void GraphicsAdapter::floodFill(double x, double y) {
     if (screen_.mode == 0) return;
     double sx = 0, sy = 0;
     if (!toPixel(x, y, sx, sy) || !inView(sx, sy)) return;
     const std::uint8_t ink = ink_;
     const int seedX = static_cast<int>(sx), seedY = static_cast<int>(sy);
-    if (pixel(seedX, seedY) == ink) return;
+    if (screen_.pixel(seedX, seedY) == ink) return;
 
     // A seed remembers the span of the row it came from (already filled), so
     // that row is only looked at beyond that span.

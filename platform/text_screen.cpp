@@ -1,119 +1,50 @@
-// The machine's screens and text: mode selection, the 80 x 25 cell grid, the
-// cursor and colours, text drawn into graphics modes, the function-key line.
-#include <algorithm>
+// The text screen: the 80 x 25 cell grid, the cursor and colours, text drawn
+// into graphics modes, the function-key line.
+#include "platform/text_screen.h"
 
-#include "platform/font.h"
-#include "platform/graphics_mode.h"
-#include "platform/machine.h"
+#include <algorithm>
 
 namespace orr {
 
 namespace {
-constexpr int keyCount = 10;
 constexpr int keyLabelLength = 6;
 constexpr int keyFieldWidth = 8;  // number, label and one blank
 constexpr std::uint8_t legendNumberColour = 7, legendLabelColour = 0;
 constexpr int blinkOffset = 16;
 }  // namespace
 
-Machine::Machine(Console& console, ProgramFiles& files) : console_(console), files_(files) {
+TextScreen::TextScreen(DisplayState& screen, GraphicsAdapter& graphics) : screen_(screen), graphics_(graphics) {
     keyLabels_.fill(std::string(keyLabelLength, ' '));
 }
 
-int Machine::foregroundColour() const {
-    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
-    return layout ? layout->foreground : 7;
-}
-
-int Machine::cellWidth() const {
-    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
-    return layout ? layout->cellWidth : 0;
-}
-
-int Machine::cellHeight() const {
-    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
-    return layout ? layout->cellHeight : 0;
-}
-
-int Machine::colourCount() const {
-    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
-    return layout ? layout->colours : 16;
-}
-
-void Machine::enterMode(int mode) {
-    const GraphicsModeLayout* layout = graphicsModeLayout(mode);
-    screen_.mode = layout ? mode : 0;
-    screen_.width = layout ? layout->width : 0;
-    screen_.height = layout ? layout->height : 0;
-    screen_.pixels.assign(static_cast<std::size_t>(screen_.width) * static_cast<std::size_t>(screen_.height), 0);
-    pixelsCovered();
-    view_ = layout ? View{0, 0, screen_.width - 1, screen_.height - 1} : View{};
-    ink_ = static_cast<std::uint8_t>(layout ? layout->foreground : 0);
-    world_ = World{};
-    clearScreen();
-}
-
-void Machine::selectTextMode() { enterMode(0); }
-
-void Machine::selectGraphicsMode(double graphicsModeCode) {
-    const auto mode = emulatedModeOfCode(graphicsModeCode);
-    if (!mode) {
-        errors().raise(errnum::illegalFunctionCall, "no such graphics mode");
-        return;
-    }
-    enterMode(*mode);
-}
-
-void Machine::locate(int row, int column) {
+void TextScreen::locate(int row, int column) {
     screen_.cursorRow = std::clamp(row, 1, rows);
     screen_.cursorColumn = std::clamp(column, 1, columns);
 }
 
-void Machine::setColour(int foreground, int background) {
+void TextScreen::setColour(int foreground, int background) {
     foreground_ = std::clamp(foreground, 0, 2 * blinkOffset - 1);
     background_ = std::clamp(background, 0, 15);
 }
 
-void Machine::setBorder(int colour) { screen_.border = std::clamp(colour, 0, 15); }
+void TextScreen::setBorder(int colour) { screen_.border = std::clamp(colour, 0, 15); }
 
-void Machine::clearCells() {
+void TextScreen::clearCells() {
     const TextCell blank = screen_.mode == 0
         ? TextCell{' ', static_cast<std::uint8_t>(foreground_ % blinkOffset), static_cast<std::uint8_t>(background_), false}
-        : TextCell{' ', static_cast<std::uint8_t>(foregroundColour()), 0, false};
+        : TextCell{' ', static_cast<std::uint8_t>(graphics_.foregroundColour()), 0, false};
     screen_.cells.fill(blank);
 }
 
-void Machine::clearScreen() {
+void TextScreen::clearScreen() {
     clearCells();
-    std::fill(screen_.pixels.begin(), screen_.pixels.end(), std::uint8_t{0});
-    pixelsCovered();
+    graphics_.clearPixels();
     screen_.cursorRow = 1;
     screen_.cursorColumn = 1;
     if (screen_.keyLineShown) drawKeyLine();
 }
 
-void Machine::drawGlyph(int row, int column, std::uint8_t ch, std::uint8_t ink, std::uint8_t paper) {
-    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
-    if (!layout) return;
-    const auto glyph = glyphRows(layout->fontLines, ch);
-    const int left = (column - 1) * layout->cellWidth;
-    const int top = (row - 1) * layout->cellHeight;
-    // Figures are clipped to the view rectangle: only a cell over it can cover them.
-    if (left <= view_.x2 && left + layout->cellWidth > view_.x1 && top <= view_.y2 && top + layout->cellHeight > view_.y1)
-        pixelsCovered();
-    const int cellW = std::min(layout->cellWidth, screen_.width - left);
-    const bool ninth = extendsNinthColumn(ch);
-    for (int gy = 0; gy < layout->cellHeight && top + gy < screen_.height; ++gy) {
-        const unsigned bits = gy < static_cast<int>(glyph.size()) ? glyph[static_cast<std::size_t>(gy)] : 0u;
-        std::uint8_t* out = screen_.pixels.data() + static_cast<std::ptrdiff_t>(top + gy) * screen_.width + left;
-        for (int gx = 0; gx < cellW; ++gx) {
-            const bool lit = gx < glyphWidth ? ((bits >> (glyphWidth - 1 - gx)) & 1u) != 0 : ninth && (bits & 1u);
-            out[gx] = lit ? ink : paper;
-        }
-    }
-}
-
-void Machine::putCell(int row, int column, TextCell cell, bool reverse) {
+void TextScreen::putCell(int row, int column, TextCell cell, bool reverse) {
     if (screen_.mode == 0) {
         if (reverse) std::swap(cell.fg, cell.bg);
         cellAt(row, column) = cell;
@@ -121,13 +52,13 @@ void Machine::putCell(int row, int column, TextCell cell, bool reverse) {
     }
     // On a graphics screen text is in the mode's colour; reverse video lights
     // the cell and leaves the glyph dark.
-    const auto ink = static_cast<std::uint8_t>(foregroundColour());
+    const auto ink = static_cast<std::uint8_t>(graphics_.foregroundColour());
     cell = reverse ? TextCell{cell.ch, 0, ink, false} : TextCell{cell.ch, ink, 0, false};
     cellAt(row, column) = cell;
-    drawGlyph(row, column, cell.ch, cell.fg, cell.bg);
+    graphics_.drawGlyph(row, column, cell.ch, cell.fg, cell.bg);
 }
 
-void Machine::putChar(std::uint8_t ch) {
+void TextScreen::putChar(std::uint8_t ch) {
     if (screen_.cursorRow > lastTextRow()) return;
     const TextCell cell{ch, static_cast<std::uint8_t>(foreground_ % blinkOffset),
                         static_cast<std::uint8_t>(background_), foreground_ >= blinkOffset};
@@ -138,21 +69,21 @@ void Machine::putChar(std::uint8_t ch) {
     }
 }
 
-void Machine::print(std::string_view cp437) {
+void TextScreen::print(std::string_view cp437) {
     for (char c : cp437) {
         if (screen_.cursorRow > lastTextRow()) return;  // the screen never scrolls
         putChar(static_cast<std::uint8_t>(c));
     }
 }
 
-void Machine::printAt(int row, int column, std::string_view cp437) {
+void TextScreen::printAt(int row, int column, std::string_view cp437) {
     locate(row, column);
     print(cp437);
 }
 
 // ---- function-key line ----------------------------------------------------------
 
-void Machine::setKeyLabel(int key, std::string_view label) {
+void TextScreen::setKeyLabel(int key, std::string_view label) {
     if (key < 1 || key > keyCount) return;
     std::string text(label.substr(0, keyLabelLength));
     text.resize(keyLabelLength, ' ');
@@ -164,7 +95,7 @@ void Machine::setKeyLabel(int key, std::string_view label) {
     if (screen_.keyLineShown) drawKeyLine();
 }
 
-void Machine::showKeyLine(bool shown) {
+void TextScreen::showKeyLine(bool shown) {
     // Every calculation run shows the line again; while it is shown nothing
     // but a loaded picture writes row 25, so an intact line is left alone.
     if (shown && screen_.keyLineShown && keyLineIntact_) return;
@@ -173,7 +104,7 @@ void Machine::showKeyLine(bool shown) {
     else blankKeyLine();
 }
 
-void Machine::drawKeyLine() {
+void TextScreen::drawKeyLine() {
     keyLineIntact_ = true;
     const TextCell normal{' ', legendNumberColour, 0, false};
     const TextCell label{' ', legendLabelColour, legendNumberColour, false};
@@ -194,7 +125,7 @@ void Machine::drawKeyLine() {
     }
 }
 
-void Machine::blankKeyLine() {
+void TextScreen::blankKeyLine() {
     // Blanked in the current colours, so that a screen cleared in a colour stays whole.
     const TextCell blank{' ', static_cast<std::uint8_t>(foreground_ % blinkOffset),
                          static_cast<std::uint8_t>(background_), false};

@@ -1,10 +1,13 @@
-// The machine's graphics primitives: the view rectangle and world window,
-// points, styled lines and clearing, all clipped to the view rectangle.
+// The graphics adapter's modes and primitives: the view rectangle and world
+// window, points, styled lines, clearing and the glyphs of text, all clipped
+// to the view rectangle (circles and flood fill have files of their own).
 #include <algorithm>
 #include <cmath>
 
+#include "platform/graphics_adapter.h"
+
+#include "platform/font.h"
 #include "platform/graphics_mode.h"
-#include "platform/machine.h"
 
 namespace orr {
 
@@ -16,28 +19,77 @@ double roundPixel(double v) { return std::floor(v + 0.5); }
 int clampToInt(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
 }  // namespace
 
-std::uint8_t Machine::colourOf(int colour) const {
+std::uint8_t GraphicsAdapter::colourOf(int colour) const {
     return static_cast<std::uint8_t>(std::clamp(colour, 0, colourCount() - 1));
 }
 
-bool Machine::drawnAlready(const FigureKey& figure) {
-    for (std::size_t i = 0; i < drawnCount_; ++i)
-        if (drawnFigures_[i] == figure) return true;
-    drawnFigures_[drawnNext_] = figure;
-    drawnNext_ = (drawnNext_ + 1) % drawnFigures_.size();
-    drawnCount_ = std::min(drawnCount_ + 1, drawnFigures_.size());
-    return false;
+void GraphicsAdapter::enterMode(int mode) {
+    const GraphicsModeLayout* layout = graphicsModeLayout(mode);
+    screen_.mode = layout ? mode : 0;
+    screen_.width = layout ? layout->width : 0;
+    screen_.height = layout ? layout->height : 0;
+    screen_.pixels.assign(static_cast<std::size_t>(screen_.width) * static_cast<std::size_t>(screen_.height), 0);
+    figures_.covered();
+    view_ = layout ? View{0, 0, screen_.width - 1, screen_.height - 1} : View{};
+    ink_ = static_cast<std::uint8_t>(layout ? layout->foreground : 0);
+    world_ = World{};
 }
 
-void Machine::fillRect(int x1, int y1, int x2, int y2, std::uint8_t colour) {
-    pixelsCovered();
+int GraphicsAdapter::foregroundColour() const {
+    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
+    return layout ? layout->foreground : 7;
+}
+
+int GraphicsAdapter::cellWidth() const {
+    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
+    return layout ? layout->cellWidth : 0;
+}
+
+int GraphicsAdapter::cellHeight() const {
+    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
+    return layout ? layout->cellHeight : 0;
+}
+
+int GraphicsAdapter::colourCount() const {
+    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
+    return layout ? layout->colours : 16;
+}
+
+void GraphicsAdapter::clearPixels() {
+    std::fill(screen_.pixels.begin(), screen_.pixels.end(), std::uint8_t{0});
+    figures_.covered();
+}
+
+void GraphicsAdapter::drawGlyph(int row, int column, std::uint8_t ch, std::uint8_t ink, std::uint8_t paper) {
+    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
+    if (!layout) return;
+    const auto glyph = glyphRows(layout->fontLines, ch);
+    const int left = (column - 1) * layout->cellWidth;
+    const int top = (row - 1) * layout->cellHeight;
+    // Figures are clipped to the view rectangle: only a cell over it can cover them.
+    if (left <= view_.x2 && left + layout->cellWidth > view_.x1 && top <= view_.y2 && top + layout->cellHeight > view_.y1)
+        figures_.covered();
+    const int cellW = std::min(layout->cellWidth, screen_.width - left);
+    const bool ninth = extendsNinthColumn(ch);
+    for (int gy = 0; gy < layout->cellHeight && top + gy < screen_.height; ++gy) {
+        const unsigned bits = gy < static_cast<int>(glyph.size()) ? glyph[static_cast<std::size_t>(gy)] : 0u;
+        std::uint8_t* out = screen_.pixels.data() + static_cast<std::ptrdiff_t>(top + gy) * screen_.width + left;
+        for (int gx = 0; gx < cellW; ++gx) {
+            const bool lit = gx < glyphWidth ? ((bits >> (glyphWidth - 1 - gx)) & 1u) != 0 : ninth && (bits & 1u);
+            out[gx] = lit ? ink : paper;
+        }
+    }
+}
+
+void GraphicsAdapter::fillRect(int x1, int y1, int x2, int y2, std::uint8_t colour) {
+    figures_.covered();
     x1 = std::max(x1, 0); y1 = std::max(y1, 0);
     x2 = std::min(x2, screen_.width - 1); y2 = std::min(y2, screen_.height - 1);
     for (int y = y1; y <= y2; ++y)
         std::fill_n(screen_.pixels.begin() + (static_cast<std::ptrdiff_t>(y) * screen_.width + x1), std::max(0, x2 - x1 + 1), colour);
 }
 
-void Machine::setViewRect(int x1, int y1, int x2, int y2, int fill, int border) {
+void GraphicsAdapter::setViewRect(int x1, int y1, int x2, int y2, int fill, int border) {
     if (screen_.mode == 0) return;  // the text screen has no pixels
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -52,7 +104,7 @@ void Machine::setViewRect(int x1, int y1, int x2, int y2, int fill, int border) 
     for (int y = y1; y <= y2; ++y) { framePixel(x1 - 1, y); framePixel(x2 + 1, y); }
 }
 
-void Machine::setWorldWindow(double xLeft, double yBottom, double xRight, double yTop) {
+void GraphicsAdapter::setWorldWindow(double xLeft, double yBottom, double xRight, double yTop) {
     // A window without extent (or not finite) cannot map onto the rectangle; it is ignored.
     const bool usable = std::isfinite(xLeft) && std::isfinite(yBottom) && std::isfinite(xRight) &&
                         std::isfinite(yTop) && xLeft != xRight && yBottom != yTop &&
@@ -60,12 +112,12 @@ void Machine::setWorldWindow(double xLeft, double yBottom, double xRight, double
     if (usable) world_ = World{xLeft, yBottom, xRight, yTop, true};
 }
 
-void Machine::clearViewRect() {
+void GraphicsAdapter::clearViewRect() {
     if (screen_.mode == 0) return;
     fillRect(view_.x1, view_.y1, view_.x2, view_.y2, 0);
 }
 
-bool Machine::toPixel(double x, double y, double& px, double& py) const {
+bool GraphicsAdapter::toPixel(double x, double y, double& px, double& py) const {
     if (world_.set) {
         px = view_.x1 + (x - world_.xLeft) * ((view_.x2 - view_.x1) / (world_.xRight - world_.xLeft));
         py = view_.y1 + (world_.yTop - y) * ((view_.y2 - view_.y1) / (world_.yTop - world_.yBottom));
@@ -78,25 +130,25 @@ bool Machine::toPixel(double x, double y, double& px, double& py) const {
     return std::isfinite(px) && std::isfinite(py);
 }
 
-bool Machine::inView(double px, double py) const {
+bool GraphicsAdapter::inView(double px, double py) const {
     return px >= view_.x1 && px <= view_.x2 && py >= view_.y1 && py <= view_.y2;
 }
 
-void Machine::plot(double px, double py) {
+void GraphicsAdapter::plot(double px, double py) {
     if (inView(px, py)) setPixel(static_cast<int>(px), static_cast<int>(py), ink_);
 }
 
-void Machine::drawPoint(double x, double y) {
+void GraphicsAdapter::drawPoint(double x, double y) {
     if (screen_.mode == 0) return;
     double px = 0, py = 0;
     if (toPixel(x, y, px, py)) plot(px, py);
 }
 
-void Machine::drawLine(double x1, double y1, double x2, double y2, std::uint16_t style) {
+void GraphicsAdapter::drawLine(double x1, double y1, double x2, double y2, std::uint16_t style) {
     if (screen_.mode == 0) return;
     double ax = 0, ay = 0, bx = 0, by = 0;
     if (!toPixel(x1, y1, ax, ay) || !toPixel(x2, y2, bx, by)) return;
-    if (drawnAlready({1, ax, ay, bx, by, static_cast<double>(style), 0, 0})) return;
+    if (figures_.drawnAlready({1, ax, ay, bx, by, static_cast<double>(style), 0, 0})) return;
     // The k-th pixel from the first point lies k steps along the major axis;
     // the minor coordinate is the nearest pixel to the true line. Only the
     // steps that can fall inside the view rectangle are visited.
