@@ -13,10 +13,19 @@ bool sameCell(const TextCell& a, const TextCell& b) {
 }  // namespace
 
 bool DisplaySnapshot::update(const DisplayState& display) {
-    bool changed = mode != display.mode || border != display.border || keyLine != display.keyLineShown;
+    // The cursor's place matters only while it is shown.
+    const int row = display.lineEntry ? display.shownCursorRow() : 0;
+    const int column = display.lineEntry ? display.cursorColumn : 0;
+    bool changed = mode != display.mode || border != display.border || keyLine != display.keyLineShown ||
+                   monochrome != display.monochrome || lineEntry != display.lineEntry || cursorRow != row ||
+                   cursorColumn != column;
     mode = display.mode;
     border = display.border;
     keyLine = display.keyLineShown;
+    monochrome = display.monochrome;
+    lineEntry = display.lineEntry;
+    cursorRow = row;
+    cursorColumn = column;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (!sameCell(cells[i], display.cells[i])) {
             cells[i] = display.cells[i];

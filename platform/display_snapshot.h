@@ -14,6 +14,9 @@ struct DisplaySnapshot {
     int mode = -1;
     int border = 0;
     bool keyLine = false;
+    bool monochrome = false;
+    bool lineEntry = false;
+    int cursorRow = 0, cursorColumn = 0;  // where the cursor is drawn while a line is typed
     DisplayState::CellGrid cells{};
     std::vector<std::uint8_t> pixels;
 

@@ -33,6 +33,7 @@ struct DisplayState {
     int cursorRow = 1;                 // may stand one past the last row, where writes are dropped
     int cursorColumn = 1;
     bool lineEntry = false;            // the program waits for a typed line at the cursor
+    bool monochrome = false;           // the monitor is monochrome (modes 2 and 5): its text screen too
     int beeps = 0;                     // beeps sounded since the machine started
 
     // The cell at row and column from 1; a blank cell outside the screen.

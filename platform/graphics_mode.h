@@ -14,14 +14,15 @@ struct GraphicsModeLayout {
     int foreground;      // the default drawing and text colour
     int cellWidth, cellHeight;
     int fontLines;       // glyph height of the font used in the cell
+    bool monochrome;     // shown on a monochrome monitor, whose text screen is in its phosphor too
 };
 
 inline constexpr GraphicsModeLayout graphicsModes[] = {
-    {1, 2, 640, 200, 2, 1, 8, 8, 8},
-    {2, 3, 720, 348, 2, 1, 9, 14, 14},
-    {3, 8, 640, 200, 16, 15, 8, 8, 8},
-    {4, 9, 640, 350, 16, 15, 8, 14, 14},
-    {5, 10, 640, 350, 4, 3, 8, 14, 14},
+    {1, 2, 640, 200, 2, 1, 8, 8, 8, false},
+    {2, 3, 720, 348, 2, 1, 9, 14, 14, true},
+    {3, 8, 640, 200, 16, 15, 8, 8, 8, false},
+    {4, 9, 640, 350, 16, 15, 8, 14, 14, false},
+    {5, 10, 640, 350, 4, 3, 8, 14, 14, true},
 };
 
 // The layout of mode 1 to 5, or nullptr for the text screen and unknown numbers.

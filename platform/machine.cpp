@@ -26,6 +26,12 @@ void Machine::selectGraphicsMode(double graphicsModeCode) {
     enterMode(*mode);
 }
 
+void Machine::useMonitorOf(double graphicsModeCode) {
+    const auto mode = emulatedModeOfCode(graphicsModeCode);
+    const GraphicsModeLayout* layout = mode ? graphicsModeLayout(*mode) : nullptr;
+    screen_.monochrome = layout && layout->monochrome;
+}
+
 std::string Machine::readLine() { return orr::readLine(keyboard_, text_, screen_); }
 
 void Machine::beep() {

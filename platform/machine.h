@@ -41,6 +41,9 @@ public:
     // ---- text screen (rows and columns from 1) --------------------------
     void selectTextMode();                        // the 80 x 25 text mode, cleared
     void selectGraphicsMode(double graphicsModeCode);  // cleared; an unknown code raises error 5
+    // The monitor of the display mode whose graphics mode has this code:
+    // monochrome or colour (also for the text screen); an unknown code gives colour.
+    void useMonitorOf(double graphicsModeCode);
     int displayMode() const { return screen_.mode; }     // 0 text, else 1 to 5
     void locate(int row, int column) { text_.locate(row, column); }
     int cursorRow() const { return screen_.shownCursorRow(); }

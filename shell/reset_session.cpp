@@ -32,6 +32,7 @@ Screen resetSession(Session& session) {
     pc.clearScreen();
     pc.selectTextMode();
     applyDisplayMode(session.display);
+    pc.useMonitorOf(session.display.graphicsModeCode);
     pc.clearScreen();
     session.view.starMap.catalogueLoaded = false;
     session.observer.latitude = observer_rules::defaultLatitude;

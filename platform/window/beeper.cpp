@@ -12,6 +12,9 @@ constexpr int sampleRate = 44100;
 constexpr int toneHz = 800;
 constexpr int toneSamples = sampleRate / 4;  // a quarter of a second
 constexpr Sint16 amplitude = 6000;           // well below full scale: a speaker, not an alarm
+// The device closes this long after a beep began: the tone and the device's own buffer have played.
+constexpr auto closeDelay = std::chrono::milliseconds(400);
+constexpr auto closeRetry = std::chrono::milliseconds(100);
 
 const std::vector<Sint16>& tone() {
     static const std::vector<Sint16> samples = [] {
@@ -47,7 +50,7 @@ bool Beeper::open() {
     if (failed_) return false;
     failed_ = true;  // until proven otherwise
     if (!soundLikely()) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (!audioStarted_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audioStarted_ = true;
     SDL_AudioSpec want{};
     want.freq = sampleRate;
@@ -69,6 +72,22 @@ void Beeper::beep() {
     // A beep while one sounds restarts it rather than piling up behind it.
     if (SDL_GetQueuedAudioSize(device_) > bytes / 2) SDL_ClearQueuedAudio(device_);
     SDL_QueueAudio(device_, samples.data(), bytes);
+    closeDue_ = Clock::now() + closeDelay;
+}
+
+std::optional<Beeper::Clock::time_point> Beeper::closeDue() const {
+    if (device_ == 0) return std::nullopt;
+    return closeDue_;
+}
+
+void Beeper::closeIfDone(Clock::time_point now) {
+    if (device_ == 0 || now < closeDue_) return;
+    if (SDL_GetQueuedAudioSize(device_) > 0) {
+        closeDue_ = now + closeRetry;
+        return;
+    }
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
 }
 
 }  // namespace orr

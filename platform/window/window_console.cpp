@@ -1,9 +1,10 @@
 // The window console: key reads, drawing only when the screen has changed
-// (or its blinking text turns), idle waits of up to one frame, pacing.
+// (only the blinking cells when they turn), sleeping while the program waits
+// for a key, pacing of continuous stepping.
 #include "platform/window/window_console.h"
 
 #include <algorithm>
-#include <thread>
+#include <limits>
 
 #include "platform/program_quit.h"
 #include "platform/shot.h"
@@ -13,10 +14,9 @@
 namespace orr {
 namespace {
 
-constexpr auto frameTime = std::chrono::milliseconds(16);
+constexpr auto frameTime = std::chrono::milliseconds(16);  // busy loops show the screen this often
 constexpr int frameMilliseconds = 16;
-constexpr int blinkHalfPeriodMs = 250;   // blinking text: about 2 Hz
-constexpr int blockWaitMs = 100;         // a waiting read still looks at the window this often
+constexpr long long edgeMarginMs = 2;  // a sleep to a blink edge ends just after it, never just before
 constexpr std::size_t keyBufferSize = 32;
 
 Phosphor nextPhosphor(Phosphor p) {
@@ -37,22 +37,53 @@ WindowConsole::WindowConsole(WindowSettings settings)
     SDL_StartTextInput();
 }
 
-bool WindowConsole::blinkPhase() const {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
-    return (ms / blinkHalfPeriodMs) % 2 == 0;
+long long WindowConsole::elapsedMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
 }
 
-void WindowConsole::refresh(const DisplayState& display, bool force) {
-    bool changed = shown_.update(display);
-    const bool blink = blinkPhase();
-    if (blink != shownBlink_ && shown_.anyBlinking()) changed = true;
-    if (!changed && !dirty_ && !force) return;
-    renderDisplay(display, phosphor_, blink, frame_);
-    view_.load(frame_.width, frame_.height, frame_.rgba);
-    view_.show();
-    shownBlink_ = blink;
+RenderOptions WindowConsole::optionsAt(long long ms) const {
+    RenderOptions options;
+    options.phosphor = phosphor_;
+    options.textBlinkOn = textBlinkOnAt(ms);
+    options.showCursor = true;
+    options.cursorBlinkOn = cursorBlinkOnAt(ms);
+    options.monochromeText = true;
+    return options;
+}
+
+void WindowConsole::refresh(const DisplayState& display) {
+    const RenderOptions options = optionsAt(elapsedMs());
+    if (shown_.update(display) || dirty_) {
+        renderDisplay(display, options, frame_);
+        view_.load(frame_.width, frame_.height, frame_.rgba);
+        view_.show();
+    } else if (options.textBlinkOn != shownOptions_.textBlinkOn ||
+               options.cursorBlinkOn != shownOptions_.cursorBlinkOn) {
+        const PixelRect changed = renderBlinkingCells(display, options, frame_);
+        shownOptions_ = options;
+        if (changed.empty()) return;
+        view_.update(frame_.rgba, changed);
+        view_.show();
+    } else {
+        return;
+    }
+    shownOptions_ = options;
     dirty_ = false;
     lastShown_ = Clock::now();
+}
+
+int WindowConsole::sleepMilliseconds(const DisplayState& display) const {
+    const long long ms = elapsedMs();
+    const RenderOptions options = optionsAt(ms);
+    long long sleep = -1;
+    if (displayBlinks(display, options))
+        sleep = msToNextBlinkEdge(ms, options.showCursor && display.lineEntry) + edgeMarginMs;
+    if (const auto due = beeper_.closeDue()) {
+        const long long untilDue =
+            std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(*due - Clock::now()).count());
+        sleep = sleep < 0 ? untilDue : std::min(sleep, untilDue);
+    }
+    return static_cast<int>(std::min<long long>(sleep, std::numeric_limits<int>::max()));
 }
 
 void WindowConsole::saveScreenshot(const DisplayState& display) {
@@ -91,10 +122,14 @@ void WindowConsole::handle(const DisplayState& display, const SDL_Event& event) 
 
 void WindowConsole::handleEvents(const DisplayState& display, int waitMilliseconds) {
     SDL_Event event;
-    if (waitMilliseconds > 0 ? SDL_WaitEventTimeout(&event, waitMilliseconds) != 0 : SDL_PollEvent(&event) != 0) {
+    const bool got = waitMilliseconds < 0   ? SDL_WaitEvent(&event) != 0
+                     : waitMilliseconds > 0 ? SDL_WaitEventTimeout(&event, waitMilliseconds) != 0
+                                            : SDL_PollEvent(&event) != 0;
+    if (got) {
         handle(display, event);
         while (SDL_PollEvent(&event) != 0) handle(display, event);
     }
+    beeper_.closeIfDone(Clock::now());
 }
 
 std::optional<KeyText> WindowConsole::takeKey() {
@@ -104,54 +139,57 @@ std::optional<KeyText> WindowConsole::takeKey() {
     return key;
 }
 
+std::optional<KeyText> WindowConsole::readScript(const DisplayState& display, KeyWait wait, bool& ended) {
+    ScriptPlayer::Read read;
+    try {
+        read = script_.read(display, wait);
+    } catch (const ShotError& e) {
+        throw ProgramQuit{1, std::string("orramund: ") + e.what()};
+    }
+    ended = read.outcome == ScriptPlayer::Outcome::ended;
+    if (ended) return std::nullopt;
+    // Keys typed meanwhile wait until the script is used up; an {IDLE n}
+    // lasts about n frames.
+    refresh(display);
+    handleEvents(display, read.outcome == ScriptPlayer::Outcome::noKey && wait == KeyWait::idle ? frameMilliseconds : 0);
+    if (read.outcome == ScriptPlayer::Outcome::key) return read.key;
+    return std::nullopt;
+}
+
 std::optional<KeyText> WindowConsole::nextKey(const DisplayState& display, KeyWait wait) {
     if (!script_.ended()) {
-        ScriptPlayer::Read read;
-        try {
-            read = script_.read(display, wait);
-        } catch (const ShotError& e) {
-            throw ProgramQuit{1, std::string("orramund: ") + e.what()};
-        }
-        if (read.outcome != ScriptPlayer::Outcome::ended) {
-            // Keys typed meanwhile wait until the script is used up.
-            refresh(display, false);
-            handleEvents(display, read.outcome == ScriptPlayer::Outcome::noKey && wait == KeyWait::idle
-                                      ? frameMilliseconds : 0);
-            if (read.outcome == ScriptPlayer::Outcome::key) return read.key;
-            return std::nullopt;
-        }
+        bool ended = false;
+        auto key = readScript(display, wait, ended);
+        if (!ended) return key;
     }
-    switch (wait) {
-        case KeyWait::busy:
-            if (Clock::now() - lastShown_ >= frameTime) refresh(display, false);
-            handleEvents(display, 0);
-            return takeKey();
-        case KeyWait::idle:
-            refresh(display, false);
-            handleEvents(display, 0);
-            if (keys_.empty()) handleEvents(display, frameMilliseconds);
-            return takeKey();
-        case KeyWait::block: break;
+    if (wait == KeyWait::busy) {
+        if (Clock::now() - lastShown_ >= frameTime) refresh(display);
+        handleEvents(display, 0);
+        return takeKey();
     }
-    for (;;) {
-        refresh(display, false);
+    // Idle and waiting reads sleep until an event comes or something on the
+    // screen blinks; an idle read returns after one such sleep.
+    for (bool slept = false;; slept = true) {
+        refresh(display);
+        handleEvents(display, 0);
         if (auto key = takeKey()) return key;
-        handleEvents(display, shown_.anyBlinking() ? blinkHalfPeriodMs / 4 : blockWaitMs);
+        if (slept && wait == KeyWait::idle) return std::nullopt;
+        handleEvents(display, sleepMilliseconds(display));
     }
 }
 
 void WindowConsole::frameDone(const DisplayState& display) {
-    refresh(display, false);
+    refresh(display);
     handleEvents(display, 0);
     if (settings_.stepsPerSecond > 0) {
         const auto period = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / settings_.stepsPerSecond));
         const auto due = lastFrame_ + period;
-        // Wait out the step's time, but stop at once when a key arrives.
+        // Sleep out the step's time, but stop at once when a key arrives.
         while (keys_.empty()) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
             if (left <= 0) break;
-            handleEvents(display, static_cast<int>(std::min<long long>(left, frameMilliseconds)));
+            handleEvents(display, static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max())));
         }
     }
     lastFrame_ = Clock::now();

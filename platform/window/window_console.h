@@ -14,9 +14,9 @@
 
 #include "platform/console.h"
 #include "platform/headless_console.h"
+#include "platform/display_snapshot.h"
 #include "platform/render.h"
 #include "platform/window/beeper.h"
-#include "platform/display_snapshot.h"
 #include "platform/window/window_view.h"
 
 namespace orr {
@@ -42,12 +42,19 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void refresh(const DisplayState& display, bool force);
-    void handleEvents(const DisplayState& display, int waitMilliseconds);
+    long long elapsedMs() const;
+    RenderOptions optionsAt(long long ms) const;
+    // Shows the display: the whole frame when it changed (or the window needs
+    // it), only the blinking cells at a blink edge, nothing otherwise.
+    void refresh(const DisplayState& display);
+    // How long an idle wait may sleep: to the next blink edge or the beeper's
+    // closing, -1 for no limit.
+    int sleepMilliseconds(const DisplayState& display) const;
+    std::optional<KeyText> readScript(const DisplayState& display, KeyWait wait, bool& ended);
+    void handleEvents(const DisplayState& display, int waitMilliseconds);  // -1 waits without limit
     void handle(const DisplayState& display, const SDL_Event& event);
     void saveScreenshot(const DisplayState& display);
     std::optional<KeyText> takeKey();
-    bool blinkPhase() const;
 
     WindowSettings settings_;
     WindowView view_;
@@ -56,7 +63,7 @@ private:
     std::deque<KeyText> keys_;
     Phosphor phosphor_ = Phosphor::white;
     DisplaySnapshot shown_;            // what the window shows now
-    bool shownBlink_ = true;
+    RenderOptions shownOptions_;       // the blink phases it shows
     bool dirty_ = true;                // the window must be drawn again
     RenderedFrame frame_;
     Clock::time_point start_ = Clock::now();

@@ -5,6 +5,12 @@
 
 namespace orr {
 
+int fittingScale(int requested, int pictureWidth, int pictureHeight, int usableWidth, int usableHeight) {
+    const int scale = std::clamp(requested, 1, maxWindowScale);
+    if (usableWidth <= 0 || usableHeight <= 0 || pictureWidth <= 0 || pictureHeight <= 0) return scale;
+    return std::clamp(std::min(usableWidth / pictureWidth, usableHeight / pictureHeight), 1, scale);
+}
+
 PictureLayout layoutPicture(int windowWidth, int windowHeight, int nativeWidth, int nativeHeight) {
     const long long ww = std::max(windowWidth, 1), wh = std::max(windowHeight, 1);
     const long long nw = std::max(nativeWidth, 1), nh = std::max(nativeHeight, 1);

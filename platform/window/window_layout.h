@@ -19,6 +19,14 @@ struct PictureLayout {
 
 inline constexpr int maxPrescale = 16;
 
+inline constexpr int maxWindowScale = 64;
+
+// The largest whole scale up to `requested` (at least 1, at most
+// maxWindowScale) at which a window of
+// pictureWidth x pictureHeight times the scale fits in the usable desktop;
+// `requested` itself when the desktop's size is not known (0 or less).
+int fittingScale(int requested, int pictureWidth, int pictureHeight, int usableWidth, int usableHeight);
+
 // Lays a native width x height display out in a window of the given size.
 // Sizes below 1 are treated as 1, so no input divides by zero.
 PictureLayout layoutPicture(int windowWidth, int windowHeight, int nativeWidth, int nativeHeight);

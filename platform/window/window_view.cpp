@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <string_view>
 
 #include "platform/window/window_layout.h"
@@ -17,18 +19,39 @@ struct DestroyRenderer { void operator()(SDL_Renderer* r) const { SDL_DestroyRen
 struct DestroyTexture { void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); } };
 using TexturePtr = std::unique_ptr<SDL_Texture, DestroyTexture>;
 
-// The window size for a scale, kept inside the desktop's usable area.
+// The window size for a scale, kept inside the desktop's usable area; a
+// scale that does not fit is said on standard error.
 std::pair<int, int> windowSize(int scale) {
-    int width = basePictureWidth * std::clamp(scale, 1, 64);
-    int height = basePictureHeight * std::clamp(scale, 1, 64);
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        while ((width > usable.w || height > usable.h) && width > basePictureWidth) {
-            width -= basePictureWidth;
-            height -= basePictureHeight;
-        }
-    }
-    return {width, height};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+    const int fitting = fittingScale(scale, basePictureWidth, basePictureHeight, usable.w, usable.h);
+    if (fitting < scale && usable.w > 0)
+        std::cerr << "orramund: --scale " << scale << " does not fit the desktop (" << usable.w << " x " << usable.h
+                  << "); the window opens at scale " << fitting << '\n';
+    else if (fitting < scale)
+        std::cerr << "orramund: --scale " << scale << " is more than " << maxWindowScale
+                  << "; the window opens at scale " << fitting << '\n';
+    return {basePictureWidth * fitting, basePictureHeight * fitting};
+}
+
+// Whether the renderer draws through an OpenGL that runs on the processor.
+bool drawsWithSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    const std::string_view name = info.name;
+    if (name != "opengl" && name != "opengles2") return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    void* symbol = SDL_GL_GetProcAddress("glGetString");
+    if (!symbol) return false;
+    GetString getString = nullptr;
+    std::memcpy(&getString, &symbol, sizeof getString);
+    constexpr unsigned glRenderer = 0x1F01;
+    const unsigned char* text = getString(glRenderer);
+    if (!text) return false;
+    const std::string_view gl(reinterpret_cast<const char*>(text));
+    for (const std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (gl.find(software) != std::string_view::npos) return true;
+    return false;
 }
 
 }  // namespace
@@ -68,10 +91,21 @@ WindowView::WindowView(const WindowViewSettings& settings) {
                                         width, height, flags));
     if (!sdl_->window) throw WindowUnavailable(SDL_GetError());
     SDL_SetWindowMinimumSize(sdl_->window.get(), basePictureWidth / 4, basePictureHeight / 4);
-    const Uint32 rendererFlags = settings.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0;
-    sdl_->renderer.reset(SDL_CreateRenderer(sdl_->window.get(), -1, rendererFlags | SDL_RENDERER_TARGETTEXTURE));
-    if (!sdl_->renderer) sdl_->renderer.reset(SDL_CreateRenderer(sdl_->window.get(), -1, rendererFlags));
+    if (!settings.softwareRenderer) createRenderer(0);
+    // OpenGL drawn by the processor (no graphics card, a virtual display)
+    // wakes a thread per core for every frame: SDL's own software renderer
+    // draws the same picture in one thread.
+    if (!sdl_->renderer || drawsWithSoftwareOpenGl(sdl_->renderer.get())) {
+        sdl_->renderer.reset();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        createRenderer(SDL_RENDERER_SOFTWARE);
+    }
     if (!sdl_->renderer) throw WindowUnavailable(SDL_GetError());
+}
+
+void WindowView::createRenderer(Uint32 flags) {
+    sdl_->renderer.reset(SDL_CreateRenderer(sdl_->window.get(), -1, flags | SDL_RENDERER_TARGETTEXTURE));
+    if (!sdl_->renderer) sdl_->renderer.reset(SDL_CreateRenderer(sdl_->window.get(), -1, flags));
 }
 
 WindowView::~WindowView() = default;
@@ -89,16 +123,30 @@ void WindowView::load(int width, int height, std::span<const std::uint8_t> rgba)
         height_ = height;
     }
     SDL_UpdateTexture(sdl_->native.get(), nullptr, rgba.data(), width * 4);
+    changed_ = {0, 0, width, height};
+}
+
+void WindowView::update(std::span<const std::uint8_t> rgba, PixelRect rect) {
+    if (!sdl_->native || rect.empty() || rect.x < 0 || rect.y < 0 || rect.x + rect.width > width_ ||
+        rect.y + rect.height > height_ || rgba.size() < static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4)
+        return;
+    const SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
+    const std::size_t first = (static_cast<std::size_t>(rect.y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(rect.x)) * 4;
+    SDL_UpdateTexture(sdl_->native.get(), &area, rgba.data() + first, width_ * 4);
+    changed_ = united(changed_, rect);
 }
 
 void WindowView::show() {
     SDL_Renderer* renderer = sdl_->renderer.get();
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    const PictureLayout layout = layoutPicture(outputWidth, outputHeight, width_, height_);
+    // Black bars only where the picture leaves some of the window.
+    if (!sdl_->native || layout.target.width < outputWidth || layout.target.height < outputHeight) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     if (sdl_->native) {
-        const PictureLayout layout = layoutPicture(outputWidth, outputHeight, width_, height_);
         const SDL_Rect target{layout.target.x, layout.target.y, layout.target.width, layout.target.height};
         SDL_Texture* source = sdl_->native.get();
         if (!layout.exact && sdl_->targetsWork) {
@@ -108,9 +156,14 @@ void WindowView::show() {
                 if (sdl_->enlarged) SDL_SetTextureScaleMode(sdl_->enlarged.get(), SDL_ScaleModeLinear);
                 sdl_->enlargedWidth = w;
                 sdl_->enlargedHeight = h;
+                changed_ = PixelRect{0, 0, width_, height_};
             }
             if (sdl_->enlarged && SDL_SetRenderTarget(renderer, sdl_->enlarged.get()) == 0) {
-                SDL_RenderCopy(renderer, source, nullptr, nullptr);
+                // The enlargement keeps what it held: only the part loaded since is enlarged again.
+                const SDL_Rect from{changed_.x, changed_.y, changed_.width, changed_.height};
+                const SDL_Rect to{changed_.x * layout.prescaleX, changed_.y * layout.prescaleY,
+                                  changed_.width * layout.prescaleX, changed_.height * layout.prescaleY};
+                if (!changed_.empty()) SDL_RenderCopy(renderer, source, &from, &to);
                 SDL_SetRenderTarget(renderer, nullptr);
                 source = sdl_->enlarged.get();
             } else {
@@ -119,6 +172,7 @@ void WindowView::show() {
         }
         SDL_RenderCopy(renderer, source, nullptr, &target);
     }
+    changed_ = {};
     SDL_RenderPresent(renderer);
 }
 

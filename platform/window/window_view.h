@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/front_end_module.h"
+#include "platform/render.h"
 
 namespace orr {
 
@@ -39,15 +40,19 @@ public:
 
     // Loads a native picture (RGBA, 4 bytes a pixel) into the texture.
     void load(int width, int height, std::span<const std::uint8_t> rgba);
+    // Loads one rectangle of a picture of the loaded size into the texture.
+    void update(std::span<const std::uint8_t> rgba, PixelRect rect);
     // Draws the loaded picture into the window and shows it.
     void show();
     void toggleFullscreen();
     void setTitle(const std::string& title);
 
 private:
+    void createRenderer(Uint32 flags);  // with render targets where the renderer has them
     struct Sdl;
     std::unique_ptr<Sdl> sdl_;
     int width_ = 0, height_ = 0;  // the loaded picture's size
+    PixelRect changed_;           // the part of the picture loaded since it was last shown
 };
 
 }  // namespace orr

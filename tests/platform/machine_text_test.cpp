@@ -193,5 +193,15 @@ TEST_F(TextScreen, AnUnknownGraphicsCodeRaisesIllegalFunctionCall) {
     EXPECT_TRUE(pc.framebuffer().empty());
 }
 
+TEST_F(TextScreen, HerculesAndEgaMonoModesNeedAMonochromeMonitor) {
+    struct Case { double code; bool monochrome; };
+    const Case cases[] = {{2, false}, {3, true}, {8, false}, {9, false}, {10, true}, {4, false}, {0, false}};
+    for (const Case& c : cases) {
+        pc.useMonitorOf(c.code);
+        EXPECT_EQ(pc.state().monochrome, c.monochrome) << c.code;
+        EXPECT_TRUE(t.raised.empty()) << c.code;
+    }
+}
+
 }  // namespace
 }  // namespace orr

@@ -1,4 +1,5 @@
 // Rendering of the display and the glyph tables behind it.
+#include <algorithm>
 #include <bit>
 
 #include "platform/font.h"
@@ -73,6 +74,128 @@ TEST_F(Rendering, GraphicsModesAtTheirSizeAndPalette) {
     renderDisplay(pc.state(), Phosphor::amber, true, frame);
     EXPECT_LT(rgb(5, 5)[0], 0xFF);
     EXPECT_GT(rgb(5, 5)[0], 0);
+}
+
+// ---- what front ends show on top: the cursor, a monochrome monitor's text ----
+
+// The display with the program waiting for a typed line at row 3, column 5.
+DisplayState typingAt(Machine& pc) {
+    pc.locate(3, 5);
+    DisplayState display = pc.state();
+    display.lineEntry = true;
+    return display;
+}
+
+RenderOptions withCursor(bool blinkOn) {
+    RenderOptions options;
+    options.showCursor = true;
+    options.cursorBlinkOn = blinkOn;
+    return options;
+}
+
+// The pixel rows of a cell where anything differs between two renderings.
+std::vector<int> differingRows(const RenderedFrame& a, const RenderedFrame& b, int left, int top, int width, int height) {
+    std::vector<int> rows;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const auto at = static_cast<std::size_t>(y * a.width + x) * 4;
+            if (!std::equal(a.rgba.begin() + static_cast<std::ptrdiff_t>(at), a.rgba.begin() + static_cast<std::ptrdiff_t>(at) + 4,
+                            b.rgba.begin() + static_cast<std::ptrdiff_t>(at))) {
+                rows.push_back(y - top);
+                break;
+            }
+        }
+    return rows;
+}
+
+TEST_F(Rendering, TheCursorIsTheFontCellsUnderlineWhileALineIsTyped) {
+    struct Case { const char* what; double code; int cellWidth, cellHeight; std::vector<int> lines; };
+    const Case cases[] = {
+        {"text screen, 16-line cell", -1, 9, 16, {13, 14}},
+        {"CGA, 8-line cell", 2, 8, 8, {6, 7}},
+        {"Hercules, 9 x 14 cell", 3, 9, 14, {11, 12}},
+        {"EGA, 8 x 14 cell", 9, 8, 14, {11, 12}},
+    };
+    for (const Case& c : cases) {
+        if (c.code < 0) pc.selectTextMode();
+        else pc.selectGraphicsMode(c.code);
+        const DisplayState display = typingAt(pc);
+        const int left = 4 * c.cellWidth, top = 2 * c.cellHeight;
+        RenderedFrame plain, on, off, notTyping;
+        renderDisplay(display, RenderOptions{}, plain);
+        renderDisplay(display, withCursor(true), on);
+        renderDisplay(display, withCursor(false), off);
+        renderDisplay(pc.state(), withCursor(true), notTyping);
+        EXPECT_EQ(differingRows(plain, on, left, top, c.cellWidth, c.cellHeight), c.lines) << c.what;
+        EXPECT_EQ(plain.rgba, off.rgba) << c.what << ": the cursor's off phase";
+        EXPECT_EQ(plain.rgba, notTyping.rgba) << c.what << ": no cursor while no line is typed";
+        const auto at = static_cast<std::size_t>((top + c.lines.front()) * on.width + left + c.cellWidth - 1) * 4;
+        EXPECT_NE(on.rgba[at] + on.rgba[at + 1] + on.rgba[at + 2], 0) << c.what << ": the cursor spans the cell";
+    }
+}
+
+TEST_F(Rendering, AMonochromeMonitorShowsTheTextScreenInItsPhosphor) {
+    pc.selectTextMode();
+    struct Case { const char* what; int fg, bg; std::array<int, 3> ink, paper; };
+    const std::array<int, 3> bright{0xFF, 0xB0, 0x00}, normal{0xFF * 67 / 100, 0xB0 * 67 / 100, 0}, dark{0, 0, 0};
+    const Case cases[] = {
+        {"white on blue: normal", 7, 1, normal, dark},
+        {"yellow on blue: bright", 14, 1, bright, dark},
+        {"bright white on black: bright", 15, 0, bright, dark},
+        {"black on white: reverse", 0, 7, dark, normal},
+        {"black on black: nothing", 0, 0, dark, dark},
+        {"black on blue: nothing", 0, 1, dark, dark},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        pc.setColour(cases[i].fg, cases[i].bg);
+        pc.printAt(static_cast<int>(i) + 1, 1, "\xDB ");  // a full block, then a blank
+    }
+    DisplayState display = pc.state();
+    display.monochrome = true;
+    RenderOptions mono;
+    mono.phosphor = Phosphor::amber;
+    mono.monochromeText = true;
+    renderDisplay(display, mono, frame);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const int y = static_cast<int>(i) * textCellHeight + 8;
+        EXPECT_EQ(rgb(4, y), cases[i].ink) << cases[i].what;
+        EXPECT_EQ(rgb(textCellWidth + 4, y), cases[i].paper) << cases[i].what;
+    }
+    RenderedFrame colour, screenDump;
+    renderDisplay(pc.state(), mono, colour);  // a colour monitor
+    renderDisplay(display, Phosphor::amber, true, screenDump);  // the screen dump's picture
+    EXPECT_EQ(colour.rgba, screenDump.rgba);
+    EXPECT_EQ(colour.width, 720);
+    const auto at = static_cast<std::size_t>(8 * colour.width + 4) * 4;
+    EXPECT_EQ((std::array<int, 3>{colour.rgba[at], colour.rgba[at + 1], colour.rgba[at + 2]}), (std::array{0xAA, 0xAA, 0xAA}));
+}
+
+TEST_F(Rendering, ABlinkEdgeDrawsAgainOnlyWhatBlinks) {
+    struct Case { const char* what; double code; bool blinkingText; };
+    const Case cases[] = {{"text screen", -1, true}, {"graphics screen", 9, false}};
+    for (const Case& c : cases) {
+        if (c.code < 0) pc.selectTextMode();
+        else pc.selectGraphicsMode(c.code);
+        pc.setColour(c.blinkingText ? 30 : 7, 1);
+        pc.printAt(10, 20, "BLINK");
+        pc.setColour(7, 0);
+        pc.printAt(12, 1, "STEADY");
+        const DisplayState display = typingAt(pc);
+        RenderOptions before = withCursor(true), after = withCursor(false);
+        after.textBlinkOn = false;
+        EXPECT_TRUE(displayBlinks(display, after)) << c.what;
+        EXPECT_EQ(displayBlinks(pc.state(), RenderOptions{}), c.blinkingText) << c.what;
+        RenderedFrame partial, whole;
+        renderDisplay(display, before, partial);
+        const PixelRect drawn = renderBlinkingCells(display, after, partial);
+        renderDisplay(display, after, whole);
+        EXPECT_EQ(partial.rgba, whole.rgba) << c.what;
+        const int cellWidth = c.code < 0 ? textCellWidth : 8, cellHeight = c.code < 0 ? textCellHeight : 14;
+        // The cursor's cell (row 3, column 5) and, on the text screen, the blinking word.
+        const PixelRect cursorCell{4 * cellWidth, 2 * cellHeight, cellWidth, cellHeight};
+        const PixelRect word{19 * cellWidth, 9 * cellHeight, 5 * cellWidth, cellHeight};
+        EXPECT_EQ(drawn, c.blinkingText ? united(cursorCell, word) : cursorCell) << c.what;
+    }
 }
 
 TEST(Font, EveryVisibleCharacterHasAGlyphAtEveryHeight) {

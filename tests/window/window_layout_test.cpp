@@ -15,6 +15,23 @@ struct LayoutCase {
     bool exact;
 };
 
+TEST(WindowLayout, AScaleTooLargeForTheDesktopGivesTheLargestThatFits) {
+    struct Case { const char* what; int requested, usableWidth, usableHeight, fitting; };
+    const Case cases[] = {
+        {"fits as asked", 2, 1920, 1080, 2},
+        {"height decides", 8, 1920, 1080, 2},
+        {"width decides", 8, 1500, 4000, 2},
+        {"exactly the desktop", 2, 1440, 1080, 2},
+        {"a pixel short", 2, 1439, 1080, 1},
+        {"smaller than one picture still opens at 1", 3, 640, 480, 1},
+        {"unknown desktop keeps the request", 5, 0, 0, 5},
+        {"huge request on a huge desktop", 1000000, 100000, 100000, maxWindowScale},
+        {"huge request on an unknown desktop", 999999999, 0, 0, maxWindowScale},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fittingScale(c.requested, 720, 540, c.usableWidth, c.usableHeight), c.fitting) << c.what;
+}
+
 TEST(WindowLayout, PlacesTheFourByThreePicture) {
     const LayoutCase cases[] = {
         {"text screen at scale 1", 720, 540, 720, 400, {0, 0, 720, 540}, 1, 2, false},
