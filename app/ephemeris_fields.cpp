@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "pages/rise_flag_text.h"
+
 namespace orr {
 namespace {
 
@@ -25,6 +27,8 @@ template <const SkyPlace& (*Place)(const EphemerisMoment&, int), auto Member>
 Cell skyNumber(const EphemerisMoment& m, int row) { return {Kind::number, Place(m, row).*Member, {}}; }
 template <const SkyPlace& (*Place)(const EphemerisMoment&, int), auto Member>
 Cell skyText(const EphemerisMoment& m, int row) { return {Kind::text, 0, Place(m, row).*Member}; }
+template <const SkyPlace& (*Place)(const EphemerisMoment&, int)>
+Cell skyFlag(const EphemerisMoment& m, int row) { return {Kind::text, 0, riseFlagText(Place(m, row).riseFlag)}; }
 Cell rowWhole(const EphemerisMoment&, int row) { return {Kind::whole, static_cast<double>(row), {}}; }
 Cell rowName(const EphemerisMoment& m, int row) { return {Kind::text, 0, rowOf(m, row).name}; }
 Cell moonName(const EphemerisMoment& m, int) { return {Kind::text, 0, m.state.bodies.moon.name}; }
@@ -44,7 +48,7 @@ Fields skyFields() {
             {"riseMinute", skyNumber<P, &SkyPlace::riseMinute>}, {"transitHour", skyNumber<P, &SkyPlace::transitHour>},
             {"transitMinute", skyNumber<P, &SkyPlace::transitMinute>}, {"setHour", skyNumber<P, &SkyPlace::setHour>},
             {"setMinute", skyNumber<P, &SkyPlace::setMinute>}, {"constellation", skyText<P, &SkyPlace::constellation>},
-            {"riseFlag", skyText<P, &SkyPlace::riseFlag>}};
+            {"riseFlag", skyFlag<P>}};
 }
 
 // The heliocentric fields of a row come first; the Earth's row has these

@@ -78,6 +78,14 @@ void lowerIntoRange(double& value, double upper, double step) {
     if (value >= upper) value = std::nextafter(upper, -HUGE_VAL);
 }
 
+double hourOfDay(double hours) {
+    if (!std::isfinite(hours)) return 0;
+    double h = std::fmod(hours, hoursPerDay);
+    if (h < 0) h += hoursPerDay;
+    if (h >= hoursPerDay || h == 0) return 0;  // a tiny negative rest rounds up to 24; no −0
+    return h;
+}
+
 double signOf(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
 }  // namespace orr

@@ -13,6 +13,7 @@ namespace orr {
 inline constexpr double pi = std::numbers::pi;  // 4·atan(1)
 inline constexpr double degToRad = pi / 180;
 inline constexpr double radToDeg = 180 / pi;
+inline constexpr double hoursPerDay = 24;
 
 // Sine and cosine of an angle in degrees.
 inline double sinDeg(double degrees) { return std::sin(degrees * degToRad); }
@@ -48,6 +49,11 @@ double directionAngle(double y, double x);
 // and so does every value when the step is not a positive number.
 void raiseIntoRange(double& value, double lower, double step);
 void lowerIntoRange(double& value, double upper, double step);
+
+// Any count of hours brought into 0 <= value < 24 by whole days, exact for
+// every finite value (fmod), ending at once for every double: NaN and the
+// infinities, which are no time of day at all, give 0, and so does −0.
+double hourOfDay(double hours);
 
 // The sign of x as +1, 0 or −1 (0 for NaN).
 double signOf(double x);

@@ -15,6 +15,9 @@ inline constexpr int moonInSky = 3;  // the sky window and star map show the Moo
 inline constexpr int firstRow = 1, lastRow = 10;
 }  // namespace body
 
+// Whether a body crosses the horizon on the day.
+enum class RiseFlag { risesAndSets, neverRises, neverSets };
+
 // Fields shared by every record that gets an equatorial place and rise/set times.
 struct SkyPlace {
     double rightAscension = 0;  // hours, 0 <= value < 24
@@ -24,13 +27,13 @@ struct SkyPlace {
     double decMinute = 0;       // |minutePart|
     std::string constellation;
     double horizonCosine = 0;
-    std::string riseFlag;       // "NR", "NS" or two blanks
+    RiseFlag riseFlag = RiseFlag::risesAndSets;
     double riseTime = 0, transitTime = 0, setTime = 0;  // hours, 0 or more
     double riseHour = 0, riseMinute = 0, transitHour = 0, transitMinute = 0, setHour = 0, setMinute = 0;
 };
 
-struct BodyRow : SkyPlace {
-    std::string name;
+// A row's orbit for the moment: its mean elements and true anomaly.
+struct RowOrbit {
     double meanLongitude = 0;       // degrees, 0 or more
     double meanAnomaly = 0;         // degrees
     double eccentricity = 0;
@@ -39,20 +42,27 @@ struct BodyRow : SkyPlace {
     double nodeLongitude = 0;       // degrees
     double semiMajorAxis = 0;       // AU
     double trueAnomaly = 0;         // degrees
-    double helioLongitude = 0;      // degrees
-    double geoLongitude = 0;        // degrees, 0 <= value < 360
-    double geoDistance = 0;         // AU
-    double elongation = 0;          // degrees, positive west of the Sun
-    double semiDiurnalArc = 0;      // hours
 };
 
-struct SunRecord : SkyPlace {
+struct BodyRow : SkyPlace, RowOrbit {
+    std::string name;
+    double helioLongitude = 0;  // degrees
+    double geoLongitude = 0;    // degrees, 0 <= value < 360
+    double geoDistance = 0;     // AU
+    double elongation = 0;      // degrees, positive west of the Sun
+    double semiDiurnalArc = 0;  // hours
+};
+
+// The Sun's orbit for the moment, degrees and AU.
+struct SolarOrbit {
     double meanLongitude = 0, meanAnomaly = 0, eccentricity = 0;
-    double obliquity = 0;      // degrees
-    double trueAnomaly = 0;    // degrees
-    double trueLongitude = 0;  // degrees, 0 <= value < 360
+    double obliquity = 0;      // of the ecliptic
+    double trueAnomaly = 0;    // unreduced
+    double trueLongitude = 0;  // 0 <= value < 360
     double distance = 0;       // AU
 };
+
+struct SunRecord : SkyPlace, SolarOrbit {};
 
 struct MoonRecord : SkyPlace {
     std::string name;

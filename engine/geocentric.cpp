@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "engine/zodiac.h"
-
 namespace orr {
 
 EquatorialPlace equatorialFromEcliptic(double longitude, double latitude, double obliquity, ErrorLog& log) {
@@ -25,16 +23,7 @@ double elongationOf(double longitude, double latitude, double sunLongitude, Erro
     return sign * psi;
 }
 
-void storeEquatorial(SkyPlace& place, const EquatorialPlace& equatorial) {
-    place.rightAscension = equatorial.rightAscension;
-    place.raHour = std::trunc(equatorial.rightAscension);
-    place.raMinute = minutePart(equatorial.rightAscension);
-    place.declination = equatorial.declination;
-    place.decDegree = std::trunc(equatorial.declination);
-    place.decMinute = std::fabs(minutePart(equatorial.declination));
-}
-
-void geocentricStep(BodyRow& row, const HelioPlace& place, const SunRecord& sun, ErrorLog& log) {
+GeocentricPlace geocentricPlace(const HelioPlace& place, const SolarOrbit& sun, ErrorLog& log) {
     const double sunLongitude = sun.trueLongitude;
     const double r = place.radius, b = place.latitude * degToRad;
     const double turned = (place.longitude - sunLongitude) * degToRad;
@@ -42,24 +31,21 @@ void geocentricStep(BodyRow& row, const HelioPlace& place, const SunRecord& sun,
     double x = r * std::cos(b) * std::cos(turned) + sun.distance;
     double z = r * std::sin(b);
 
-    double lam = 360 * fracPart((sunLongitude + directionAngle(y, x)) / 360);
-    row.geoLongitude = lam;
-    double delta = std::sqrt(y * y + x * x + z * z);
-    row.geoDistance = delta;
-    double beta = asinDeg(z / delta, log);
-
-    row.elongation = elongationOf(lam, beta, sunLongitude, log);
-
-    storeEquatorial(row, equatorialFromEcliptic(lam, beta, sun.obliquity, log));
+    GeocentricPlace geo;
+    geo.longitude = 360 * fracPart((sunLongitude + directionAngle(y, x)) / 360);
+    geo.distance = std::sqrt(y * y + x * x + z * z);
+    double beta = asinDeg(z / geo.distance, log);
+    geo.elongation = elongationOf(geo.longitude, beta, sunLongitude, log);
+    geo.equatorial = equatorialFromEcliptic(geo.longitude, beta, sun.obliquity, log);
+    return geo;
 }
 
-void sunEquatorial(SunRecord& sun, ErrorLog& log) {
+EquatorialPlace sunEquatorial(const SolarOrbit& sun, ErrorLog& log) {
     const double lam = sun.trueLongitude * degToRad, eps = sun.obliquity * degToRad;
     EquatorialPlace place;
     place.rightAscension = directionAngle(std::cos(eps) * std::sin(lam), std::cos(lam)) / 15;
     place.declination = asinDeg(std::sin(eps) * std::sin(lam), log);
-    storeEquatorial(sun, place);
-    sun.constellation = constellationOf(place.rightAscension);
+    return place;
 }
 
 }  // namespace orr

@@ -4,15 +4,10 @@
 #pragma once
 
 #include "engine/angles.h"
-#include "engine/body_table.h"
-#include "engine/planets.h"
+#include "engine/places.h"
+#include "engine/sun.h"
 
 namespace orr {
-
-struct EquatorialPlace {
-    double rightAscension = 0;  // hours, 0 <= α < 24
-    double declination = 0;     // degrees
-};
 
 // Ecliptic longitude λ and latitude β (degrees) to α and δ with the obliquity
 // ε (degrees): the rotation about the equinox line (Meeus, Astronomical
@@ -24,16 +19,19 @@ EquatorialPlace equatorialFromEcliptic(double longitude, double latitude, double
 // by less than 180° (west of the Sun), − when ahead (east), 0 at λ = ⊙.
 double elongationOf(double longitude, double latitude, double sunLongitude, ErrorLog& log);
 
-// Stores α and δ with their hour/minute and degree/arcminute parts.
-void storeEquatorial(SkyPlace& place, const EquatorialPlace& equatorial);
+struct GeocentricPlace {
+    double longitude = 0;   // λ, degrees, 0 <= λ < 360
+    double distance = 0;    // Δ, AU
+    double elongation = 0;  // degrees, positive west of the Sun
+    EquatorialPlace equatorial;
+};
 
-// The geocentric step of a row: λ (0 <= λ < 360), Δ (AU) and the elongation
-// (degrees, positive west of the Sun) from the body's heliocentric place and
-// the Sun's true longitude and distance; then α and δ of the row. The
-// geocentric latitude β is not kept: it serves only the conversion.
-void geocentricStep(BodyRow& row, const HelioPlace& place, const SunRecord& sun, ErrorLog& log);
+// A body's place seen from the Earth, from its heliocentric place and the
+// Sun's true longitude and distance. The geocentric latitude β serves only
+// the conversion to α and δ.
+GeocentricPlace geocentricPlace(const HelioPlace& place, const SolarOrbit& sun, ErrorLog& log);
 
-// The Sun's α and δ (β = 0) and its constellation.
-void sunEquatorial(SunRecord& sun, ErrorLog& log);
+// The Sun's α and δ (β = 0).
+EquatorialPlace sunEquatorial(const SolarOrbit& sun, ErrorLog& log);
 
 }  // namespace orr

@@ -4,28 +4,54 @@
 #pragma once
 
 #include "engine/angles.h"
-#include "engine/body_table.h"
-#include "engine/geocentric.h"
+#include "engine/places.h"
+#include "engine/sun.h"
 
 namespace orr {
 
-// One evaluation for T (Julian centuries), with the Sun's mean anomaly M☉ and
-// the obliquity ε (degrees) of the selected moment. Fills the name, the four
-// mean arguments, longitude and latitude (degrees) of the pass; pass 1 also
-// captures the phase, α, δ and the constellation. Gives α (hours) and δ.
-EquatorialPlace computeMoon(int pass, MoonRecord& moon, double julianCenturies, const SunRecord& sun, ErrorLog& log);
+struct LunarArguments {
+    double l = 0, m = 0, d = 0, f = 0;  // L′, M′, D, F in degrees
+};
 
-// The phase of the selected moment from the mean elongation D and the phase
-// angle i (degrees): D brought into −180 <= D < 180 as phaseElongation, i as
-// phaseAngle, and the illuminated fraction sgn(D)·(1 + cos i)/2, positive
-// while waxing, negative while waning.
-void capturePhase(MoonRecord& moon, double meanElongation, double phaseAngle);
+// The Moon for one moment (one pass).
+struct LunarPlace {
+    LunarArguments mean;
+    double longitude = 0, latitude = 0;  // degrees, ecliptic of date
+    EquatorialPlace equatorial;
+};
+
+struct MoonPhase {
+    double elongation = 0;           // D brought into −180 <= D < 180
+    double phaseAngle = 0;           // i, degrees
+    double illuminatedFraction = 0;  // signed: + waxing, − waning
+};
+
+// One evaluation for T (Julian centuries), with the Sun's mean anomaly M☉ and
+// the obliquity ε of the selected moment.
+LunarPlace computeMoon(double julianCenturies, const SolarOrbit& sun, ErrorLog& log);
+
+// The phase from the mean elongation D and the phase angle i (degrees):
+// D brought into −180 <= D < 180, and the illuminated fraction
+// sgn(D)·(1 + cos i)/2, positive while waxing, negative while waning.
+MoonPhase phaseOf(double meanElongation, double phaseAngle);
+
+// The phase of a place, its phase angle from its unreduced D.
+MoonPhase phaseOf(const LunarPlace& place, const SolarOrbit& sun);
+
+// The Moon's day: its place and phase at the selected moment, the place of
+// the last of the four passes, and its events.
+struct LunarDay {
+    LunarPlace selected;
+    MoonPhase phase;
+    LunarPlace lastPass;
+    DayEvents events;
+};
 
 // The Moon's four passes: the selected moment, then the estimated moments of
 // rising, transit and setting, each refining its own time with the Moon's
 // place then and the one θ0 of the selected moment. T (Julian centuries) is
-// the selected moment's; the passes move their own copy of it.
-void computeMoonWithRiseSet(MoonRecord& moon, double julianCenturies, const SunRecord& sun, double latitude,
-                            ErrorLog& log);
+// the selected moment's; the passes move their own copy of it. The flag and
+// q are those of the setting pass.
+LunarDay computeMoonDay(double julianCenturies, const SolarOrbit& sun, double latitude, ErrorLog& log);
 
 }  // namespace orr

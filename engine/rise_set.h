@@ -5,26 +5,15 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "engine/angles.h"
-#include "engine/body_table.h"
+#include "engine/places.h"
 
 namespace orr {
 
 inline constexpr double sunHorizonSine = -0.01454;  // sin h0, h0 = −50′
 inline constexpr double moonHorizonSine = 0.00218;  // sin h0, h0 = +7.5′
 inline constexpr std::array<double, 3> eventMultipliers = {-1, 0, 1};  // rising, transit, setting
-
-inline constexpr const char* neverRises = "NR";
-inline constexpr const char* neverSets = "NS";
-inline constexpr const char* risesAndSets = "  ";
-
-struct HorizonCrossing {
-    double horizonCosine = 0;   // q, the cosine of the hour angle at the horizon
-    const char* flag = risesAndSets;  // "NR", "NS" or two blanks
-    double semiDiurnalArc = 0;  // H, hours: 0 when |q| > 1, 6 when q = 0
-};
 
 // q = (sin h0 − sin φ·sin δ) / (cos δ·cos φ) for a horizon altitude h0 (Sun, Moon).
 double horizonCosine(double horizonSine, double declination, double latitude);
@@ -33,21 +22,12 @@ double planetHorizonCosine(double declination, double latitude);
 // The flag and H in hours of a horizon cosine.
 HorizonCrossing horizonCrossing(double q, ErrorLog& log);
 
-// Sidereal time at midnight θ0 in hours, brought into 0 <= θ0 < 24, for T
-// the Julian centuries of the selected moment: the Sun's and planets' form,
-// and the Moon's.
-double siderealTimeAtMidnight(double julianCenturies);
-double moonSiderealTimeAtMidnight(double julianCenturies);
-
 // α − θ0 + multiplier·H in hours, raised into 0 or more by whole days.
 double eventTime(double raHours, double theta0, double multiplier, double arcHours);
 
-// Stores the three times with their hour and minute parts.
-void storeEventTimes(SkyPlace& place, double rise, double transit, double set);
-
 // Rising, transit and setting of a row (h0 = 0) and of the Sun, in one step
 // from the place at the selected moment; θ0 from siderealTimeAtMidnight.
-void riseSetOfRow(BodyRow& row, double latitude, double theta0, ErrorLog& log);
-void riseSetOfSun(SunRecord& sun, double latitude, double theta0, ErrorLog& log);
+DayEvents rowEvents(const EquatorialPlace& place, double latitude, double theta0, ErrorLog& log);
+DayEvents sunEvents(const EquatorialPlace& place, double latitude, double theta0, ErrorLog& log);
 
 }  // namespace orr

@@ -10,15 +10,29 @@
 namespace orr {
 
 namespace {
-// Into 0 <= value < 24 by whole days, exact for every finite value; a value
-// that is no number of hours at all (NaN, infinite) counts as 0.
-double reduceHours(double hours) {
-    if (!std::isfinite(hours)) return 0;
-    double rest = std::fmod(hours, 24.0);
-    if (rest < 0) rest += 24;
-    return rest >= 24 ? 0.0 : rest;
+// These three constants of the sidereal time at midnight were single-precision values.
+constexpr double siderealRate = static_cast<double>(100.0028f);
+constexpr double siderealStart = static_cast<double>(0.277f);
+constexpr double moonSiderealSquare = static_cast<double>(0.000001075f);
+constexpr double moonSiderealRate = 100.0021359;
+constexpr double moonSiderealStart = 0.276919398;
+
+// 24·fracPart(turns) raised into 0 <= value < 24 (a NaN stays NaN).
+double midnightHours(double turns) {
+    double hours = hoursPerDay * fracPart(turns);
+    raiseIntoRange(hours, 0, hoursPerDay);
+    return hours;
 }
 }  // namespace
+
+double siderealTimeAtMidnight(double julianCenturies) {
+    return midnightHours(siderealRate * julianCenturies + siderealStart);
+}
+
+double moonSiderealTimeAtMidnight(double julianCenturies) {
+    const double t = julianCenturies;
+    return midnightHours(moonSiderealStart + moonSiderealRate * t + moonSiderealSquare * t * t);
+}
 
 double siderealTime(double year, double month, double day, double hour, double eastLongitude) {
     const double t0 = julianCenturiesOf(julianDayFromDate(year, month, day, 0));
@@ -27,14 +41,14 @@ double siderealTime(double year, double month, double day, double hour, double e
     if (!std::isfinite(s)) {
         // An hour or a year too large for the sum: every term is taken modulo
         // a day first, which is the same time of day.
-        s = reduceHours(6.6460656) + reduceHours(2400.051262 * t0) + reduceHours(0.00002581 * t0 * t0) +
-            reduceHours(universal) + reduceHours(0.002737908 * universal) + reduceHours(eastLongitude / 15);
+        s = hourOfDay(6.6460656) + hourOfDay(2400.051262 * t0) + hourOfDay(0.00002581 * t0 * t0) +
+            hourOfDay(universal) + hourOfDay(0.002737908 * universal) + hourOfDay(eastLongitude / 15);
     }
-    return reduceHours(s);
+    return hourOfDay(s);
 }
 
 double meridianDeclination(double wholeHours) {
-    double hours = std::floor(reduceHours(wholeHours));
+    double hours = std::floor(hourOfDay(wholeHours));
     if (!(hours >= 0 && hours < 24)) hours = 0;  // NaN and infinities
     return meridianDeclinationTable[static_cast<std::size_t>(hours)];
 }

@@ -1,10 +1,17 @@
-// Local mean sidereal time, the field centre on the meridian for the star
-// map, and the azimuth and height of a place in the sky.
+// Sidereal time: at midnight for rising and setting, local mean sidereal
+// time, the field centre on the meridian for the star map, and the azimuth
+// and height of a place in the sky.
 #pragma once
 
 #include <array>
 
 namespace orr {
+
+// Sidereal time at midnight θ0 in hours, brought into 0 <= θ0 < 24, for T
+// the Julian centuries of the selected moment: the form the Sun's and the
+// planets' events use, and the Moon's.
+double siderealTimeAtMidnight(double julianCenturies);
+double moonSiderealTimeAtMidnight(double julianCenturies);
 
 // Local sidereal time in hours, 0 <= value < 24, for a date, a local mean
 // hour and an east longitude in degrees: the mean sidereal time at 0 h

@@ -5,17 +5,17 @@
 
 #include "engine/angles.h"
 #include "engine/element_table.h"
-#include "engine/evaluate_element.h"
 #include "engine/kepler.h"
 
 namespace orr {
 
-void computeSun(SunRecord& sun, double julianCenturies) {
-    ElementReader reader(ElementSection::sun);
-    sun.meanLongitude = evaluateElement(reader.polynomial(), julianCenturies);
-    sun.meanAnomaly = evaluateElement(reader.polynomial(), julianCenturies);
-    sun.eccentricity = evaluateElement(reader.polynomial(), julianCenturies);
-    sun.obliquity = evaluateElement(reader.polynomial(), julianCenturies);
+SolarOrbit computeSun(double julianCenturies) {
+    const SunElements& elements = sunElements;
+    SolarOrbit sun;
+    sun.meanLongitude = evaluateElement(elements.meanLongitude, julianCenturies);
+    sun.meanAnomaly = evaluateElement(elements.meanAnomaly, julianCenturies);
+    sun.eccentricity = evaluateElement(elements.eccentricity, julianCenturies);
+    sun.obliquity = evaluateElement(elements.obliquity, julianCenturies);
 
     KeplerSolution kepler = solveKepler(sun.meanAnomaly, sun.eccentricity);
     sun.trueAnomaly = kepler.trueAnomaly;
@@ -23,6 +23,7 @@ void computeSun(SunRecord& sun, double julianCenturies) {
     raiseIntoRange(longitude, 0, 360);
     sun.trueLongitude = longitude;
     sun.distance = sunSemiMajorAxis * (1 - sun.eccentricity * std::cos(kepler.eccentricAnomaly * degToRad));
+    return sun;
 }
 
 }  // namespace orr

@@ -8,10 +8,8 @@ namespace orr {
 
 inline constexpr double sunSemiMajorAxis = 1.0000002;  // AU
 
-// Evaluates the Sun's section of the element table for T (Julian centuries)
-// and fills meanLongitude, meanAnomaly, eccentricity, obliquity (degrees),
-// trueAnomaly (degrees, unreduced), trueLongitude (0 <= ⊙ < 360 degrees) and
-// distance (AU). Classic mean-element solar theory (Newcomb's elements).
-void computeSun(SunRecord& sun, double julianCenturies);
+// Evaluates the Sun's elements for T (Julian centuries) and solves its
+// orbit. Classic mean-element solar theory (Newcomb's elements).
+SolarOrbit computeSun(double julianCenturies);
 
 }  // namespace orr

@@ -5,6 +5,7 @@
 
 #include "pages/geocentric_rows.h"
 #include "pages/header_box.h"
+#include "pages/rise_flag_text.h"
 #include "screenkit/number_template.h"
 
 namespace orr {
@@ -47,8 +48,8 @@ void drawRow(Machine& pc, int row, std::string_view name, const SkyPlace& p) {
     pc.printAt(row, timesColumn,
                formatTemplate(timesTemplate, {p.riseHour, p.riseMinute, p.transitHour, p.transitMinute,
                                               p.setHour, p.setMinute}));
-    pc.printAt(row, flagColumn, std::string_view(p.riseFlag).substr(0, 2));
-    if (p.riseFlag == "NR" || p.riseFlag == "NS") {
+    pc.printAt(row, flagColumn, riseFlagText(p.riseFlag));
+    if (p.riseFlag != RiseFlag::risesAndSets) {
         pc.printAt(row, riseColumn, noTime);
         pc.printAt(row, setColumn, noTime);
     }

@@ -17,7 +17,6 @@ namespace orr {
 namespace {
 
 constexpr int lineRow = 1, hourColumn = 36, siderealColumn = 40;
-constexpr double hoursPerDay = 24;
 constexpr char degree = '\xF8';
 
 double localSiderealTimeAt(const ObserverSettings& observer, double hour) {

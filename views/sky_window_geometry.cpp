@@ -9,7 +9,6 @@ namespace orr {
 
 namespace {
 
-constexpr double hoursPerDay = 24;
 constexpr double fullTurnDegrees = 360;
 constexpr double foldLimit = 270;  // a single fold brings anything up to here back into ±90
 

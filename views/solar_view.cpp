@@ -4,10 +4,10 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <string_view>
 
+#include "engine/angles.h"
 #include "screenkit/number_template.h"
 #include "views/date_line.h"
 #include "views/orbit_screen.h"
@@ -17,7 +17,6 @@ namespace orr {
 
 namespace {
 
-constexpr double degToRad = std::numbers::pi / 180;
 constexpr double worldPerAu = 100;
 constexpr double cometEccentricity = 0.3;  // above this a row is the comet
 constexpr int cometDotCount = 63;         // true anomaly 0, 0.1, ... 6.2 radians

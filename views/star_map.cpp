@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/angles.h"
 #include "screenkit/number_template.h"
 #include "platform/numeric_entry.h"
 #include "views/key_loop.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr double baseWidth = 30;                          // degrees, every field but N's
 constexpr double narrowestShown = 1, widestShown = 180;  // degrees of W x Z
-constexpr double hoursPerDay = 24;
 constexpr int legendColumn = 60, valueColumn = 76;
 
 constexpr std::array<LegendLine, 9> legend = {{

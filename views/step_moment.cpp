@@ -4,21 +4,10 @@
 
 #include <cmath>
 
+#include "engine/angles.h"
 #include "engine/calendar.h"
 
 namespace orr {
-
-namespace {
-constexpr double hoursPerDay = 24;
-}
-
-double hourOfDay(double hours) {
-    if (!std::isfinite(hours)) return 0;
-    double h = std::fmod(hours, hoursPerDay);
-    if (h < 0) h += hoursPerDay;
-    if (h >= hoursPerDay || h == 0) return 0;  // a tiny negative rest rounds up to 24; no -0
-    return h;
-}
 
 void advanceMoment(TimeBase& time, ObserverSettings& observer, double shiftDays) {
     const double julianDay = time.julianDay() + shiftDays;

@@ -7,10 +7,6 @@
 
 namespace orr {
 
-// Any hour count brought into 0 <= value < 24 (fmod-style, so it ends at once
-// for every double; NaN and infinities give 0).
-double hourOfDay(double hours);
-
 // Moves the moment by shiftDays (signed, fractions allowed): the time base by
 // the whole shift, the hour by shiftDays·24 into 0 to 24, and year, month, day to
 // the date whose midnight plus that hour is the new julianDay.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/angles.h"
 #include "screenkit/number_template.h"
 #include "platform/numeric_entry.h"
 #include "views/date_line.h"
@@ -15,7 +16,7 @@ namespace orr {
 namespace {
 
 constexpr int intervalRow = 3, daysColumn = 73, hoursColumn = 78;
-constexpr double hoursPerDay = 24, longestStepDays = 10000;
+constexpr double longestStepDays = 10000;
 
 // One number typed at (row, column) with no prompt; the entry itself refuses
 // a text that is not one number and reads it again.

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/calendar.h"
-#include "engine/rise_set.h"
+#include "engine/sidereal_time.h"
 #include "support/near.h"
 
 namespace orr {
@@ -92,7 +92,7 @@ TEST_F(April1987, RiseTransitAndSetAtLatitude50) {
         expectNear(c.place.riseTime, c.rise, 1e-4, std::string(c.what) + " rising");
         expectNear(c.place.transitTime, c.transit, 1e-4, std::string(c.what) + " transit");
         expectNear(c.place.setTime, c.set, 1e-4, std::string(c.what) + " setting");
-        EXPECT_EQ(c.place.riseFlag, "  ") << c.what;
+        EXPECT_EQ(c.place.riseFlag, RiseFlag::risesAndSets) << c.what;
     }
     expectNear(b.sun.horizonCosine, -0.18331, 1e-5, "Sun q");
     expectNear(b.sun.setTime - b.sun.transitTime, 6.7042, 1e-4, "Sun H");
@@ -195,17 +195,16 @@ TEST(Calculation, TimesOverManyMomentsAndLatitudes) {
                 EXPECT_TRUE(p.setTime >= 0 && p.setTime < 36) << p.setTime;
                 EXPECT_TRUE(p.riseMinute < 60 && p.transitMinute < 60 && p.setMinute < 60);
                 sawLateSetting = sawLateSetting || p.setTime >= 24;
-                if (p.riseFlag != "  ") {
-                    sawFlag = true;
-                    EXPECT_TRUE(p.riseFlag == "NR" || p.riseFlag == "NS");
-                }
+                sawFlag = sawFlag || p.riseFlag != RiseFlag::risesAndSets;
+                EXPECT_EQ(p.riseFlag == RiseFlag::neverRises, p.horizonCosine > 1) << p.horizonCosine;
+                EXPECT_EQ(p.riseFlag == RiseFlag::neverSets, p.horizonCosine < -1) << p.horizonCosine;
             };
             check(state.bodies.sun);
             for (int i = body::firstRow; i <= body::lastRow; ++i) {
                 const BodyRow& row = state.bodies.rows[static_cast<std::size_t>(i)];
                 if (i == body::earth) continue;
                 check(row);
-                if (row.riseFlag != "  ") {
+                if (row.riseFlag != RiseFlag::risesAndSets) {
                     EXPECT_EQ(row.riseTime, row.transitTime);
                     EXPECT_EQ(row.setTime, row.transitTime);
                 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/body_table_writer.h"
 #include "engine/zodiac.h"
 #include "support/near.h"
 
@@ -33,14 +34,14 @@ TEST(Geocentric, ElongationIsPositiveWestOfTheSun) {
 
 TEST(Geocentric, TheSunAndAPointOnTheEclipticShareTheConversion) {
     ErrorLog log;
-    SunRecord sun;
+    SolarOrbit sun;
     sun.trueLongitude = 20.5;
     sun.obliquity = 23.44;
-    sunEquatorial(sun, log);
+    const EquatorialPlace sunPlace = sunEquatorial(sun, log);
     EquatorialPlace place = equatorialFromEcliptic(20.5, 0, 23.44, log);
-    expectNear(sun.rightAscension, place.rightAscension, 1e-12, "α");
-    expectNear(sun.declination, place.declination, 1e-12, "δ");
-    EXPECT_EQ(sun.constellation, "PISCES");
+    expectNear(sunPlace.rightAscension, place.rightAscension, 1e-12, "α");
+    expectNear(sunPlace.declination, place.declination, 1e-12, "δ");
+    EXPECT_EQ(constellationOf(sunPlace.rightAscension), "PISCES");
     // The equinoxes and solstices of the ecliptic.
     expectNear(equatorialFromEcliptic(90, 0, 23.44, log).rightAscension, 6, 1e-12, "α of the solstice");
     expectNear(equatorialFromEcliptic(90, 0, 23.44, log).declination, 23.44, 1e-12, "δ of the solstice");
@@ -60,7 +61,7 @@ TEST(Geocentric, PartsOfRightAscensionAndDeclination) {
     };
     for (const Case& c : cases) {
         SkyPlace place;
-        storeEquatorial(place, {c.ra, c.dec});
+        writeEquatorial(place, {c.ra, c.dec});
         EXPECT_EQ(place.raHour, c.raHour) << c.ra;
         EXPECT_EQ(place.raMinute, c.raMinute) << c.ra;
         EXPECT_EQ(place.decDegree, c.decDegree) << c.dec;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/body_table_writer.h"
 #include "support/near.h"
 
 namespace orr {
@@ -13,33 +14,32 @@ namespace {
 using test::expectNear;
 
 TEST(RiseSet, FlagsAtTheEdgesOfTheHorizonCosine) {
-    struct Case { double q; const char* flag; double arc; };
+    struct Case { double q; RiseFlag flag; double arc; };
+    const RiseFlag never = RiseFlag::neverRises, always = RiseFlag::neverSets, both = RiseFlag::risesAndSets;
     const Case cases[] = {
-        {1.0000001, "NR", 0}, {-1.0000001, "NS", 0}, {1, "  ", 0}, {-1, "  ", 12}, {0, "  ", 6}, {0.5, "  ", 4},
+        {1.0000001, never, 0}, {-1.0000001, always, 0}, {1, both, 0}, {-1, both, 12}, {0, both, 6}, {0.5, both, 4},
     };
     for (const Case& c : cases) {
         ErrorLog log;
         HorizonCrossing crossing = horizonCrossing(c.q, log);
-        EXPECT_STREQ(crossing.flag, c.flag) << c.q;
+        EXPECT_EQ(crossing.flag, c.flag) << c.q;
         expectNear(crossing.semiDiurnalArc, c.arc, 1e-12, "H for q " + std::to_string(c.q));
         EXPECT_FALSE(log.first);
     }
 }
 
 TEST(RiseSet, FlaggedBodiesHaveThreeEqualTimes) {
-    struct Case { double declination, latitude; const char* flag; };
-    const Case cases[] = {{-60, 50, "NR"}, {60, 50, "NS"}, {10, 90, "NS"}, {-10, 90, "NR"}, {10, -90, "NR"}};
+    struct Case { double declination, latitude; RiseFlag flag; };
+    const RiseFlag never = RiseFlag::neverRises, always = RiseFlag::neverSets;
+    const Case cases[] = {{-60, 50, never}, {60, 50, always}, {10, 90, always}, {-10, 90, never}, {10, -90, never}};
     for (const Case& c : cases) {
         ErrorLog log;
-        BodyRow row;
-        row.rightAscension = 3.5;
-        row.declination = c.declination;
-        riseSetOfRow(row, c.latitude, 10, log);
-        EXPECT_EQ(row.riseFlag, c.flag) << c.declination << " at " << c.latitude;
-        EXPECT_EQ(row.semiDiurnalArc, 0);
-        EXPECT_EQ(row.riseTime, row.transitTime);
-        EXPECT_EQ(row.setTime, row.transitTime);
-        EXPECT_EQ(row.transitTime, 17.5);
+        const DayEvents events = rowEvents({3.5, c.declination}, c.latitude, 10, log);
+        EXPECT_EQ(events.crossing.flag, c.flag) << c.declination << " at " << c.latitude;
+        EXPECT_EQ(events.crossing.semiDiurnalArc, 0);
+        EXPECT_EQ(events.rise, events.transit);
+        EXPECT_EQ(events.set, events.transit);
+        EXPECT_EQ(events.transit, 17.5);
     }
 }
 
@@ -54,33 +54,20 @@ TEST(RiseSet, OnlyTimesBelowZeroAreRaised) {
 
 TEST(RiseSet, EquatorAtLatitudeZero) {
     ErrorLog log;
-    BodyRow row;
-    row.declination = 0;
-    riseSetOfRow(row, 0, 0, log);
-    EXPECT_EQ(row.semiDiurnalArc, 6);  // q = 0 exactly
-    SunRecord sun;
-    sun.declination = 0;
-    riseSetOfSun(sun, 0, 0, log);
-    EXPECT_GT(sun.setTime - sun.transitTime, 6);  // the Sun's h0 lies below the horizon
-    EXPECT_LT(sun.setTime - sun.transitTime, 6.1);
+    EXPECT_EQ(rowEvents({0, 0}, 0, 0, log).crossing.semiDiurnalArc, 6);  // q = 0 exactly
+    const DayEvents sun = sunEvents({0, 0}, 0, 0, log);
+    EXPECT_GT(sun.set - sun.transit, 6);  // the Sun's h0 lies below the horizon
+    EXPECT_LT(sun.set - sun.transit, 6.1);
 }
 
 TEST(RiseSet, MinutesNeverShowSixty) {
     SkyPlace place;
-    storeEventTimes(place, 5.99999, 12.5, 27.25);
+    writeEvents(place, {{}, 5.99999, 12.5, 27.25});
     EXPECT_EQ(place.riseHour, 5);
     EXPECT_EQ(place.riseMinute, 59);
     EXPECT_EQ(place.transitMinute, 30);
     EXPECT_EQ(place.setHour, 27);
     EXPECT_EQ(place.setMinute, 15);
-}
-
-TEST(RiseSet, SiderealTimeAtMidnightStaysWithinTheDayBefore1900) {
-    for (double t : {-0.5, -0.01, -3.0, -40.0, 0.0, 0.8727036, 1e6}) {
-        double theta = siderealTimeAtMidnight(t), moonTheta = moonSiderealTimeAtMidnight(t);
-        EXPECT_TRUE(theta >= 0 && theta < 24) << t;
-        EXPECT_TRUE(moonTheta >= 0 && moonTheta < 24) << t;
-    }
 }
 
 }  // namespace

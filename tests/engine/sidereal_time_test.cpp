@@ -1,4 +1,5 @@
-// Local sidereal time, the meridian declinations and horizontal coordinates.
+// Sidereal time at midnight and local, the meridian declinations and
+// horizontal coordinates.
 #include "engine/sidereal_time.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,14 @@ TEST(SiderealTime, AzimuthAndHeight) {
         expectNear(place.azimuth, c.azimuth, 1e-6, what + " azimuth");
         expectNear(place.height, c.height, 1e-6, what + " height");
         EXPECT_TRUE(place.azimuth > -180 && place.azimuth <= 180) << what;
+    }
+}
+
+TEST(SiderealTime, SiderealTimeAtMidnightStaysWithinTheDayBefore1900) {
+    for (double t : {-0.5, -0.01, -3.0, -40.0, 0.0, 0.8727036, 1e6}) {
+        double theta = siderealTimeAtMidnight(t), moonTheta = moonSiderealTimeAtMidnight(t);
+        EXPECT_TRUE(theta >= 0 && theta < 24) << t;
+        EXPECT_TRUE(moonTheta >= 0 && moonTheta < 24) << t;
     }
 }
 

@@ -133,14 +133,14 @@ TEST_F(DataPage, GeocentricPage2TimesFlagsAndLegend) {
     sun.constellation = "PISCES";
     sun.riseHour = 5, sun.riseMinute = 7, sun.transitHour = 12, sun.transitMinute = 0;
     sun.setHour = 19, sun.setMinute = 59;
-    sun.riseFlag = "  ";
+    sun.riseFlag = RiseFlag::risesAndSets;
     BodyRow& venus = bodies.rows[body::venus];
     venus.raHour = 23;
     venus.raMinute = 59;
     venus.constellation = "SAGITTARIUS";
     venus.transitHour = 11, venus.transitMinute = 30;
-    venus.riseFlag = "NS";
-    bodies.moon.riseFlag = "NR";
+    venus.riseFlag = RiseFlag::neverSets;
+    bodies.moon.riseFlag = RiseFlag::neverRises;
     bodies.moon.transitHour = 1, bodies.moon.transitMinute = 2;
     drawGeocentricPage2(pc(), bodies, observer);
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "engine/angles.h"
 #include "orbit_rig.h"
 #include "screenkit/function_keys.h"
 #include "views/jupiter_view.h"
@@ -19,7 +19,6 @@
 namespace orr::test::orbit {
 namespace {
 
-constexpr double degToRad = std::numbers::pi / 180;
 
 using Screen = std::array<std::string, 24>;  // rows 1 to 24
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/angles.h"
 #include "engine/calendar.h"
 #include "orbit_rig.h"
 #include "views/step_moment.h"
