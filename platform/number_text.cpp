@@ -6,6 +6,12 @@
 #include <charconv>
 #include <limits>
 
+#ifdef __EMSCRIPTEN__
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#endif
+
 namespace orr {
 
 namespace {
@@ -69,11 +75,25 @@ bool isOverflow(std::string_view digits) {
     return place + (negative ? -exponent : exponent) > 0;
 }
 
+#ifdef __EMSCRIPTEN__
+// The web build's C++ library has no from_chars for doubles. Its strtod reads
+// the text that the grammar let through the same way: it has no locale, and
+// the grammar keeps inf, nan and hexadecimal out.
+std::errc readDouble(std::string_view text, double& value) {
+    const std::string copy(text);
+    errno = 0;
+    value = std::strtod(copy.c_str(), nullptr);
+    return errno == ERANGE ? std::errc::result_out_of_range : std::errc{};
+}
+#else
+std::errc readDouble(std::string_view text, double& value) {
+    return std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general).ec;
+}
+#endif
+
 double valueOf(std::string_view unsignedText, bool negative) {
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(unsignedText.data(), unsignedText.data() + unsignedText.size(),
-                                           value, std::chars_format::general);
-    (void)ptr;
+    const std::errc ec = readDouble(unsignedText, value);
     if (ec == std::errc::result_out_of_range)
         value = isOverflow(unsignedText) ? std::numeric_limits<double>::max() : 0.0;
     else if (ec != std::errc{})

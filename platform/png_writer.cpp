@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
-#include <numeric>
+
+#include "platform/png_builtin.h"
 
 namespace orr {
 namespace {
@@ -21,43 +22,6 @@ constexpr std::size_t bytesPerPixel = 4;
 void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void quietWarning(png_structp, png_const_charp) {}
 
-struct PaletteImage {
-    std::vector<png_color> palette;
-    std::vector<std::uint8_t> indices;  // one byte a pixel
-};
-
-// The picture as palette indices, when it is opaque and has at most 256 colours.
-std::optional<PaletteImage> toPalette(std::span<const std::uint8_t> rgba) {
-    PaletteImage out;
-    out.indices.resize(rgba.size() / bytesPerPixel);
-    std::uint32_t last = 0;
-    std::uint8_t lastIndex = 0;
-    bool haveLast = false;
-    std::vector<std::uint32_t> colours;
-    for (std::size_t i = 0; i < out.indices.size(); ++i) {
-        const std::uint8_t* p = &rgba[i * bytesPerPixel];
-        if (p[3] != 255) return std::nullopt;
-        const std::uint32_t colour = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
-        if (!haveLast || colour != last) {
-            auto found = std::find(colours.begin(), colours.end(), colour);
-            if (found == colours.end()) {
-                if (colours.size() == 256) return std::nullopt;
-                colours.push_back(colour);
-                found = colours.end() - 1;
-            }
-            last = colour;
-            lastIndex = static_cast<std::uint8_t>(found - colours.begin());
-            haveLast = true;
-        }
-        out.indices[i] = lastIndex;
-    }
-    for (std::uint32_t c : colours)
-        out.palette.push_back(png_color{static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8),
-                                        static_cast<png_byte>(c)});
-    if (out.palette.empty()) out.palette.push_back(png_color{0, 0, 0});
-    return out;
-}
-
 void appendToString(png_structp png, png_bytep data, png_size_t length) {
     auto* out = static_cast<std::string*>(png_get_io_ptr(png));
     out->append(reinterpret_cast<const char*>(data), length);
@@ -66,7 +30,7 @@ void appendToString(png_structp png, png_bytep data, png_size_t length) {
 struct EncodeJob {
     int width;
     int height;
-    const PaletteImage* palette;  // or, when null, RGBA rows
+    const std::vector<png_color>* palette;  // or, when null, RGBA rows
     png_bytep* rows;
     PixelDensity density;
     std::string* out;
@@ -87,7 +51,7 @@ bool runEncode(const EncodeJob& job) {
         png_set_IHDR(png, info, static_cast<png_uint_32>(job.width), static_cast<png_uint_32>(job.height), 8,
                      PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
-        png_set_PLTE(png, info, job.palette->palette.data(), static_cast<int>(job.palette->palette.size()));
+        png_set_PLTE(png, info, job.palette->data(), static_cast<int>(job.palette->size()));
         png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     } else {
         png_set_IHDR(png, info, static_cast<png_uint_32>(job.width), static_cast<png_uint_32>(job.height), 8,
@@ -166,31 +130,25 @@ bool prepareRows(PngImage& image, std::vector<png_bytep>& rows) {
 
 }  // namespace
 
-PixelDensity densityFor4by3(int width, int height) {
-    // A pixel is (4 / width) wide and (3 / height) high: per unit, width / 4
-    // across and height / 3 up, i.e. 3 * width : 4 * height.
-    const std::uint64_t x = 3ULL * static_cast<std::uint64_t>(std::max(width, 1));
-    const std::uint64_t y = 4ULL * static_cast<std::uint64_t>(std::max(height, 1));
-    const std::uint64_t divisor = std::gcd(x, y);
-    return {static_cast<std::uint32_t>(x / divisor), static_cast<std::uint32_t>(y / divisor)};
-}
-
 std::optional<std::string> encodePng(int width, int height, std::span<const std::uint8_t> rgba,
                                      PixelDensity density) {
     if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) return std::nullopt;
     const auto w = static_cast<std::size_t>(width);
     const auto h = static_cast<std::size_t>(height);
     if (rgba.size() != w * h * bytesPerPixel) return std::nullopt;
-    const std::optional<PaletteImage> palette = toPalette(rgba);
+    const std::optional<IndexedPicture> indexed = indexedPicture(rgba);
+    std::vector<png_color> palette;
+    if (indexed)
+        for (const auto& c : indexed->palette) palette.push_back(png_color{c[0], c[1], c[2]});
     std::vector<png_bytep> rows(h);
     for (std::size_t y = 0; y < h; ++y) {
         // libpng's row type is not const, but it only reads the rows it writes.
-        rows[y] = palette ? const_cast<png_bytep>(palette->indices.data() + y * w)
+        rows[y] = indexed ? const_cast<png_bytep>(indexed->indices.data() + y * w)
                           : const_cast<png_bytep>(rgba.data() + y * w * bytesPerPixel);
     }
     std::string out;
     out.reserve(w * h / 8 + 1024);
-    const EncodeJob job{width, height, palette ? &*palette : nullptr, rows.data(), density, &out};
+    const EncodeJob job{width, height, indexed ? &palette : nullptr, rows.data(), density, &out};
     if (!runEncode(job)) return std::nullopt;
     return out;
 }

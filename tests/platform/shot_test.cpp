@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/png_builtin.h"
 #include "platform/png_writer.h"
+#include "platform/render.h"
 #include "platform/shot.h"
 #include "support/test_machine.h"
 
@@ -158,7 +160,24 @@ TEST(ScreenShot, GraphicsModesAtTheirOwnSize) {
     }
 }
 
-TEST(PngCodec, RoundTripsPaletteAndTrueColourPictures) {
+// Both encoders: libpng's and the built-in one the web page uses.
+using Encoder = std::optional<std::string> (*)(int, int, std::span<const std::uint8_t>, PixelDensity);
+struct NamedEncoder {
+    const char* name;
+    Encoder encode;
+};
+constexpr NamedEncoder encoders[] = {{"libpng", encodePng}, {"built-in", encodePngBuiltIn}};
+
+struct Picture {
+    const char* name;
+    int width, height;
+    std::vector<std::uint8_t> rgba;
+};
+
+// Few colours (a palette), many colours with alpha (RGBA), one pixel, runs
+// longer than one deflate match, rows that repeat the row above, and a
+// rendered mode-4 screen.
+std::vector<Picture> codecPictures() {
     const int w = 37, h = 19;
     std::vector<std::uint8_t> few(static_cast<std::size_t>(w * h * 4)), many = few;
     for (int i = 0; i < w * h; ++i) {
@@ -167,23 +186,43 @@ TEST(PngCodec, RoundTripsPaletteAndTrueColourPictures) {
         many[i * 4 + 0] = static_cast<std::uint8_t>(i), many[i * 4 + 1] = static_cast<std::uint8_t>(i / 3),
         many[i * 4 + 2] = static_cast<std::uint8_t>(i * 7), many[i * 4 + 3] = static_cast<std::uint8_t>(i % 2 ? 255 : 128);
     }
-    for (const auto* pixels : {&few, &many}) {
-        const auto bytes = encodePng(w, h, *pixels, PixelDensity{3, 4});
-        ASSERT_TRUE(bytes);
-        const auto back = decodePng(*bytes);
-        ASSERT_TRUE(back);
-        EXPECT_EQ(back->width, w);
-        EXPECT_EQ(back->height, h);
-        EXPECT_EQ(back->rgba, *pixels);
-        EXPECT_EQ(back->density, (PixelDensity{3, 4}));
-    }
+    std::vector<std::uint8_t> runs(700 * 3 * 4, 255);
+    for (std::size_t i = 0; i < runs.size(); i += 4) runs[i] = (i / 4) % 300 < 290 ? 0 : 200;
+    std::vector<std::uint8_t> rows(9 * 40 * 4, 255);
+    for (std::size_t i = 0; i < rows.size(); i += 4) rows[i + 1] = static_cast<std::uint8_t>((i / 4) % 9 * 20);
+    test::TestMachine m;
+    m.pc->selectGraphicsMode(9);
+    m.pc->setViewRect(10, 10, 600, 300, 0, 1);
+    m.pc->setWorldWindow(-1, -1, 1, 1);
+    m.pc->drawCircle(0, 0, 0.8);
+    m.pc->printAt(2, 5, "SCREEN");
+    RenderedFrame frame;
+    renderDisplay(*m.pc, Phosphor::white, true, frame);
+    return {{"few", w, h, few}, {"many", w, h, many}, {"one", 1, 1, {1, 2, 3, 255}},
+            {"runs", 700, 3, runs}, {"rows", 9, 40, rows}, {"screen", frame.width, frame.height, frame.rgba}};
+}
+
+TEST(PngCodec, RoundTripsEveryKindOfPicture) {
+    for (const NamedEncoder& encoder : encoders)
+        for (const Picture& picture : codecPictures()) {
+            const auto bytes = encoder.encode(picture.width, picture.height, picture.rgba, PixelDensity{3, 4});
+            ASSERT_TRUE(bytes) << encoder.name << " " << picture.name;
+            const auto back = decodePng(*bytes);
+            ASSERT_TRUE(back) << encoder.name << " " << picture.name;
+            EXPECT_EQ(back->width, picture.width);
+            EXPECT_EQ(back->height, picture.height);
+            EXPECT_EQ(back->rgba, picture.rgba) << encoder.name << " " << picture.name;
+            EXPECT_EQ(back->density, (PixelDensity{3, 4}));
+        }
 }
 
 TEST(PngCodec, RefusesBadSizesAndBadBytes) {
     const std::vector<std::uint8_t> four(16, 255);
-    EXPECT_FALSE(encodePng(0, 4, four, {}));
-    EXPECT_FALSE(encodePng(3, 1, four, {}));  // pixels do not match the size
-    EXPECT_FALSE(encodePng(-2, -2, four, {}));
+    for (const NamedEncoder& encoder : encoders) {
+        EXPECT_FALSE(encoder.encode(0, 4, four, {})) << encoder.name;
+        EXPECT_FALSE(encoder.encode(3, 1, four, {})) << encoder.name;  // pixels do not match the size
+        EXPECT_FALSE(encoder.encode(-2, -2, four, {})) << encoder.name;
+    }
     const auto good = encodePng(2, 2, four, {});
     ASSERT_TRUE(good);
     for (std::size_t cut : {0u, 8u, 20u, 40u}) EXPECT_FALSE(decodePng(good->substr(0, cut))) << cut;

@@ -1,0 +1,43 @@
+// Browser storage for the program's folder. IDBFS copies the in-memory folder
+// to IndexedDB on each sync, all changed files in one transaction.
+#include "platform/web/web_files.h"
+
+#include <emscripten.h>
+
+// clang-format off
+EM_ASYNC_JS(void, orr_web_mount, (const char* directory), {
+    await Module.page.mountStorage(FS, IDBFS, UTF8ToString(directory));
+});
+EM_ASYNC_JS(void, orr_web_sync, (), { await Module.page.syncStorage(FS); });
+// clang-format on
+
+namespace orr {
+namespace {
+
+class BrowserFileSystem : public FileSystem {
+public:
+    FileRead readFile(const std::filesystem::path& path, std::size_t maxBytes) override {
+        return memory_->readFile(path, maxBytes);
+    }
+
+    FileFault replaceFile(const std::filesystem::path& path, std::string_view bytes) override {
+        const FileFault fault = memory_->replaceFile(path, bytes);
+        // A storage fault does not fail the write: the file is there for this
+        // page, and the page tells the user that it is not kept.
+        if (fault == FileFault::none) orr_web_sync();
+        return fault;
+    }
+
+    bool exists(const std::filesystem::path& path) override { return memory_->exists(path); }
+
+private:
+    std::unique_ptr<FileSystem> memory_ = makeDiskFileSystem();
+};
+
+}  // namespace
+
+void mountBrowserStorage(const std::filesystem::path& directory) { orr_web_mount(directory.c_str()); }
+
+std::unique_ptr<FileSystem> makeBrowserFileSystem() { return std::make_unique<BrowserFileSystem>(); }
+
+}  // namespace orr

@@ -1,0 +1,22 @@
+// The web page's files: the program's folder lives in the browser's
+// IndexedDB (through Emscripten's IDBFS), kept in memory while the page runs.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/files.h"
+
+namespace orr {
+
+// Mounts the browser's storage at `directory` and loads what it holds. A
+// browser that refuses storage leaves the folder in memory only (the page
+// says so). The page empties the storage first when it was opened with fresh=1.
+void mountBrowserStorage(const std::filesystem::path& directory);
+
+// Files replaced in memory as on a disk (a temporary file, then a rename) and
+// then written through to the browser's storage in one transaction, so the
+// stored folder holds the old file or the new one, never half of one.
+std::unique_ptr<FileSystem> makeBrowserFileSystem();
+
+}  // namespace orr
