@@ -4,7 +4,6 @@
 'use strict';
 
 (() => {
-  const programDirectoryStore = '/home/orramund';  // IDBFS names its database after the folder
   const blinkHalfPeriodMs = 250;
   const beepHz = 800, beepSeconds = 0.25, beepVolume = 0.08;
   const phosphorNames = ['white', 'amber', 'green'];
@@ -132,7 +131,7 @@
   }
 
   // ---- storage ----------------------------------------------------------------
-  let fileSystem = null, storage = null;
+  let fileSystem = null, programDirectory = '';
   let storageFailed = false;
   function storageFault(error) {
     if (storageFailed) return;
@@ -143,19 +142,14 @@
     console.warn('orramund: ' + text);
     showMessage(text, 'notice');
   }
-  function deleteStore() {
-    return new Promise(resolve => {
-      try {
-        if (storage && storage.dbs[programDirectoryStore]) {
-          storage.dbs[programDirectoryStore].close();
-          delete storage.dbs[programDirectoryStore];
-        }
-        const request = indexedDB.deleteDatabase(programDirectoryStore);
-        request.onsuccess = request.onerror = request.onblocked = () => resolve();
-      } catch (e) {
-        resolve();  // no storage at all: nothing to delete
-      }
-    });
+  // Empties the program's folder, here and in the storage. (Deleting the
+  // database instead would wait for every other tab of the page to close.)
+  function clearFolder() {
+    for (const name of fileSystem.readdir(programDirectory)) {
+      const file = programDirectory + '/' + name;
+      if (name !== '.' && name !== '..' && fileSystem.isFile(fileSystem.stat(file).mode)) fileSystem.unlink(file);
+    }
+    return sync(false);
   }
   function sync(populate) {
     return new Promise(resolve => {
@@ -187,8 +181,21 @@
     for (const resolve of waiting) resolve();
   }
 
+  // Calls the program with a string. (Emscripten's ccall cannot be used:
+  // while the program sleeps it takes every call for an asynchronous one.)
+  function callWithText(exported, text) {
+    const size = module.lengthBytesUTF8(text) + 1;
+    const pointer = module._malloc(size);
+    try {
+      module.stringToUTF8(text, pointer, size);
+      return exported(pointer);
+    } finally {
+      module._free(pointer);
+    }
+  }
+
   function queueKeys(script) {
-    const error = module.ccall('orramund_queue_keys', 'string', ['string'], [String(script)]);
+    const error = module.UTF8ToString(callWithText(module._orramund_queue_keys, String(script)));
     if (error) {
       console.error(error);
       throw new Error(error);
@@ -209,7 +216,7 @@
     if (!text && [...event.key].length === 1) text = event.key === '{' ? '{{' : event.key;
     if (!text) return;
     event.preventDefault();
-    module.ccall('orramund_press', null, ['string'], [text]);
+    callWithText(module._orramund_press, text);
     wake();
   }
   document.addEventListener('keydown', onKeyDown);
@@ -244,7 +251,7 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
   async function resetStorage() {
-    await deleteStore();
+    if (fileSystem) await clearFolder();
     location.reload();
   }
   const buttons = { fullscreen: toggleFullscreen, save: savePicture, phosphor: nextPhosphor, help: toggleHelp,
@@ -290,12 +297,12 @@
       });
     },
     async mountStorage(fs, idbfs, directory) {
-      fileSystem = fs;
-      storage = idbfs;
-      if (startFresh) await deleteStore();
       try { fs.mkdir(directory); } catch (e) { /* already there */ }
       fs.mount(idbfs, {}, directory);
+      fileSystem = fs;
+      programDirectory = directory;
       await sync(true);
+      if (startFresh) await clearFolder();
     },
     async syncStorage() {
       if (fileSystem) await sync(false);

@@ -1,0 +1,142 @@
+// The page as a user and a script meet it: keys the browser would take reach
+// the program, the display mode outlives a reload, bad parameters and bad
+// scripts are told, refused storage is survived, and a waiting page is idle.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const { start, openPage, closePage, keysThenShot, today } = require('./harness.js');
+
+test.describe('the web page', { concurrency: true }, () => {
+  let env;
+  test.before(async () => { env = await start(); });
+  test.after(async () => { if (env) await env.stop(); });
+
+  // A page past the display-mode choice, on the main menu.
+  async function onMainMenu(params = {}, options = {}) {
+    const page = await openPage(env, { today, fresh: '1', ...params }, options);
+    await keysThenShot(page, '4{ENTER}');
+    return page;
+  }
+  const row = (shot, n) => shot.json.text[n - 1];
+
+  test.it('keys the browser takes for itself reach the program', async t => {
+    if (env.skip) return t.skip(env.skip);
+    const page = await onMainMenu();
+    try {
+      await page.evaluate(() => { window.notReloaded = true; });
+      await page.keyboard.press('F3');
+      assert.match(row(await keysThenShot(page, ''), 1), /ORRAMUND/);
+      const heliocentric = await keysThenShot(page, '');
+      await page.keyboard.press('F1');  // help for the page on show
+      const help = await keysThenShot(page, '');
+      assert.notDeepStrictEqual(help.json.text, heliocentric.json.text);
+      await page.keyboard.press('x');
+      assert.deepStrictEqual((await keysThenShot(page, '')).json.text, heliocentric.json.text);
+      await page.keyboard.press('F5');  // the solar system, not a reload
+      const solar = await keysThenShot(page, '');
+      assert.strictEqual(solar.json.mode, 4);
+      assert.match(row(solar, 1), /SOLAR SYSTEM/);
+      // Typed characters and Backspace in the date entry: 19877, Backspace, Return.
+      await page.keyboard.press('F2');
+      await page.keyboard.type('19877');
+      await page.keyboard.press('Backspace');
+      const typed = await keysThenShot(page, '');
+      assert.ok(typed.json.text.some(line => /\b1987\b/.test(line) && !/19877/.test(line)), typed.json.text.join('\n'));
+      assert.strictEqual(await page.evaluate(() => window.notReloaded), true);
+      for (let field = 0; field < 7; ++field) await page.keyboard.press('Enter');
+      assert.match((await keysThenShot(page, '')).json.text.join('\n'), /MAKE YOUR SELECTION/);
+      await page.keyboard.press('F10');
+      assert.strictEqual(await page.evaluate(() => window.orramund.exited), 0);
+    } finally {
+      await closePage(page);
+    }
+  });
+
+  test.it('the display mode chosen once survives a reload', async t => {
+    if (env.skip) return t.skip(env.skip);
+    const page = await openPage(env, { today, fresh: '1' });
+    try {
+      await keysThenShot(page, '2{ENTER}');
+      await page.goto(env.url + '?' + new URLSearchParams({ today }).toString());
+      const menu = await keysThenShot(page, '');
+      assert.match(menu.json.text.join('\n'), /MAKE YOUR SELECTION/);
+      assert.strictEqual((await keysThenShot(page, '{F5}')).json.mode, 2);
+      // fresh=1 starts again on the display-mode choice.
+      await page.goto(env.url + '?' + new URLSearchParams({ today, fresh: '1' }).toString());
+      assert.match((await keysThenShot(page, '')).json.text.join('\n'), /S E L E C T/);
+    } finally {
+      await closePage(page);
+    }
+  });
+
+  const badParameters = [
+    [{ today: '1987-04-10' }, /--today: expected MM-DD-YYYY, got 1987-04-10/],
+    [{ 'steps-per-second': 'fast' }, /--steps-per-second: expected a whole number/],
+    [{ keys: '{F99}' }, /F99/],
+    [{ color: 'green' }, /unknown page parameter 'color'/],
+    [{ args: 'INSTALL --dir=/etc' }, /args: '--dir=\/etc' is not a word/],
+    [{ args: 'ephemeris' }, /ephemeris command is not part of the web page/],
+    [{ fresh: 'yes' }, /fresh: expected 1 or 0/],
+  ];
+  for (const [params, message] of badParameters) {
+    test.it(`a bad parameter is told on the page and in the console: ${JSON.stringify(params)}`, async t => {
+      if (env.skip) return t.skip(env.skip);
+      const page = await openPage(env, { today, ...params });
+      try {
+        assert.strictEqual(await page.evaluate(() => window.orramund.exited), 2);
+        const shown = await page.$eval('#message', box => (box.hidden ? '' : box.textContent));
+        assert.match(shown, message);
+        assert.ok(page.consoleErrors.some(text => message.test(text)), page.consoleErrors.join('\n'));
+      } finally {
+        await closePage(page);
+      }
+    });
+  }
+
+  test.it('a key script that does not parse is refused and the program goes on', async t => {
+    if (env.skip) return t.skip(env.skip);
+    const page = await onMainMenu();
+    try {
+      const error = await page.evaluate(() => {
+        try { window.orramund.keys('{F3}{NOKEY}'); } catch (e) { return e.message; }
+        return '';
+      });
+      assert.match(error, /NOKEY/);
+      assert.match((await keysThenShot(page, '{F3}')).json.text.join('\n'), /HELIOCENTRIC|ELEMENTS|Mercury|MERCURY/);
+    } finally {
+      await closePage(page);
+    }
+  });
+
+  test.it('refused storage is told and the program runs on without it', async t => {
+    if (env.skip) return t.skip(env.skip);
+    const refuse = page => page.evaluateOnNewDocument(() => {
+      indexedDB.open = () => { throw new DOMException('storage is refused', 'SecurityError'); };
+    });
+    const page = await onMainMenu({}, { beforeLoad: refuse });
+    try {
+      assert.match(await page.$eval('#message', box => box.textContent), /storage failed/);
+      assert.strictEqual((await keysThenShot(page, '{F5}')).json.mode, 4);
+    } finally {
+      await closePage(page);
+    }
+  });
+
+  // Busy waiting would keep the page's main thread near 100 %.
+  for (const [where, keys] of [['the main menu (blinking prompt)', ''], ['a data page', '{F3}']]) {
+    test.it(`a page waiting for a key on ${where} is idle`, async t => {
+      if (env.skip) return t.skip(env.skip);
+      const page = await onMainMenu();
+      try {
+        await keysThenShot(page, keys);
+        const busy = async () => (await page.metrics()).TaskDuration;
+        const before = await busy();
+        await new Promise(resolve => setTimeout(resolve, 2000));
+        const share = (await busy() - before) / 2;
+        assert.ok(share < 0.1, `the page was busy ${(share * 100).toFixed(1)} % of the time`);
+      } finally {
+        await closePage(page);
+      }
+    });
+  }
+});
