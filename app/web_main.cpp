@@ -46,7 +46,7 @@ int runProgram(const AppOptions& options) {
     try {
         WebConsole console(std::move(settings));
         Machine pc(console, files);
-        attachWebSession(console, pc);
+        attachWebSession(console, pc.state());
         orr_web_started();
         startProgram(pc, options.start);
         detachWebSession();
@@ -76,9 +76,9 @@ int main(int argc, char** argv) {
     if (arguments.empty()) arguments.emplace_back("orramund");
     mountBrowserStorage(programDirectory);
     arguments.insert(arguments.begin() + 1, {"--dir", programDirectory});
-    const CommandLine commandLine = parseCommandLine(arguments, {localDateText(), shippedDataDirectory});
+    const CommandLine commandLine = parseCommandLine(arguments, {localDateText(), shippedDataDirectory, {}});
     if (!commandLine.run) return end(commandLine.exitStatus == 0 ? 2 : commandLine.exitStatus, commandLine.error);
     const AppOptions& options = *commandLine.run;
-    if (options.ephemerisArguments) return end(2, "orramund: the ephemeris command is not part of the web page");
+    if (options.ephemeris) return end(2, "orramund: the ephemeris command is not part of the web page");
     return runProgram(options);
 }

@@ -5,6 +5,11 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev nlohmann-json3-dev libcli11-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 packages+=(desktop-file-utils)  # the desktop entry's check
+# The web page (tools/build-web.sh) and its browser tests: Debian's emscripten,
+# the acorn parser its optimiser loads, Chromium, and Node with npm for
+# puppeteer-core. (Node from elsewhere brings its own npm.)
+packages+=(emscripten node-acorn chromium nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 if [[ "${1:-}" == "--with-fuzz" ]]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do

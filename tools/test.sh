@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. --sanitize builds with AddressSanitizer
-# and UndefinedBehaviorSanitizer in a separate build folder.
+# and UndefinedBehaviorSanitizer in a separate build folder; the plain run also
+# builds the web page and runs its tests in headless Chromium.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -15,3 +16,6 @@ cmake --build "$build" -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
+if [[ "${1:-}" != "--sanitize" ]]; then
+  "$root/tools/test-web.sh" "$build"
+fi

@@ -36,12 +36,9 @@ bool blinkPhase() { return static_cast<long long>(emscripten_get_now() / blinkHa
 
 }  // namespace
 
-bool screenBlinks(const Machine& machine) {
-    if (machine.displayMode() != 0) return false;
-    for (int row = 1; row <= Machine::rows; ++row)
-        for (int column = 1; column <= Machine::columns; ++column)
-            if (machine.cell(row, column).blink) return true;
-    return false;
+bool screenBlinks(const DisplayState& display) {
+    return display.mode == 0 &&
+           std::any_of(display.cells.begin(), display.cells.end(), [](const TextCell& c) { return c.blink; });
 }
 
 WebConsole::WebConsole(WebSettings settings) : settings_(std::move(settings)) {
@@ -63,20 +60,20 @@ void WebConsole::press(std::string_view keyText) {
             keys_.push_back(key->key);
 }
 
-bool WebConsole::present(const Machine& machine) {
-    const bool blinking = screenBlinks(machine);
-    renderDisplay(machine, phosphor_, blinking ? blinkPhase() : true, frame_);
+bool WebConsole::present(const DisplayState& display) {
+    const bool blinking = screenBlinks(display);
+    renderDisplay(display, phosphor_, blinking ? blinkPhase() : true, frame_);
     orr_web_show(frame_.rgba.data(), frame_.width, frame_.height, blinking ? 1 : 0);
     return blinking;
 }
 
 void WebConsole::beep() { orr_web_beep(); }
 
-std::optional<ScriptPlayer::Read> WebConsole::readScripts(const Machine& machine, KeyWait wait) {
+std::optional<ScriptPlayer::Read> WebConsole::readScripts(const DisplayState& display, KeyWait wait) {
     while (!scripts_.empty()) {
         ScriptPlayer::Read read;
         try {
-            read = scripts_.front().read(machine, wait);
+            read = scripts_.front().read(display, wait);
         } catch (const ShotError& e) {
             throw ProgramQuit{1, std::string("orramund: ") + e.what()};
         }
@@ -93,46 +90,46 @@ std::optional<KeyText> WebConsole::takeKey() {
     return key;
 }
 
-void WebConsole::yieldNowAndThen(const Machine& machine) {
+void WebConsole::yieldNowAndThen(const DisplayState& display) {
     if (emscripten_get_now() - lastYield_ < frameMs) return;
-    present(machine);
+    present(display);
     orr_web_yield();
     lastYield_ = emscripten_get_now();
 }
 
-void WebConsole::waitForInput(const Machine& machine, double milliseconds) {
-    present(machine);
+void WebConsole::waitForInput(const DisplayState& display, double milliseconds) {
+    present(display);
     orr_web_wait(milliseconds);
     lastYield_ = emscripten_get_now();
 }
 
-std::optional<std::string> WebConsole::nextKey(Machine& machine, KeyWait wait) {
+std::optional<KeyText> WebConsole::nextKey(const DisplayState& display, KeyWait wait) {
     for (;;) {
-        if (const auto read = readScripts(machine, wait)) {
+        if (const auto read = readScripts(display, wait)) {
             // Scripts run at full speed, handing over to the browser now and then.
-            yieldNowAndThen(machine);
+            yieldNowAndThen(display);
             if (read->outcome == ScriptPlayer::Outcome::key) return read->key;
             return std::nullopt;
         }
         if (auto key = takeKey()) return key;
         if (wait == KeyWait::busy) {
-            yieldNowAndThen(machine);
+            yieldNowAndThen(display);
             return takeKey();
         }
         // Nothing to read: sleep until the page has a key. A poll that finds
         // none would only be asked again, so it sleeps as a waiting read does.
-        waitForInput(machine, forever);
+        waitForInput(display, forever);
     }
 }
 
-void WebConsole::frameDone(Machine& machine) {
+void WebConsole::frameDone(const DisplayState& display) {
     if (settings_.stepsPerSecond > 0) {
         const double due = lastFrame_ + 1000.0 / settings_.stepsPerSecond;
         const double left = due - emscripten_get_now();
-        if (left > 0 && keys_.empty()) waitForInput(machine, left);
-        else yieldNowAndThen(machine);
+        if (left > 0 && keys_.empty()) waitForInput(display, left);
+        else yieldNowAndThen(display);
     } else {
-        yieldNowAndThen(machine);
+        yieldNowAndThen(display);
     }
     lastFrame_ = emscripten_get_now();
 }

@@ -14,7 +14,7 @@
 #include "platform/console.h"
 #include "platform/headless_console.h"
 #include "platform/key_script.h"
-#include "platform/machine.h"
+#include "platform/display_state.h"
 #include "platform/render.h"
 
 namespace orr {
@@ -29,9 +29,9 @@ class WebConsole : public Console {
 public:
     explicit WebConsole(WebSettings settings);
 
-    std::optional<std::string> nextKey(Machine& machine, KeyWait wait) override;
+    std::optional<KeyText> nextKey(const DisplayState& display, KeyWait wait) override;
     void beep() override;
-    void frameDone(Machine& machine) override;
+    void frameDone(const DisplayState& display) override;
 
     // What the page asks between the program's reads (the program is then
     // waiting, so the machine stands still).
@@ -40,15 +40,15 @@ public:
     // A key of the page's keyboard, written as key-script text ("a", "{F1}").
     void press(std::string_view keyText);
     // Draws the screen as it stands for the page; true while anything on it blinks.
-    bool present(const Machine& machine);
+    bool present(const DisplayState& display);
     void setPhosphor(Phosphor phosphor) { phosphor_ = phosphor; }
     Phosphor phosphor() const { return phosphor_; }
 
 private:
-    std::optional<ScriptPlayer::Read> readScripts(const Machine& machine, KeyWait wait);
+    std::optional<ScriptPlayer::Read> readScripts(const DisplayState& display, KeyWait wait);
     std::optional<KeyText> takeKey();
-    void yieldNowAndThen(const Machine& machine);
-    void waitForInput(const Machine& machine, double milliseconds);
+    void yieldNowAndThen(const DisplayState& display);
+    void waitForInput(const DisplayState& display, double milliseconds);
 
     WebSettings settings_;
     std::deque<ScriptPlayer> scripts_;
@@ -60,6 +60,6 @@ private:
 };
 
 // Whether anything on the screen blinks (the picture then changes by itself).
-bool screenBlinks(const Machine& machine);
+bool screenBlinks(const DisplayState& display);
 
 }  // namespace orr

@@ -1,15 +1,18 @@
 // The page's calls into the program. Each returns its answer in one buffer
 // that stays valid until the next call. They run only while the program
-// waits, so the machine they read stands still.
+// waits, so the display they read stands still.
 #include "platform/web/web_exports.h"
 
 #include <emscripten.h>
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
-#include "platform/png_writer.h"
+#include "platform/screenshot.h"
 #include "platform/shot.h"
 #include "platform/window/window_layout.h"
 
@@ -17,9 +20,11 @@ namespace orr {
 namespace {
 
 WebConsole* sessionConsole = nullptr;
-const Machine* sessionMachine = nullptr;
+const DisplayState* sessionDisplay = nullptr;
 std::string answer;  // the last call's text or bytes
 std::array<int, 7> layoutAnswer{};
+std::string pictureName;  // the last saved picture's file name
+const std::filesystem::path screenshotDirectory = "/screenshots";
 
 const char* give(std::string text) {
     answer = std::move(text);
@@ -28,21 +33,21 @@ const char* give(std::string text) {
 
 }  // namespace
 
-void attachWebSession(WebConsole& console, const Machine& machine) {
+void attachWebSession(WebConsole& console, const DisplayState& display) {
     sessionConsole = &console;
-    sessionMachine = &machine;
+    sessionDisplay = &display;
 }
 
 void detachWebSession() {
     sessionConsole = nullptr;
-    sessionMachine = nullptr;
+    sessionDisplay = nullptr;
 }
 
 }  // namespace orr
 
 using orr::answer;
 using orr::sessionConsole;
-using orr::sessionMachine;
+using orr::sessionDisplay;
 
 extern "C" {
 
@@ -59,8 +64,8 @@ EMSCRIPTEN_KEEPALIVE void orramund_press(const char* keyText) {
 
 // Draws the screen again (a blink, a new phosphor); 1 while anything blinks.
 EMSCRIPTEN_KEEPALIVE int orramund_redraw() {
-    if (!sessionConsole || !sessionMachine) return 0;
-    return sessionConsole->present(*sessionMachine) ? 1 : 0;
+    if (!sessionConsole || !sessionDisplay) return 0;
+    return sessionConsole->present(*sessionDisplay) ? 1 : 0;
 }
 
 // 0 white, 1 amber, 2 green.
@@ -72,29 +77,34 @@ EMSCRIPTEN_KEEPALIVE void orramund_set_phosphor(int phosphor) {
 
 // The screen's JSON dump, as {SHOT name} writes name.json.
 EMSCRIPTEN_KEEPALIVE const char* orramund_shot_json() {
-    if (!sessionMachine) return orr::give("");
-    return orr::give(orr::screenJson(*sessionMachine));
+    if (!sessionDisplay) return orr::give("");
+    return orr::give(orr::screenJson(*sessionDisplay));
 }
 
 // The screen's PNG dump, as {SHOT name} writes name.png; its size by orramund_answer_size.
 EMSCRIPTEN_KEEPALIVE const char* orramund_shot_png() {
-    if (!sessionMachine) return orr::give("");
+    if (!sessionDisplay) return orr::give("");
     try {
-        return orr::give(orr::screenPng(*sessionMachine));
+        return orr::give(orr::screenPng(*sessionDisplay));
     } catch (const orr::ShotError&) {
         return orr::give("");
     }
 }
 
-// The picture as the window's screenshot saves it: in the phosphor shown.
+// The picture as the window's screenshot saves it, in the phosphor shown:
+// saved by the same routine into the page's memory, the next name of the
+// series (orramund-0001.png, ...) by orramund_picture_name.
 EMSCRIPTEN_KEEPALIVE const char* orramund_picture_png() {
-    if (!sessionConsole || !sessionMachine) return orr::give("");
-    orr::RenderedFrame frame;
-    orr::renderDisplay(*sessionMachine, sessionConsole->phosphor(), true, frame);
-    const auto png = orr::encodePng(frame.width, frame.height, frame.rgba,
-                                    orr::densityFor4by3(frame.width, frame.height));
-    return orr::give(png.value_or(""));
+    orr::pictureName.clear();
+    if (!sessionConsole || !sessionDisplay) return orr::give("");
+    const auto path = orr::saveScreenshot(*sessionDisplay, sessionConsole->phosphor(), orr::screenshotDirectory);
+    if (!path) return orr::give("");
+    orr::pictureName = path->filename().string();
+    std::ifstream in(*path, std::ios::binary);
+    return orr::give(std::string(std::istreambuf_iterator<char>(in), {}));
 }
+
+EMSCRIPTEN_KEEPALIVE const char* orramund_picture_name() { return orr::pictureName.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE int orramund_answer_size() { return static_cast<int>(answer.size()); }
 

@@ -2,13 +2,14 @@
 // page's buttons), for the one machine and console of the page.
 #pragma once
 
-#include "platform/machine.h"
+#include "platform/display_state.h"
 #include "platform/web/web_console.h"
 
 namespace orr {
 
-// The machine and console the page's calls act on, from the program's start.
-void attachWebSession(WebConsole& console, const Machine& machine);
+// The console and the machine's display the page's calls act on, from the
+// program's start.
+void attachWebSession(WebConsole& console, const DisplayState& display);
 void detachWebSession();
 
 }  // namespace orr

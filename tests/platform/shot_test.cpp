@@ -197,7 +197,7 @@ std::vector<Picture> codecPictures() {
     m.pc->drawCircle(0, 0, 0.8);
     m.pc->printAt(2, 5, "SCREEN");
     RenderedFrame frame;
-    renderDisplay(*m.pc, Phosphor::white, true, frame);
+    renderDisplay(m.pc->state(), Phosphor::white, true, frame);
     return {{"few", w, h, few}, {"many", w, h, many}, {"one", 1, 1, {1, 2, 3, 255}},
             {"runs", 700, 3, runs}, {"rows", 9, 40, rows}, {"screen", frame.width, frame.height, frame.rgba}};
 }

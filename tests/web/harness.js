@@ -32,6 +32,7 @@ async function start() {
     });
   } catch (error) {
     skip = `chromium cannot start (${error.message.split('\n')[0]})`;
+    console.error(`browser tests skipped: ${skip}`);
   }
   return {
     url, browser, skip,

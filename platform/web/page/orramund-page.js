@@ -222,7 +222,7 @@
   document.addEventListener('keydown', onKeyDown);
 
   // ---- buttons ----------------------------------------------------------------------
-  let phosphor = 0, pictureNumber = 0;
+  let phosphor = 0;
   const phosphorButton = document.getElementById('phosphor');
   function nextPhosphor() {
     phosphor = (phosphor + 1) % phosphorNames.length;
@@ -246,7 +246,7 @@
     if (png.length === 0) return;
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([png], { type: 'image/png' }));
-    link.download = 'orramund-' + String(++pictureNumber).padStart(4, '0') + '.png';
+    link.download = module.UTF8ToString(module._orramund_picture_name());
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
