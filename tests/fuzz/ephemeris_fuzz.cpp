@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ephemeris_command.h"
+#include "app/options.h"
 #include "fuzz_check.h"
 
 using orr::fuzz::check;
@@ -75,6 +76,26 @@ void checkJson(const std::string& out) {
     if (std::fabs(yearOf(result)) <= tameYears) check(!holdsNull(result), "a moment of a tame year prints numbers only");
 }
 
+struct Outcome {
+    int status;
+    std::string printed, complaint;
+    bool usage = false;  // --help or --version answered by the command line itself
+};
+
+// The words as the command line gives them to the command: parsed, then run.
+Outcome runWords(const std::vector<std::string>& words, const std::string& today) {
+    std::vector<std::string> argv{"orramund", "--today", today, "ephemeris"};
+    argv.insert(argv.end(), words.begin(), words.end());
+    const orr::CommandLine line = orr::parseCommandLine(argv, {"04-10-1987", {}, {}});
+    if (!line.run)
+        return {line.exitStatus, line.output, line.error.empty() ? "" : line.error + "\n", line.exitStatus == 0};
+    check(line.run->ephemeris.has_value(), "the ephemeris command is what runs");
+    std::ostringstream out, err;
+    orr::StreamOutput output(out);
+    const int status = orr::runEphemerisCommand(*line.run->ephemeris, line.run->start.systemDate, output, err);
+    return {status, out.str(), err.str()};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -87,16 +108,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         today = arguments[0].substr(1);
         arguments.erase(arguments.begin());
     }
-    std::ostringstream out, err;
-    const int status = orr::runEphemerisCommand(arguments, today, out, err);
-    const std::string printed = out.str(), complaint = err.str();
+    const Outcome run = runWords(arguments, today);
+    const int status = run.status;
+    const std::string& printed = run.printed;
+    const std::string& complaint = run.complaint;
     check(status == 0 || status == 2, "the exit status is 0 or 2");
     if (status == 2) {
         check(printed.empty(), "a refusal prints nothing on standard output");
-        check(complaint.rfind("orramund ephemeris: ", 0) == 0, "a refusal names the command");
+        check(complaint.rfind("orramund", 0) == 0, "a refusal names the program");
         check(!complaint.empty() && complaint.find('\n') == complaint.size() - 1, "a refusal is one line");
         return 0;
     }
+    if (run.usage) return 0;
     check(complaint.empty(), "a result prints nothing on standard error");
     if (!printed.empty() && printed[0] == '{') {
         checkJson(printed);
@@ -104,10 +127,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkTextPages(printed);
     // The same run as JSON tells the year: a tame one shows no NaN or infinity on the pages.
-    arguments.insert(arguments.end(), {"--format", "json"});
-    std::ostringstream json, ignored;
-    check(orr::runEphemerisCommand(arguments, today, json, ignored) == 0, "the same run prints as JSON");
-    const nlohmann::json result = nlohmann::json::parse(json.str(), nullptr, false);
+    // The same words with the format asked for once, as JSON.
+    std::vector<std::string> asJson;
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        if (arguments[k] == "--format") ++k;
+        else if (arguments[k].rfind("--format=", 0) != 0) asJson.push_back(arguments[k]);
+    }
+    asJson.insert(asJson.end(), {"--format", "json"});
+    const Outcome json = runWords(asJson, today);
+    check(json.status == 0, "the same run prints as JSON");
+    const nlohmann::json result = nlohmann::json::parse(json.printed, nullptr, false);
     check(!result.is_discarded(), "the result is JSON");
     if (std::fabs(yearOf(result)) <= tameYears)
         check(printed.find("NaN") == std::string::npos && printed.find("inf") == std::string::npos,
