@@ -15,6 +15,7 @@
 #include "platform/numeric_entry.h"
 #include "platform/number_text.h"
 #include "platform/program_quit.h"
+#include "support/screen_text.h"
 #include "support/test_machine.h"
 
 using orr::fuzz::check;
@@ -37,12 +38,6 @@ std::vector<std::string> typedLines(const std::vector<std::string>& keys, std::s
     return lines;
 }
 
-std::string rowText(const orr::Machine& pc, int row) {
-    std::string text;
-    for (int column = 1; column <= orr::Machine::columns; ++column) text += static_cast<char>(pc.cell(row, column).ch);
-    return text;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -61,15 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     static orr::test::TestMachine machine;
-    machine.console.keys.assign(keys.begin(), keys.end());
-    machine.console.idlePolls = 0;
+    for (const std::string& key : keys) machine.console.press(key);
     orr::Machine pc(machine.console, *machine.files);
     machine.errors.install([](int, std::string_view) { orr::fuzz::fail("numeric entry raises no error"); });
     pc.selectTextMode();
     if (keyLine) pc.showKeyLine(true);
     for (int r = 1; r <= orr::Machine::rows; ++r) pc.printAt(r, 1, std::string(orr::Machine::columns, static_cast<char>('A' + r)));
     std::vector<std::string> before;
-    for (int r = 1; r <= orr::Machine::rows; ++r) before.push_back(rowText(pc, r));
+    for (int r = 1; r <= orr::Machine::rows; ++r) before.push_back(orr::test::rowText(pc.state(), r));
     pc.locate(row, column);
 
     std::optional<double> value;
@@ -82,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(pc.cursorColumn() >= 1 && pc.cursorColumn() <= orr::Machine::columns, "the cursor column stays on the screen");
     for (int r = 1; r <= orr::Machine::rows; ++r)
         if (r != row && r != row + 1 && !(keyLine && r == orr::Machine::rows))
-            check(rowText(pc, r) == before[static_cast<std::size_t>(r - 1)], "entry writes only its row and the next");
+            check(orr::test::rowText(pc.state(), r) == before[static_cast<std::size_t>(r - 1)], "entry writes only its row and the next");
 
     const std::vector<std::string> lines = typedLines(keys, static_cast<std::size_t>(orr::Machine::columns - column + 1));
     std::optional<double> expected;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/files.h"
+#include "support/faulty_files.h"
 #include "support/unprivileged.h"
 #include "platform_test_support.h"
 
@@ -47,22 +48,14 @@ TEST(ErrorChannel, ClassicMessages) {
     EXPECT_EQ(errorMessage(12345), "Unprintable error");
 }
 
-// A file system whose every operation fails with one fault.
-struct FailingFileSystem : FileSystem {
-    FileFault fault;
-    explicit FailingFileSystem(FileFault f) : fault(f) {}
-    FileRead readFile(const fs::path&, std::size_t) override { return {fault, {}}; }
-    FileFault replaceFile(const fs::path&, std::string_view) override { return fault; }
-    bool exists(const fs::path&) override { return false; }
-};
-
 TEST(ProgramFiles, EachFaultRaisesItsNumberAndTheOperationGivesUp) {
     const std::pair<FileFault, int> cases[] = {
         {FileFault::notFound, 53}, {FileFault::permissionDenied, 70}, {FileFault::diskFull, 61},
         {FileFault::accessError, 75}, {FileFault::tooLarge, 75},
     };
     for (const auto& [fault, number] : cases) {
-        FailingFileSystem failing(fault);
+        test::FaultyFileSystem failing;  // every operation fails with one fault
+        failing.everyFault = fault;
         ErrorChannel channel;
         std::vector<int> raised;
         channel.install([&](int n, std::string_view) { raised.push_back(n); });

@@ -8,6 +8,7 @@
 
 #include "platform/key_script.h"
 #include "platform/numeric_entry.h"
+#include "support/screen_text.h"
 #include "support/test_machine.h"
 
 namespace orr {
@@ -21,12 +22,6 @@ TEST(FuzzRegressions, KeyScriptRefusalIsOneLine) {
         EXPECT_FALSE(parsed.ok());
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
     }
-}
-
-std::string rowText(const Machine& pc, int row) {
-    std::string text;
-    for (int column = 1; column <= Machine::columns; ++column) text += static_cast<char>(pc.cell(row, column).ch);
-    return text;
 }
 
 // A screen full of letters, then one numeric entry at (row, column).
@@ -49,18 +44,18 @@ TEST(FuzzRegressions, NumericEntryStaysOnItsRowsAndTheScreen) {
         m.pc->selectTextMode();
         for (int r = 1; r <= Machine::rows; ++r) m.pc->printAt(r, 1, std::string(Machine::columns, static_cast<char>('A' + r)));
         std::string before[Machine::rows + 1];
-        for (int r = 1; r <= Machine::rows; ++r) before[r] = rowText(*m.pc, r);
+        for (int r = 1; r <= Machine::rows; ++r) before[r] = test::rowText(m.pc->state(), r);
         m.console.type(c.keys);
         m.pc->locate(c.row, c.column);
 
         EXPECT_EQ(enterNumber(*m.pc), c.value) << c.what;
         for (int r = 1; r <= Machine::rows; ++r) {
             if (r != c.row && r != c.row + 1) {
-                EXPECT_EQ(rowText(*m.pc, r), before[r]) << c.what << ": row " << r;
+                EXPECT_EQ(test::rowText(m.pc->state(), r), before[r]) << c.what << ": row " << r;
             }
         }
         if (c.keys.find('\r') != c.keys.rfind('\r') && c.row < Machine::rows) {
-            EXPECT_NE(rowText(*m.pc, c.row + 1).find("Redo from start"), std::string::npos) << c.what;
+            EXPECT_NE(test::rowText(m.pc->state(), c.row + 1).find("Redo from start"), std::string::npos) << c.what;
         }
         EXPECT_GE(m.pc->cursorRow(), 1) << c.what;
         EXPECT_LE(m.pc->cursorRow(), Machine::rows) << c.what;

@@ -9,14 +9,14 @@ namespace {
 struct Keyboard : ::testing::Test {
     test::RecordingMachine t;
     Machine& pc = *t.pc;
-    test::QueueConsole& keys = t.console;
+    test::ScriptedConsole& keys = t.console;
 };
 
 TEST_F(Keyboard, FunctionKeysAreOrdinaryKeysUntilArmed) {
     keys.press(extendedKey(scan::f1 + 2));
     EXPECT_EQ(pc.pollKey(), extendedKey(scan::f1 + 2));
     EXPECT_EQ(pc.pendingKey(), 0);
-    keys.idlePolls = 1;
+    keys.idleFirst(1);
     EXPECT_EQ(pc.pollKey(), "");
 }
 
@@ -58,7 +58,7 @@ TEST_F(Keyboard, ReadLineEchoesTakesBackAndEndsTheRow) {
     keys.press(extendedKey(scan::left));  // ignored
     keys.type("c\r");
     EXPECT_EQ(pc.readLine(), "ac");
-    EXPECT_EQ(test::rowText(pc, 7).substr(19, 3), "ac ");
+    EXPECT_EQ(test::rowText(pc.state(), 7).substr(19, 3), "ac ");
     EXPECT_EQ(pc.cell(7, 20).fg, 14);
     EXPECT_EQ(pc.cell(7, 20).bg, 1);
     EXPECT_EQ(pc.cursorRow(), 8);
@@ -74,7 +74,7 @@ TEST_F(Keyboard, ReadLineNeverRunsPastItsRow) {
     pc.locate(3, 77);
     keys.type("123456\r");
     EXPECT_EQ(pc.readLine(), "1234");
-    EXPECT_EQ(test::rowText(pc, 3).substr(76), "1234");
+    EXPECT_EQ(test::rowText(pc.state(), 3).substr(76), "1234");
     EXPECT_EQ(pc.cell(4, 1).ch, ' ');
     EXPECT_EQ(pc.cursorRow(), 4);
 
@@ -83,7 +83,7 @@ TEST_F(Keyboard, ReadLineNeverRunsPastItsRow) {
     keys.press(std::string(1, '\x08'));
     keys.type("Q\r");
     EXPECT_EQ(pc.readLine(), "wxyQ");
-    EXPECT_EQ(test::rowText(pc, 3).substr(76), "wxyQ");
+    EXPECT_EQ(test::rowText(pc.state(), 3).substr(76), "wxyQ");
 }
 
 TEST_F(Keyboard, EnterNumberRefusesTextThatIsNotOneNumber) {
@@ -92,8 +92,8 @@ TEST_F(Keyboard, EnterNumberRefusesTextThatIsNotOneNumber) {
     keys.type("1,5\r");
     keys.type(" -2.5e1 \r");
     EXPECT_EQ(enterNumber(pc), -25);
-    EXPECT_EQ(test::rowText(pc, 11).substr(29, 15), "Redo from start");
-    EXPECT_EQ(test::rowText(pc, 10).substr(29, 10), " -2.5e1   ");
+    EXPECT_EQ(test::rowText(pc.state(), 11).substr(29, 15), "Redo from start");
+    EXPECT_EQ(test::rowText(pc.state(), 10).substr(29, 10), " -2.5e1   ");
     EXPECT_EQ(pc.cursorRow(), 11);
 }
 
@@ -101,7 +101,7 @@ TEST_F(Keyboard, TheRefusalKeepsToItsRowNearTheRightEdge) {
     pc.locate(6, 75);
     keys.type("?\r3\r");
     EXPECT_EQ(enterNumber(pc), 3);
-    EXPECT_EQ(test::rowText(pc, 7).substr(65), "Redo from start");
+    EXPECT_EQ(test::rowText(pc.state(), 7).substr(65), "Redo from start");
     EXPECT_EQ(pc.cell(8, 1).ch, ' ');
 }
 

@@ -27,7 +27,7 @@ constexpr const char* legendText =
 TEST_F(TextScreen, PrintWritesAtTheCursorInTheCurrentColours) {
     pc.setColour(14, 1);
     pc.printAt(3, 17, "PLANETS");
-    EXPECT_EQ(rowText(pc, 3).substr(16, 7), "PLANETS");
+    EXPECT_EQ(rowText(pc.state(), 3).substr(16, 7), "PLANETS");
     EXPECT_EQ(pc.cell(3, 17).fg, 14);
     EXPECT_EQ(pc.cell(3, 17).bg, 1);
     EXPECT_FALSE(pc.cell(3, 17).blink);
@@ -50,7 +50,7 @@ TEST_F(TextScreen, PrintWrapsAtColumn80AndNeverScrolls) {
     pc.printAt(25, 79, "xyz");
     EXPECT_EQ(pc.cell(25, 80).ch, 'y');
     EXPECT_EQ(pc.cell(1, 1).ch, ' ') << "the last character must be dropped, not scrolled in";
-    EXPECT_EQ(rowText(pc, 1).substr(78), "ab");
+    EXPECT_EQ(rowText(pc.state(), 1).substr(78), "ab");
     EXPECT_EQ(pc.cursorRow(), 25);
     pc.print("more");  // past the end: dropped
     EXPECT_EQ(pc.cell(1, 1).ch, ' ');
@@ -84,7 +84,7 @@ TEST_F(TextScreen, KeyLineLayoutAndColours) {
     labelAll();
     pc.showKeyLine(true);
     EXPECT_TRUE(pc.keyLineShown());
-    EXPECT_EQ(rowText(pc, 25), legendText);
+    EXPECT_EQ(rowText(pc.state(), 25), legendText);
     EXPECT_EQ(pc.cell(25, 1).fg, 7);  // key number 7 on 0
     EXPECT_EQ(pc.cell(25, 1).bg, 0);
     EXPECT_EQ(pc.cell(25, 2).fg, 0);  // label reversed: 0 on 7
@@ -98,13 +98,13 @@ TEST_F(TextScreen, KeyLineLayoutAndColours) {
 
     pc.printAt(25, 1, "over");  // row 25 belongs to the key line
     pc.clearScreen();
-    EXPECT_EQ(rowText(pc, 25), legendText);
+    EXPECT_EQ(rowText(pc.state(), 25), legendText);
     pc.setKeyLabel(1, "XY");
-    EXPECT_EQ(rowText(pc, 25).substr(0, 8), "1XY     ");
+    EXPECT_EQ(rowText(pc.state(), 25).substr(0, 8), "1XY     ");
 
     pc.setColour(7, 1);
     pc.showKeyLine(false);
-    EXPECT_EQ(rowText(pc, 25), std::string(80, ' '));
+    EXPECT_EQ(rowText(pc.state(), 25), std::string(80, ' '));
     EXPECT_EQ(pc.cell(25, 2).bg, 1);
     pc.printAt(25, 1, "now");
     EXPECT_EQ(pc.cell(25, 1).ch, 'n');
@@ -160,7 +160,7 @@ TEST_F(TextScreen, KeyLineOnAGraphicsScreen) {
     labelAll();
     pc.showKeyLine(true);
     pc.selectGraphicsMode(9);  // selecting the mode keeps the shown key line
-    EXPECT_EQ(rowText(pc, 25), legendText);
+    EXPECT_EQ(rowText(pc.state(), 25), legendText);
     EXPECT_EQ(pc.cell(25, 2).bg, 15);
     EXPECT_EQ(pc.cell(25, 2).fg, 0);
     // Key 1's label " HELP ": its blank cells are fully lit, key number cells dark behind the digit.

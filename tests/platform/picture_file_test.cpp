@@ -61,7 +61,7 @@ TEST_F(Pictures, EveryModeGivesBackItsPixelsAndCells) {
         pc.showKeyLine(true);
         pc.savePicture(pictureName);
         const std::vector<std::uint8_t> pixels = pc.framebuffer();
-        const std::string row3 = test::rowText(pc, 3), row25 = test::rowText(pc, 25);
+        const std::string row3 = test::rowText(pc.state(), 3), row25 = test::rowText(pc.state(), 25);
         const TextCell label = pc.cell(25, 2);
 
         pc.selectTextMode();
@@ -70,8 +70,8 @@ TEST_F(Pictures, EveryModeGivesBackItsPixelsAndCells) {
         pc.selectGraphicsMode(code);
         pc.loadPicture(pictureName);
         EXPECT_EQ(pc.framebuffer(), pixels) << code;
-        EXPECT_EQ(test::rowText(pc, 3), row3) << code;
-        EXPECT_EQ(test::rowText(pc, 25), row25) << code;
+        EXPECT_EQ(test::rowText(pc.state(), 3), row3) << code;
+        EXPECT_EQ(test::rowText(pc.state(), 25), row25) << code;
         EXPECT_EQ(pc.cell(25, 2).bg, label.bg) << code;
         EXPECT_TRUE(t.raised.empty()) << code;
     }
@@ -86,11 +86,11 @@ TEST_F(Pictures, ModeOneCellsComeBackOnlyWithTheirOwnPixels) {
     pc.savePicture("OTHER.PIC");
     pc.selectGraphicsMode(2);
     pc.loadPicture(pictureName);
-    EXPECT_EQ(test::rowText(pc, 3), std::string(80, ' '));
+    EXPECT_EQ(test::rowText(pc.state(), 3), std::string(80, ' '));
     EXPECT_GT(test::litPixels(pc), 0);
 
     pc.loadPicture("OTHER.PIC");
-    EXPECT_EQ(test::rowText(pc, 3).substr(53, 16), "Time interval T:");
+    EXPECT_EQ(test::rowText(pc.state(), 3).substr(53, 16), "Time interval T:");
 }
 
 TEST_F(Pictures, FilesThatDoNotFitAreRefusedAndChangeNothing) {

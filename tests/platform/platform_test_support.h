@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/near.h"
+#include "support/screen_text.h"
 #include "support/test_machine.h"
 
 namespace orr::test {
@@ -23,13 +24,6 @@ inline int litPixels(const Machine& pc) {
     int n = 0;
     for (std::uint8_t p : pc.framebuffer()) n += p != 0;
     return n;
-}
-
-// The row of text a test expects as the screen's cells (characters only).
-inline std::string rowText(const Machine& pc, int row) {
-    std::string s;
-    for (int column = 1; column <= Machine::columns; ++column) s += static_cast<char>(pc.cell(row, column).ch);
-    return s;
 }
 
 // Opens a graphics mode with the view rectangle of the given screen pixels and a

@@ -25,6 +25,8 @@
 #include "screenkit/number_template.h"
 #include "platform/key_script.h"
 #include "shell/start_program.h"
+#include "support/screen_text.h"
+#include "support/scripted_console.h"
 #include "support/test_machine.h"
 
 namespace orr::test::entry {
@@ -47,65 +49,24 @@ struct Snapshot {
 
 // Keys from a script, one per keyboard read; shots are kept in memory. A read
 // count far beyond any script's needs ends the run as a runaway loop.
-class ScriptConsole : public Console {
+class ScriptConsole : public ScriptedConsole {
 public:
     std::map<std::string, Snapshot> shots;
-    int beeps = 0;
 
-    explicit ScriptConsole(std::string_view script) {
-        KeyScript parsed = parseKeyScript(script);
-        if (!parsed.ok()) throw std::invalid_argument(parsed.error);
-        items_ = std::move(parsed.items);
+    explicit ScriptConsole(std::string_view keyScript) {
+        script(keyScript);
+        maxReads = 5'000'000;
     }
 
-    std::optional<std::string> nextKey(const DisplayState& display, KeyWait wait) override {
-        if (++reads_ > maxReads) throw ProgramQuit{98, "runaway: the program kept reading keys"};
-        for (;;) {
-            if (next_ >= items_.size()) {
-                shots["end"] = snapshot(display);
-                throw ProgramQuit{0, {}};
-            }
-            const KeyScriptItem& item = items_[next_];
-            if (const auto* shot = std::get_if<ScriptShot>(&item)) {
-                shots[shot->name] = snapshot(display);
-                ++next_;
-            } else if (const auto* idle = std::get_if<ScriptIdle>(&item)) {
-                if (idleLeft_ < 0) idleLeft_ = idle->polls;
-                if (wait == KeyWait::block || idleLeft_ == 0) {
-                    idleLeft_ = -1;
-                    ++next_;
-                    continue;
-                }
-                --idleLeft_;
-                return std::nullopt;
-            } else {
-                ++next_;
-                return std::get<ScriptKey>(item).key;
-            }
-        }
-    }
-    void beep() override { ++beeps; }
-
-private:
-    static constexpr long maxReads = 5'000'000;
-
-    Snapshot snapshot(const DisplayState& display) const {
+protected:
+    void shotTaken(const std::string& name, const DisplayState& display) override {
         Snapshot s;
-        for (int r = 1; r <= Machine::rows; ++r) {
-            std::string row;
-            for (int c = 1; c <= Machine::columns; ++c) row += static_cast<char>(display.cell(r, c).ch);
-            s.rows.push_back(row);
-        }
+        s.rows = screenRows(display);
         s.cursorRow = display.shownCursorRow();
         s.cursorColumn = display.cursorColumn;
         s.beeps = beeps;
-        return s;
+        shots[name] = std::move(s);
     }
-
-    std::vector<KeyScriptItem> items_;
-    std::size_t next_ = 0;
-    long idleLeft_ = -1;
-    long reads_ = 0;
 };
 
 // Ends the whole test program with a message when a run does not finish in

@@ -26,6 +26,9 @@
 #include "in_process_run.h"
 #include "platform/files.h"
 #include "shell/start_program.h"
+#include "support/faulty_files.h"
+#include "support/screen_text.h"
+#include "support/scripted_console.h"
 #include "support/test_machine.h"
 
 namespace orr::test {
@@ -36,81 +39,15 @@ namespace fs = std::filesystem;
 constexpr const char* configName = "ORRAMUND.CFG";
 constexpr const char* pictureName = "QXSCREEN.PIC";
 
-// The disk, with faults chosen by file name: writes that fail (after leaving
-// nothing, as the disk's own atomic replacement does) and reads that fail.
-class FaultyFileSystem : public FileSystem {
-public:
-    std::map<std::string, FileFault> writeFaults, readFaults;
-    std::vector<std::string> writes;  // names of the files the program tried to replace
-
-    FileRead readFile(const fs::path& path, std::size_t maxBytes) override {
-        if (const auto it = readFaults.find(path.filename().string()); it != readFaults.end())
-            return {it->second, {}};
-        return disk_->readFile(path, maxBytes);
-    }
-    FileFault replaceFile(const fs::path& path, std::string_view bytes) override {
-        writes.push_back(path.filename().string());
-        if (const auto it = writeFaults.find(path.filename().string()); it != writeFaults.end()) return it->second;
-        return disk_->replaceFile(path, bytes);
-    }
-    bool exists(const fs::path& path) override { return disk_->exists(path); }
-
-private:
-    std::unique_ptr<FileSystem> disk_ = makeDiskFileSystem();
-};
-
-// The screen's rows as CP437 text.
-std::vector<std::string> screenRows(const DisplayState& display) {
-    std::vector<std::string> rows;
-    for (int r = 1; r <= Machine::rows; ++r) {
-        std::string row;
-        for (int c = 1; c <= Machine::columns; ++c) row += static_cast<char>(display.cell(r, c).ch);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // Keys, and actions on the world outside the program run between two key
-// reads (deleting a file while a help page waits). "shot" keeps the screen.
-class ActionConsole : public Console {
+// reads (deleting a file while a help page waits); each shot, and the end,
+// keeps the screen's rows.
+class ActionConsole : public ScriptedConsole {
 public:
-    using Action = std::function<void()>;
-    struct Shot {};
-    struct Idle {
-        int polls;
-    };
-    std::deque<std::variant<std::string, Action, Shot, Idle>> steps;
     std::vector<std::vector<std::string>> shots;
 
-    ActionConsole& keys(const std::string& text) {
-        for (char c : text) steps.emplace_back(std::string(1, c));
-        return *this;
-    }
-    ActionConsole& key(const std::string& keyText) { steps.emplace_back(keyText); return *this; }
-    ActionConsole& then(Action action) { steps.emplace_back(std::move(action)); return *this; }
-    ActionConsole& shot() { steps.emplace_back(Shot{}); return *this; }
-    // Polls that find no key while a long loop (star plotting) runs.
-    ActionConsole& idle(int polls) { steps.emplace_back(Idle{polls}); return *this; }
-
-    std::optional<std::string> nextKey(const DisplayState& display, KeyWait wait) override {
-        for (;;) {
-            if (steps.empty()) {
-                shots.push_back(screenRows(display));
-                throw ProgramQuit{0, {}};
-            }
-            auto& step = steps.front();
-            if (auto* idle = std::get_if<Idle>(&step); idle && wait != KeyWait::block && idle->polls > 0) {
-                --idle->polls;
-                return std::nullopt;
-            }
-            auto taken = std::move(step);
-            steps.pop_front();
-            if (auto* action = std::get_if<Action>(&taken)) (*action)();
-            else if (std::holds_alternative<Shot>(taken)) shots.push_back(screenRows(display));
-            else if (auto* key = std::get_if<std::string>(&taken)) return *key;
-        }
-    }
-    void beep() override {}
+protected:
+    void shotTaken(const std::string&, const DisplayState& display) override { shots.push_back(screenRows(display)); }
 };
 
 using Outcome = test::ProgramEnd;
@@ -159,7 +96,7 @@ TEST(FileFaults, AFailedConfigurationWriteIsPassedOverAndTheNextErrorEndsTheProg
         files.writeFaults[configName] = w.fault;
         ActionConsole console;
         // The mode is chosen and start-up goes on; a missing catalogue then ends the run.
-        console.keys("4").key("\r").shot().key(extendedKey(scan::f1 + 7)).key("\r");
+        console.type("4").press("\r").shot().press(extendedKey(scan::f1 + 7)).press("\r");
         const Outcome out = runProgram(console, files, dir.path(), dir.path() / "none.dat");
         const std::string what = std::string("error ") + w.number;
         ASSERT_FALSE(console.shots.empty()) << what;
@@ -176,7 +113,7 @@ TEST(FileFaults, WithoutAnEarlierErrorAMissingCatalogueRestartsInstead) {
     TempDirectory dir;
     FaultyFileSystem files;
     ActionConsole console;
-    console.keys("4").key("\r").key(extendedKey(scan::f1 + 7)).key("\r").shot().keys("k").shot();
+    console.type("4").press("\r").press(extendedKey(scan::f1 + 7)).press("\r").shot().type("k").shot();
     const Outcome out = runProgram(console, files, dir.path(), dir.path() / "none.dat");
     EXPECT_EQ(out.status, 0) << out.message;
     ASSERT_GE(console.shots.size(), 2u);
@@ -193,10 +130,10 @@ struct GraphicView {
 };
 
 const GraphicView graphicViews[] = {
-    {"solar view", [](ActionConsole& c) { c.key(extendedKey(scan::f1 + 4)); }},
-    {"Jupiter view", [](ActionConsole& c) { c.key(extendedKey(scan::f1 + 6)); }},
-    {"sky window", [](ActionConsole& c) { c.key(extendedKey(scan::f1 + 5)); }},
-    {"star map", [](ActionConsole& c) { c.key(extendedKey(scan::f1 + 7)).key("\r").idle(4000); }},
+    {"solar view", [](ActionConsole& c) { c.press(extendedKey(scan::f1 + 4)); }},
+    {"Jupiter view", [](ActionConsole& c) { c.press(extendedKey(scan::f1 + 6)); }},
+    {"sky window", [](ActionConsole& c) { c.press(extendedKey(scan::f1 + 5)); }},
+    {"star map", [](ActionConsole& c) { c.press(extendedKey(scan::f1 + 7)).press("\r").idle(4000); }},
 };
 
 TEST(FileFaults, APictureDeletedWhileTheHelpPageIsShownRestartsWithFileNotFound) {
@@ -206,11 +143,11 @@ TEST(FileFaults, APictureDeletedWhileTheHelpPageIsShownRestartsWithFileNotFound)
         FaultyFileSystem files;
         ActionConsole console;
         // A new date and place first, so that the restart's defaults show.
-        console.key(extendedKey(scan::f1 + 1)).keys("2000").key("\r").key("\r").key("\r").key("\r");
-        console.keys("-33").key("\r").key("\r");
+        console.press(extendedKey(scan::f1 + 1)).type("2000").press("\r").press("\r").press("\r").press("\r");
+        console.type("-33").press("\r").press("\r");
         v.open(console);
-        console.key(extendedKey(scan::f1));
-        console.then([&] { fs::remove(dir.path() / pictureName); }).keys("k").shot().keys("k").shot();
+        console.press(extendedKey(scan::f1));
+        console.then([&] { fs::remove(dir.path() / pictureName); }).type("k").shot().type("k").shot();
         const Outcome out = runProgram(console, files, dir.path());
         ASSERT_EQ(out.status, 0) << v.name << ": " << out.message;
         ASSERT_GE(console.shots.size(), 2u) << v.name;
@@ -232,8 +169,8 @@ TEST(FileFaults, APictureThatCannotBeSavedIsHeldInMemoryAndTheFileStaysAsItWas) 
             FaultyFileSystem files;
             files.writeFaults[pictureName] = w.fault;
             ActionConsole console;
-            console.key(extendedKey(scan::f1 + 4)).shot();
-            for (int help = 0; help < 2; ++help) console.key(extendedKey(scan::f1)).shot().keys("k").shot();
+            console.press(extendedKey(scan::f1 + 4)).shot();
+            for (int help = 0; help < 2; ++help) console.press(extendedKey(scan::f1)).shot().type("k").shot();
             const Outcome out = runProgram(console, files, dir.path());
             const std::string what = std::string("error ") + w.number + (oldPicture ? " over an old file" : "");
             ASSERT_GE(console.shots.size(), 5u) << what;
@@ -254,7 +191,7 @@ TEST(FileFaults, APictureOfAnotherModeIsRefusedNotTrusted) {
         writeFile(dir.path() / configName, "4\r\n");
         FaultyFileSystem files;
         ActionConsole console;
-        console.key(extendedKey(scan::f1 + 4)).key(extendedKey(scan::f1));
+        console.press(extendedKey(scan::f1 + 4)).press(extendedKey(scan::f1));
         console.then([&] {
             const fs::path picture = dir.path() / pictureName;
             const std::string bytes = slurp(picture);
@@ -262,7 +199,7 @@ TEST(FileFaults, APictureOfAnotherModeIsRefusedNotTrusted) {
         });
         // Passed over once: the view takes keys again (F9 redraws it); the
         // next error (a missing catalogue) ends the run.
-        console.keys("k").key(extendedKey(scan::f1 + 8)).shot().key(extendedKey(scan::f1 + 7)).key("\r");
+        console.type("k").press(extendedKey(scan::f1 + 8)).shot().press(extendedKey(scan::f1 + 7)).press("\r");
         const Outcome out = runProgram(console, files, dir.path(), dir.path() / "none.dat");
         ASSERT_FALSE(console.shots.empty()) << keep;
         EXPECT_TRUE(rowHas(console.shots.front(), 1, "SOLAR SYSTEM")) << keep << ": the view goes on";
@@ -280,8 +217,8 @@ TEST(FileFaults, AVanishedProgramDirectoryEndsInOneOfTheDefinedHandlings) {
     writeFile(dir / configName, "4\r\n");
     const auto files = makeDiskFileSystem();
     ActionConsole console;
-    console.key(extendedKey(scan::f1 + 4)).then([&] { fs::remove_all(dir); }).key(extendedKey(scan::f1)).shot();
-    console.keys("k").key(extendedKey(scan::f1 + 4)).key(extendedKey(scan::f1)).keys("kk");
+    console.press(extendedKey(scan::f1 + 4)).then([&] { fs::remove_all(dir); }).press(extendedKey(scan::f1)).shot();
+    console.type("k").press(extendedKey(scan::f1 + 4)).press(extendedKey(scan::f1)).type("kk");
     const Outcome out = runProgram(console, *files, dir);
     // The pictures are held in memory, so the views come back; or an error
     // ends the run at once; never a crash, a hang or a file outside.
@@ -368,7 +305,7 @@ TEST(FileFaults, ACatalogueThatCannotBeReadWholeEndsTheProgramAtOnce) {
         c.make(catalogue);
         FaultyFileSystem files;
         ActionConsole console;
-        for (int map = 0; map < 2; ++map) console.key(extendedKey(scan::f1 + 7)).key("\r").idle(4000).shot();
+        for (int map = 0; map < 2; ++map) console.press(extendedKey(scan::f1 + 7)).press("\r").idle(4000).shot();
         const Outcome out = runProgram(console, files, dir.path(), catalogue);
         if (std::string(c.number).empty()) {
             // Numbers, however large, are stars: both maps are drawn.
@@ -420,12 +357,12 @@ TEST(FileFaults, APictureWriteThatFailsHalfWayLeavesTheOldPictureWhole) {
     std::string before;
     ActionConsole console;
     // A first help page saves a good picture; the second save runs into the limit.
-    console.key(extendedKey(scan::f1 + 4)).key(extendedKey(scan::f1)).keys("k").keys("O");
+    console.press(extendedKey(scan::f1 + 4)).press(extendedKey(scan::f1)).type("k").type("O");
     console.then([&] {
         before = slurp(dir.path() / pictureName);
         limit = std::make_unique<FileSizeLimit>(4096);
     });
-    console.key(extendedKey(scan::f1)).then([&] { limit.reset(); }).shot().keys("k").shot();
+    console.press(extendedKey(scan::f1)).then([&] { limit.reset(); }).shot().type("k").shot();
     const Outcome out = runProgram(console, *files, dir.path());
     limit.reset();
     EXPECT_EQ(out.status, 0) << out.message;
@@ -443,8 +380,8 @@ TEST(FileFaults, AConfigurationWriteThatFailsHalfWayLeavesNoFile) {
     std::unique_ptr<FileSizeLimit> limit;
     ActionConsole console;
     // A limit of one byte: the configuration's three bytes stop after the first.
-    console.then([&] { limit = std::make_unique<FileSizeLimit>(1); }).keys("3");
-    console.then([&] { limit.reset(); }).key("\r").shot();
+    console.then([&] { limit = std::make_unique<FileSizeLimit>(1); }).type("3");
+    console.then([&] { limit.reset(); }).press("\r").shot();
     const Outcome out = runProgram(console, *files, dir.path());
     limit.reset();
     EXPECT_EQ(out.status, 0) << out.message;

@@ -19,6 +19,9 @@
 #include "in_process_run.h"
 #include "platform/files.h"
 #include "shell/start_program.h"
+#include "support/keys.h"
+#include "support/screen_text.h"
+#include "support/scripted_console.h"
 #include "support/test_machine.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -61,43 +64,19 @@ long statusKb(const std::string& field) {
 
 // A soak script: keys, polls that find no key (which continuous stepping and
 // star plotting take as "go on"), and marks that read the resident memory.
-class SoakConsole : public Console {
+class SoakConsole : public ScriptedConsole {
 public:
-    struct Idle {
-        long polls;
-    };
-    struct Mark {};
-    std::deque<std::variant<std::string, Idle, Mark>> steps;
     std::vector<long> residentKb;  // one figure per mark
     std::string lastTopRow;        // row 1 when the script ended
 
-    SoakConsole& keys(const std::string& text) {
-        for (char c : text) steps.emplace_back(std::string(1, c));
-        return *this;
+    void mark() {
+        then([this] { residentKb.push_back(statusKb("VmRSS")); });
     }
-    SoakConsole& key(const std::string& keyText) { steps.emplace_back(keyText); return *this; }
-    SoakConsole& idle(long polls) { steps.emplace_back(Idle{polls}); return *this; }
-    SoakConsole& mark() { steps.emplace_back(Mark{}); return *this; }
 
-    std::optional<std::string> nextKey(const DisplayState& display, KeyWait wait) override {
-        for (;;) {
-            if (steps.empty()) {
-                for (int c = 1; c <= Machine::columns; ++c) lastTopRow += static_cast<char>(display.cell(1, c).ch);
-                throw ProgramQuit{0, {}};
-            }
-            auto& step = steps.front();
-            if (auto* idle = std::get_if<Idle>(&step); idle && wait != KeyWait::block && idle->polls > 0) {
-                --idle->polls;
-                return std::nullopt;
-            }
-            if (std::holds_alternative<Mark>(step)) residentKb.push_back(statusKb("VmRSS"));
-            auto taken = std::move(step);
-            steps.pop_front();
-            if (auto* key = std::get_if<std::string>(&taken)) return *key;
-        }
+protected:
+    void shotTaken(const std::string& name, const DisplayState& display) override {
+        if (name == "end") lastTopRow = rowText(display, 1);
     }
-    void beep() override { ++beeps; }
-    int beeps = 0;
 };
 
 void runSoak(SoakConsole& console) {
@@ -141,8 +120,11 @@ TEST(Soak, ContinuousSteppingInEveryMovingViewRunsInSteadyMemory) {
         SoakConsole console;
         // One day a step; C makes one step and then one more for every poll
         // that finds no key; x stops it.
-        console.key(extendedKey(static_cast<unsigned char>(scan::f1 + v.functionKey - 1)));
-        console.keys("T1\r0\rC").idle(warmUpSteps).mark().idle(soakSteps - warmUpSteps).mark().keys("x");
+        console.press(fKey(v.functionKey)).type("T1\r0\rC").idle(warmUpSteps);
+        console.mark();
+        console.idle(soakSteps - warmUpSteps);
+        console.mark();
+        console.type("x");
         runSoak(console);
         expectSteadyMemory(console, v.name);
         EXPECT_EQ(console.lastTopRow.substr(61, 16), dateAfterDays(soakSteps + 1)) << v.name << ": "
@@ -156,7 +138,7 @@ TEST(Soak, TwoHundredStarMapsRunInSteadyMemory) {
     constexpr long pollsPerMap = 2000;
     SoakConsole console;
     for (int map = 1; map <= soakStarMaps; ++map) {
-        console.key(extendedKey(scan::f1 + 7)).keys("\r").idle(pollsPerMap);
+        console.press(fKey(8)).type("\r").idle(pollsPerMap);
         if (map == warmUpStarMaps || map == soakStarMaps) console.mark();
     }
     runSoak(console);

@@ -164,7 +164,7 @@ TEST_F(Dispatch, F10QuitsWithStatusZeroOnAClearTextScreen) {
     EXPECT_EQ(ending.status, 0);
     EXPECT_EQ(pc().displayMode(), 0);
     for (int r = 1; r <= 24; ++r) EXPECT_TRUE(rowBlank(r)) << r;
-    EXPECT_EQ(m.console.keys.size(), std::string("never read").size());
+    EXPECT_EQ(m.console.keysLeft().size(), std::string("never read").size());
 }
 
 TEST_F(Dispatch, DataPagesAfterSolarStepsShowTheWholeTableForTheNewMoment) {

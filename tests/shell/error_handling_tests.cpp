@@ -69,7 +69,7 @@ TEST_F(ErrorFlows, AfterOnePassedOverErrorAMissingFileEndsTheProgram) {
     EXPECT_NE(ending.message.find("53"), std::string::npos) << ending.message;
     EXPECT_EQ(pc().displayMode(), 0);
     EXPECT_TRUE(rowBlank(1));
-    EXPECT_EQ(m.console.keys.size(), 1u);  // the program ended before the last key
+    EXPECT_EQ(m.console.keysLeft().size(), 1u);  // the program ended before the last key
 }
 
 }  // namespace

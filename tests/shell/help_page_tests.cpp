@@ -45,7 +45,7 @@ TEST(HelpPages, TitleTextColoursAndPrompt) {
         EXPECT_EQ(at(23, 49, 25), "Press any key to continue") << c.title;
         EXPECT_TRUE(m.pc->cell(23, 49).blink) << c.title;
         EXPECT_EQ(m.pc->cell(23, 49).fg, 14) << c.title;
-        EXPECT_TRUE(m.console.keys.empty()) << c.title << ": the key was read";
+        EXPECT_TRUE(m.console.usedUp()) << c.title << ": the key was read";
     }
 }
 

@@ -79,14 +79,14 @@ TEST(ViewHelp, TheViewComesBackAsItWas) {
         EXPECT_TRUE(restored.pixels == shown.pixels) << c.what << ": the picture differs";
         EXPECT_EQ(restored.text, shown.text) << c.what << ": the legends differ";
         EXPECT_TRUE(restored.legend) << c.what;
-        EXPECT_TRUE(back.m.console.keys.empty()) << c.what;
+        EXPECT_TRUE(back.m.console.usedUp()) << c.what;
         EXPECT_TRUE(std::filesystem::exists(back.file("QXSCREEN.PIC"))) << c.what << ": the file stays";
     }
 }
 
 TEST_F(ScreenSave, PictureFileThatCannotBeReadIsAMissingFile) {
     withMode('4');
-    faultyFiles("QXSCREEN.PIC").readFault = FileFault::notFound;
+    faultyFiles().readFaults["QXSCREEN.PIC"] = FileFault::notFound;
     press(fKey(5));
     press(fKey(1));
     type(" ");
@@ -99,7 +99,7 @@ TEST_F(ScreenSave, PictureFileThatCannotBeWrittenIsHeldInMemory) {
     // The write fails; the help is shown and the view comes back from the
     // picture held in memory, as often as F1 is pressed.
     withMode('4');
-    faultyFiles("QXSCREEN.PIC").writeFault = FileFault::diskFull;
+    faultyFiles().writeFaults["QXSCREEN.PIC"] = FileFault::diskFull;
     press(fKey(5));
     press(fKey(1));
     run();
@@ -107,7 +107,7 @@ TEST_F(ScreenSave, PictureFileThatCannotBeWrittenIsHeldInMemory) {
 
     ProgramRig r;
     r.withMode('4');
-    r.faultyFiles("QXSCREEN.PIC").writeFault = FileFault::diskFull;
+    r.faultyFiles().writeFaults["QXSCREEN.PIC"] = FileFault::diskFull;
     r.press(fKey(5));
     for (int help = 0; help < 3; ++help) {
         r.press(fKey(1));

@@ -13,31 +13,11 @@
 #include "platform/machine.h"
 #include "platform/program_quit.h"
 #include "shell/start_program.h"
+#include "support/faulty_files.h"
+#include "support/keys.h"
 #include "support/test_machine.h"
 
 namespace orr::test {
-
-// The disk, except that reads or writes of the chosen file fail.
-class FaultyFileSystem : public FileSystem {
-public:
-    std::string fileName;
-    FileFault readFault = FileFault::none, writeFault = FileFault::none;
-
-    FileRead readFile(const std::filesystem::path& path, std::size_t maxBytes) override {
-        if (readFault != FileFault::none && path.filename() == fileName) return {readFault, {}};
-        return disk_->readFile(path, maxBytes);
-    }
-    FileFault replaceFile(const std::filesystem::path& path, std::string_view bytes) override {
-        if (writeFault != FileFault::none && path.filename() == fileName) return writeFault;
-        return disk_->replaceFile(path, bytes);
-    }
-    bool exists(const std::filesystem::path& path) override { return disk_->exists(path); }
-
-private:
-    std::unique_ptr<FileSystem> disk_ = makeDiskFileSystem();
-};
-
-inline std::string fKey(int n) { return extendedKey(static_cast<unsigned char>(scan::f1 + n - 1)); }
 
 struct ProgramRig {
     TestMachine m;
@@ -53,10 +33,9 @@ struct ProgramRig {
 
     Machine& pc() { return *m.pc; }
 
-    // The machine rebuilt on a file system whose chosen file fails.
-    FaultyFileSystem& faultyFiles(std::string fileName) {
+    // The machine rebuilt on a file system whose faults the test chooses.
+    FaultyFileSystem& faultyFiles() {
         auto faulty = std::make_unique<FaultyFileSystem>();
-        faulty->fileName = std::move(fileName);
         FaultyFileSystem& ref = *faulty;
         m.pc.reset();
         m.files.reset();

@@ -199,7 +199,7 @@ TEST_F(StartUp, MissingFileLeadsStraightToTheSelectionScreenWithNoMode) {
 
 TEST_F(StartUp, UnreadableFileIsAnErrorThatIsPassedOver) {
     writeFile("ORRAMUND.CFG", "4\r\n");
-    faultyFiles("ORRAMUND.CFG").readFault = FileFault::permissionDenied;
+    faultyFiles().readFaults["ORRAMUND.CFG"] = FileFault::permissionDenied;
     type("2\r");
     run();
     EXPECT_EQ(ending.status, 0) << ending.message;
@@ -210,7 +210,7 @@ TEST_F(StartUp, UnreadableFileIsAnErrorThatIsPassedOver) {
 TEST_F(StartUp, UnwritableDirectoryIsPassedOverOnceThenEndsTheProgram) {
     // The first failed write is passed over and the chosen mode is used; the
     // next error ends the program with a line naming it.
-    faultyFiles("ORRAMUND.CFG").writeFault = FileFault::permissionDenied;
+    faultyFiles().writeFaults["ORRAMUND.CFG"] = FileFault::permissionDenied;
     options.commandLine = "INSTALL";
     type("2\r");
     run();
@@ -218,7 +218,7 @@ TEST_F(StartUp, UnwritableDirectoryIsPassedOverOnceThenEndsTheProgram) {
     expectAt(22, 27, menuPrompt);
 
     ProgramRig twice;
-    twice.faultyFiles("ORRAMUND.CFG").writeFault = FileFault::diskFull;
+    twice.faultyFiles().writeFaults["ORRAMUND.CFG"] = FileFault::diskFull;
     twice.type("2\x1b" "3");
     twice.run();
     EXPECT_EQ(twice.ending.status, 1);

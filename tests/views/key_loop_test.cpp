@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/keys.h"
 #include "support/test_machine.h"
 #include "views/key_loop.h"
 
@@ -40,7 +41,7 @@ struct Calls {
 template <char name>
 void pressF5(Calls& calls) {
     calls.seen.push_back(name);
-    calls.tm->console.keys.push_front(extendedKey(static_cast<unsigned char>(scan::f1 + 4)));
+    calls.tm->console.pressFirst(test::fKey(5));
     (void)calls.tm->pc->pollKey();
 }
 

@@ -15,7 +15,7 @@ TEST(OrbitKeysTest, EveryFunctionKeyEndsTheLoopWithItsNumber) {
         OrbitRig rig;
         enterSolarView(rig.ctx);
         rig.pc().armFunctionKeys();
-        rig.tm.console.press(functionKey(key));
+        rig.tm.console.press(fKey(key));
         EXPECT_EQ(orbitViewKeyLoop(rig.ctx), key);
     }
 }
@@ -36,12 +36,12 @@ TEST(OrbitKeysTest, FunctionKeysPendingBeforeTheLoopOrDuringAnEntryAreDiscarded)
     OrbitRig rig;
     enterSolarView(rig.ctx);
     rig.pc().armFunctionKeys();
-    rig.tm.console.press(functionKey(5));
+    rig.tm.console.press(fKey(5));
     (void)rig.pc().pollKey();  // F5 becomes pending before the loop starts
     rig.tm.console.press("t");
-    rig.tm.console.press(functionKey(7));  // typed during the interval entry
+    rig.tm.console.press(fKey(7));  // typed during the interval entry
     for (char c : std::string("1\r2\r")) rig.tm.console.press(std::string(1, c));
-    rig.tm.console.press(functionKey(3));
+    rig.tm.console.press(fKey(3));
     EXPECT_EQ(orbitViewKeyLoop(rig.ctx), 3);
     EXPECT_EQ(rig.view.interval.stepHours, 2);
 }

@@ -13,6 +13,7 @@
 #include "engine/calculation.h"
 #include "engine/calendar.h"
 #include "views/display_mode.h"
+#include "support/keys.h"
 #include "support/near.h"
 #include "support/test_machine.h"
 #include "view_rig.h"
@@ -20,8 +21,6 @@
 #include "views/view_context.h"
 
 namespace orr::test::orbit {
-
-inline KeyText functionKey(int n) { return extendedKey(static_cast<unsigned char>(scan::f1 + n - 1)); }
 
 struct OrbitRig : ViewSetup {
     explicit OrbitRig(std::string_view mode = "1", double year = 1987, double month = 4, double day = 10,
@@ -39,11 +38,11 @@ struct OrbitRig : ViewSetup {
     int runKeys(const std::string& keys) {
         pc().armFunctionKeys();
         for (char c : keys) tm.console.press(std::string(1, c));
-        tm.console.press(functionKey(10));
+        tm.console.press(fKey(10));
         return orbitViewKeyLoop(ctx);
     }
 
-    std::string text(int row, int column, int length) { return cellText(pc(), row, column, length); }
+    std::string text(int row, int column, int length) { return cellText(pc().state(), row, column, length); }
 
     // The screen pixel of a world point in the ±100·zoom window of the view
     // rectangle, rounded to the nearest pixel.

@@ -18,77 +18,31 @@
 #include "engine/calendar.h"
 #include "views/display_mode.h"
 #include "platform/program_quit.h"
+#include "support/faulty_files.h"
+#include "support/keys.h"
 #include "support/near.h"
+#include "support/screen_text.h"
 #include "support/test_machine.h"
 #include "view_rig.h"
 #include "views/view_context.h"
 
 namespace orr::test {
 
-inline KeyText fKey(int n) { return extendedKey(static_cast<unsigned char>(scan::f1 + n - 1)); }
-
 // The shipped catalogue in the source tree.
 inline std::filesystem::path shippedCatalogue() {
     return std::filesystem::path(ORRAMUND_SOURCE_DIR) / "data" / "ORRAMUND.DAT";
 }
 
-// Keys for the sky views: each item a key, or a run of polls that find no
-// key (a waiting read skips them); used up, the next read ends the program.
-class SkyConsole : public Console {
-public:
-    struct Item {
-        std::string key;
-        int idle = 0;
-    };
-    std::deque<Item> items;
-    int busyPolls = 0;
-
-    std::optional<std::string> nextKey(const DisplayState&, KeyWait wait) override {
-        if (wait == KeyWait::busy) ++busyPolls;
-        for (;;) {
-            if (items.empty()) throw ProgramQuit{0, {}};
-            Item& front = items.front();
-            if (front.key.empty()) {  // a run of empty polls
-                if (wait == KeyWait::block || front.idle <= 0) {
-                    items.pop_front();
-                    continue;
-                }
-                --front.idle;
-                return std::nullopt;
-            }
-            std::string k = front.key;
-            items.pop_front();
-            return k;
-        }
-    }
-    void beep() override {}
-};
-
 // Passes reads to the disk and notes what row 23 of the machine showed at each.
-class SpyFileSystem : public FileSystem {
-public:
-    std::unique_ptr<FileSystem> disk = makeDiskFileSystem();
-    Machine* pc = nullptr;
+struct SpyFiles {
+    FaultyFileSystem files;
     std::vector<std::string> row23AtRead;
-
-    FileRead readFile(const std::filesystem::path& path, std::size_t maxBytes) override {
-        if (pc) {
-            std::string s;
-            for (int c = 60; c < 76; ++c) s += static_cast<char>(pc->cell(23, c).ch);
-            row23AtRead.push_back(s);
-        }
-        return disk->readFile(path, maxBytes);
-    }
-    FileFault replaceFile(const std::filesystem::path& path, std::string_view bytes) override {
-        return disk->replaceFile(path, bytes);
-    }
-    bool exists(const std::filesystem::path& path) override { return disk->exists(path); }
 };
 
 struct SkyRig {
     TestMachine tm;
-    SkyConsole console;
-    SpyFileSystem spy;
+    ScriptedConsole& console = tm.console;
+    SpyFiles spy;
     bool rewired = rewire();
     DisplayMode display;
     ObserverSettings observer;
@@ -106,11 +60,14 @@ struct SkyRig {
         view.starMap.field.fieldWidth = 1;  // as at program start
     }
 
-    // The test machine with the sky views' console and the spying files.
+    // The test machine on the spying files.
     bool rewire() {
-        tm.files = std::make_unique<ProgramFiles>(spy, tm.dir.path(), tm.errors);
+        tm.pc.reset();
+        tm.files = std::make_unique<ProgramFiles>(spy.files, tm.dir.path(), tm.errors);
         tm.pc = std::make_unique<Machine>(console, *tm.files);
-        spy.pc = tm.pc.get();
+        spy.files.beforeRead = [this](const std::filesystem::path&) {
+            spy.row23AtRead.push_back(cellText(tm.pc->state(), 23, 60, 16));
+        };
         return true;
     }
 
@@ -133,11 +90,9 @@ struct SkyRig {
     }
 
     // Queues keys (one character each, or a prepared key text) for the next reads.
-    void type(const std::string& keys) {
-        for (char c : keys) console.items.push_back({std::string(1, c), 0});
-    }
-    void press(const KeyText& key) { console.items.push_back({key, 0}); }
-    void idle(int polls) { console.items.push_back({"", polls}); }
+    void type(const std::string& keys) { console.type(keys); }
+    void press(const KeyText& key) { console.press(key); }
+    void idle(int polls) { console.idle(polls); }
 
     // Runs a key loop over the queued keys; the loop ends with the function
     // key it returns, or when the keys are used up (0).
@@ -155,7 +110,7 @@ struct SkyRig {
         }
     }
 
-    std::string text(int row, int column, int length) { return cellText(pc(), row, column, length); }
+    std::string text(int row, int column, int length) { return cellText(pc().state(), row, column, length); }
 
     using Pixel = ScreenPixel;
     // The screen pixel of a world point in a ±half window over the view rectangle.

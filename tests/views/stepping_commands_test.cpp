@@ -113,22 +113,22 @@ TEST(SteppingCommandsTest, ContinuousSteppingRunsUntilAKeyAndConsumesIt) {
     OrbitRig rig("1", 1990, 12, 31, 6);
     enterSolarView(rig.ctx);
     rig.view.interval = {0, 12, 0.5};
-    rig.tm.console.idlePolls = 3;
+    rig.tm.console.idleFirst(3);
     rig.tm.console.press("x");
     rig.tm.console.press("y");
     const int before = rig.pc().beepCount();
     runStepCommand(rig.ctx, StepView::solar, StepCommand::continuous, [&] { planetPlot(rig.ctx); });
     EXPECT_EQ(rig.text(1, 62, 16), "1991  1  2  6.00") << "four steps of 12 hours";
     EXPECT_EQ(rig.pc().beepCount(), before + 4 + 1) << "a beep per step and one on stopping";
-    ASSERT_EQ(rig.tm.console.keys.size(), 1u) << "only the stopping key is consumed";
-    EXPECT_EQ(rig.tm.console.keys.front(), "y");
+    ASSERT_EQ(rig.tm.console.keysLeft().size(), 1u) << "only the stopping key is consumed";
+    EXPECT_EQ(rig.tm.console.keysLeft().front(), "y");
 }
 
 TEST(SteppingCommandsTest, FunctionKeysDoNotStopContinuousStepping) {
     OrbitRig rig;
     enterSolarView(rig.ctx);
     rig.pc().armFunctionKeys();
-    rig.tm.console.press(functionKey(5));
+    rig.tm.console.press(fKey(5));
     rig.tm.console.press("x");
     Counted counted;
     runStepCommand(rig.ctx, StepView::solar, StepCommand::continuous, counted.redraw());
@@ -157,7 +157,7 @@ TEST(SteppingCommandsTest, StepBeepsFollowEachView) {
         SCOPED_TRACE(c.what);
         OrbitRig rig;
         rig.view.interval = {1, 0, 1};
-        rig.tm.console.idlePolls = c.idlePolls;
+        rig.tm.console.idleFirst(c.idlePolls);
         rig.tm.console.press("x");
         Counted counted;
         runStepCommand(rig.ctx, c.view, c.command, counted.redraw());

@@ -12,6 +12,7 @@
 #include "engine/observer_settings.h"
 #include "views/display_mode.h"
 #include "platform/machine.h"
+#include "support/screen_text.h"
 #include "support/test_machine.h"
 #include "views/view_context.h"
 
@@ -26,13 +27,6 @@ inline void computeMoment(ObserverSettings& observer, EngineState& engine, doubl
     observer.hour = hour;
     engine.time = TimeBase(julianDayFromDate(year, month, day, hour));
     runCalculation(engine, observer, CalculationScope::complete);
-}
-
-// The characters of `length` cells of a row from `column` on.
-inline std::string cellText(const Machine& pc, int row, int column, int length) {
-    std::string s;
-    for (int c = column; c < column + length && c <= Machine::columns; ++c) s += static_cast<char>(pc.cell(row, c).ch);
-    return s;
 }
 
 // A view context on a test machine in a display mode, at a moment.
