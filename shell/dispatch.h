@@ -118,6 +118,16 @@ inline constexpr std::array<KeyLoopRow, 8> keyLoops = {{
 
 constexpr const KeyLoopRow& keyLoopRow(KeyLoop loop) { return keyLoops[static_cast<std::size_t>(loop)]; }
 
+static_assert(keyLoopRow(KeyLoop::mainMenu).resumed == Screen::mainMenuLoop &&
+                  keyLoopRow(KeyLoop::heliocentricPage).resumed == Screen::heliocentricKeys &&
+                  keyLoopRow(KeyLoop::geocentricPage1).resumed == Screen::geocentric1Keys &&
+                  keyLoopRow(KeyLoop::geocentricPage2).resumed == Screen::geocentric2Keys &&
+                  keyLoopRow(KeyLoop::solarView).resumed == Screen::solarViewKeys &&
+                  keyLoopRow(KeyLoop::jupiterView).resumed == Screen::jupiterViewKeys &&
+                  keyLoopRow(KeyLoop::skyWindow).resumed == Screen::skyWindowKeys &&
+                  keyLoopRow(KeyLoop::starMap).resumed == Screen::starMapKeys,
+              "one row for each key loop, in the order of KeyLoop");
+
 // Where function key `key` (1 to 10) leads from a key loop; any other number
 // (a key loop never gives one) resumes the same key loop.
 Screen nextScreen(KeyLoop loop, int key);
