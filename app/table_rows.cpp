@@ -13,9 +13,18 @@ namespace {
 
 constexpr std::string_view csvLeadColumns = "julianDay,year,month,day,hour,body";
 
+// Whole numbers below this are written as integers, which is quicker and
+// gives the same text as the shortest form of the double.
+constexpr double wholeLimit = 1e15;
+
 void appendNumber(std::string& text, double value) {
     char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    std::to_chars_result result{};
+    if (std::fabs(value) < wholeLimit && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
+        result = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+    } else {
+        result = std::to_chars(digits, digits + sizeof digits, value);
+    }
     text.append(digits, result.ptr);
 }
 

@@ -73,9 +73,11 @@ public:
 private:
     Slot makeBlock(std::uint64_t block) const {
         Slot slot;
+        slot.text.reserve(lastBlockBytes_.load(std::memory_order_relaxed));
         const std::uint64_t first = plan_.first + block * momentsPerBlock;
         const std::uint64_t end = std::min(plan_.end, first + momentsPerBlock);
         for (std::uint64_t k = first; k < end && !slot.stop; ++k) slot.stop = rows_.appendMoment(k, slot.text);
+        lastBlockBytes_.store(slot.text.size() + slot.text.size() / 8, std::memory_order_relaxed);
         return slot;
     }
 
@@ -84,6 +86,7 @@ private:
     std::vector<Slot> slots_;
     const std::uint64_t blockCount_;
     std::atomic<std::uint64_t> nextBlock_{0};
+    mutable std::atomic<std::size_t> lastBlockBytes_{0};  // a block's text, to reserve the next
     std::mutex mutex_;
     std::condition_variable freed_, filled_;
     std::uint64_t written_ = 0;  // blocks taken by the writer
