@@ -5,7 +5,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <array>
 #include <cctype>
 #include <ctime>
 #include <fstream>
@@ -34,6 +39,7 @@ struct RawOptions {
     std::string keys;
     std::string keysFile;
     std::string shotDir;
+    bool shotDirGiven = false;
     std::string stepsPerSecond = std::to_string(defaultStepsPerSecond);
     std::string scale = std::to_string(defaultWindowScale);
     bool fullscreen = false;
@@ -48,7 +54,7 @@ void declareOptions(CLI::App& app, RawOptions& raw, const CommandLineContext& co
                     ->type_name("DIR");
     app.add_flag("--user-data", raw.userData,
                  "use the user's data folder as the program's directory ($XDG_DATA_HOME/orramund, else "
-                 "~/.local/share/orramund; made when missing), as the desktop entry does")
+                 "~/.local/share/orramund; made when missing), as the desktop entry does; not with --dir")
         ->excludes(dir);
     app.add_option("--catalogue", raw.catalogue,
                    "the star catalogue to read (default: ORRAMUND.DAT in DIR, else the shipped one in " +
@@ -60,12 +66,18 @@ void declareOptions(CLI::App& app, RawOptions& raw, const CommandLineContext& co
                  "no window and no sound: keys from --keys or --keys-file, screens saved by {SHOT name}");
     auto* keys = app.add_option("--keys", raw.keys,
                                 "keys typed first (letters, {F1}..{F10}, {ENTER}, {ESC}, {BS}, {UP}, "
-                                "{DOWN}, {LEFT}, {RIGHT}, {IDLE n}, {SHOT name}, {{)")
+                                "{DOWN}, {LEFT}, {RIGHT}, {IDLE n}, {SHOT name}, {{); not with --keys-file")
                     ->type_name("SCRIPT");
     auto* keysFile =
-        app.add_option("--keys-file", raw.keysFile, "the key script read from a file")->type_name("FILE");
+        app.add_option("--keys-file", raw.keysFile, "the key script read from a file; not with --keys")->type_name("FILE");
     keys->excludes(keysFile);
-    app.add_option("--shot-dir", raw.shotDir, "where {SHOT name} writes name.txt, .json, .png (default: --dir)")
+    app.add_option_function<std::string>(
+           "--shot-dir",
+           [&raw](const std::string& value) {
+               raw.shotDir = value;
+               raw.shotDirGiven = true;
+           },
+           "where {SHOT name} writes name.txt, .json, .png (default: --dir)")
         ->type_name("DIR");
     app.add_option("--steps-per-second", raw.stepsPerSecond,
                    "pace of continuous time stepping in the window, 0 as fast as possible (default: " +
@@ -78,6 +90,21 @@ void declareOptions(CLI::App& app, RawOptions& raw, const CommandLineContext& co
     app.add_flag("--fullscreen", raw.fullscreen, "start in full screen (Alt+Enter toggles it)");
     app.add_flag("--version", raw.version, "print the version and exit");
 }
+
+// The window's own keys, which no option names.
+constexpr std::string_view windowKeys =
+    "In the window: Alt+Enter switches full screen on and off; Ctrl+F5 saves a screenshot, orramund-NNNN.png "
+    "in DIR; F11 gives a monochrome display (modes 2 and 5) its next phosphor: white, amber, green.";
+
+// Help lists each option with its value's name alone, so that the names keep
+// to their column; which options exclude each other the descriptions say.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_option_opts(const CLI::Option* option) const override {
+        if (option->get_type_size() == 0 || option->get_type_name().empty()) return {};
+        return " " + option->get_type_name();
+    }
+};
 
 std::string oneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
@@ -122,6 +149,31 @@ std::string joinWords(const std::vector<std::string>& words) {
     return line;
 }
 
+// What is wrong with a folder named on the command line, or nothing.
+std::string directoryProblem(const std::string& name) {
+    std::error_code ec;
+    if (name.empty()) return "no such directory";
+    const std::filesystem::file_status status = std::filesystem::status(name, ec);
+    if (!std::filesystem::exists(status)) return "no such directory";
+    if (!std::filesystem::is_directory(status)) return "not a directory";
+    return {};
+}
+
+// What keeps the shot folder from being used: it is made on the first shot
+// when missing, so a missing folder is fine where its nearest existing
+// parent is a folder that can be written.
+std::string shotDirectoryProblem(const std::string& name) {
+    std::error_code ec;
+    if (name.empty()) return "no such directory";
+    std::filesystem::path existing = std::filesystem::absolute(name, ec);
+    while (!std::filesystem::exists(std::filesystem::status(existing, ec)) && existing.has_relative_path())
+        existing = existing.parent_path();
+    if (!std::filesystem::is_directory(existing, ec)) return "not a directory";
+    if (existing != std::filesystem::absolute(name, ec) && ::access(existing.c_str(), W_OK | X_OK) != 0)
+        return std::string("cannot be made (") + std::strerror(errno) + ")";
+    return {};
+}
+
 // Makes the user's data folder, private to the user, when it is missing; the
 // reason when that fails or something else stands under its name.
 std::string makeUserDataFolder(const std::filesystem::path& folder) {
@@ -146,8 +198,8 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
         options.start.directory = context.userDataDirectory;
         if (std::string why = makeUserDataFolder(context.userDataDirectory); !why.empty())
             return refuse("--user-data: cannot make " + context.userDataDirectory.string() + " (" + why + ")");
-    } else if (raw.dir.empty() || !std::filesystem::is_directory(raw.dir, ec)) {
-        return refuse("--dir: no such directory: " + raw.dir);
+    } else if (const std::string why = directoryProblem(raw.dir); !why.empty()) {
+        return refuse("--dir: " + why + ": " + raw.dir);
     }
     if (!raw.catalogue.empty()) {
         // A named catalogue that cannot be read would only end the run later.
@@ -156,8 +208,9 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
         options.start.catalogue = std::filesystem::path(raw.catalogue);
     }
     options.start.dataDirectory = context.dataDirectory;
-    if (!raw.today.empty() && !isDateText(raw.today))
+    if (!raw.today.empty() && !isDateShape(raw.today))
         return refuse("--today: expected MM-DD-YYYY, got " + raw.today);
+    if (!raw.today.empty() && !isDateText(raw.today)) return refuse("--today: no such date: " + raw.today);
     options.start.systemDate = raw.today.empty() ? context.today : raw.today;
     options.start.commandLine = joinWords(raw.words);
     options.headless = raw.headless;
@@ -170,7 +223,11 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
     KeyScript script = parseKeyScript(scriptText);
     if (!script.ok()) return refuse(script.error);
     options.keyScript = std::move(script.items);
-    options.shotDirectory = raw.shotDir.empty() ? options.start.directory : std::filesystem::path(raw.shotDir);
+    if (raw.shotDirGiven) {
+        if (const std::string why = shotDirectoryProblem(raw.shotDir); !why.empty())
+            return refuse("--shot-dir: " + why + ": " + raw.shotDir);
+    }
+    options.shotDirectory = raw.shotDirGiven ? std::filesystem::path(raw.shotDir) : options.start.directory;
     const auto pace = wholeNumber(raw.stepsPerSecond, 0);
     if (!pace) return refuse("--steps-per-second: expected a whole number 0 or more, got '" + raw.stepsPerSecond + "'");
     options.stepsPerSecond = *pace;
@@ -192,6 +249,8 @@ CommandLine parseOnce(const std::vector<std::string>& argv, const CommandLineCon
     RawOptions raw;
     EphemerisRequest request;
     CLI::App app{"orramund: planetarium and ephemeris on an emulated 1980s PC", std::string(programName)};
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.footer(std::string(windowKeys));
     declareOptions(app, raw, context);
     app.set_help_flag("--help", "print this list of options and exit");
     CLI::Option* words =
@@ -202,6 +261,7 @@ CommandLine parseOnce(const std::vector<std::string>& argv, const CommandLineCon
         ephemeris = app.add_subcommand(std::string(ephemerisWord),
                                        "print one calculation for a moment and place, or a table of many "
                                        "(orramund ephemeris --help lists its options)");
+        ephemeris->footer("");
         declareEphemerisOptions(*ephemeris, request);
         ephemeris->preparse_callback([words](std::size_t) {
             if (words->count() > 0) throw WordsBeforeCommand{};
@@ -222,7 +282,7 @@ CommandLine parseOnce(const std::vector<std::string>& argv, const CommandLineCon
 
 }  // namespace
 
-bool isDateText(const std::string& text) {
+bool isDateShape(const std::string& text) {
     static constexpr std::string_view shape = "99-99-9999";
     if (text.size() != shape.size()) return false;
     for (std::size_t i = 0; i < shape.size(); ++i) {
@@ -230,6 +290,15 @@ bool isDateText(const std::string& text) {
         if (shape[i] == '9' ? !digit : text[i] != '-') return false;
     }
     return true;
+}
+
+bool isDateText(const std::string& text) {
+    if (!isDateShape(text)) return false;
+    const int month = std::stoi(text.substr(0, 2)), day = std::stoi(text.substr(3, 2)), year = std::stoi(text.substr(6));
+    static constexpr std::array<int, 12> monthDays = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1 || day > monthDays[static_cast<std::size_t>(month - 1)]) return false;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return month != 2 || day <= 28 || leap;
 }
 
 std::string localDateText() {

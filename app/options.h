@@ -49,6 +49,10 @@ struct CommandLineContext {
 CommandLine parseCommandLine(const std::vector<std::string>& argv, const CommandLineContext& context);
 
 // True for "mm-dd-yyyy" written as two digits, '-', two digits, '-', four digits.
+bool isDateShape(const std::string& text);
+
+// True for a date text of that shape that names a day of the calendar: month
+// 1 to 12, the day within the month's length (February 29 in leap years).
 bool isDateText(const std::string& text);
 
 // Today's local date from the clock as "mm-dd-yyyy".

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "app/options.h"
@@ -167,9 +168,67 @@ TEST(CommandLineOptions, HelpListsEveryOptionAndVersionPrintsIt) {
 
 TEST(CommandLineOptions, DateTextShape) {
     EXPECT_TRUE(isDateText("02-29-2000"));
+    EXPECT_TRUE(isDateText("12-31-0000"));
     EXPECT_TRUE(isDateText(localDateText()));
-    for (const char* bad : {"", "2-29-2000", "02-29-200", "02_29_2000", "02-29-2000 ", "0a-29-2000"})
+    for (const char* bad : {"", "2-29-2000", "02-29-200", "02_29_2000", "02-29-2000 ", "0a-29-2000", "13-40-2020",
+                            "00-00-0000", "00-10-2020", "01-00-2020", "02-29-1900", "02-29-2019", "04-31-2020",
+                            "12-32-2020"})
         EXPECT_FALSE(isDateText(bad)) << bad;
+}
+
+// A refusal names the option and what is wrong with its value.
+TEST(CommandLineOptions, RefusalsNameTheOptionAndTheFault) {
+    test::TempDirectory dir;
+    const std::string file = (dir.path() / "a-file").string();
+    std::ofstream(file) << "x";
+    const std::string missing = (dir.path() / "nothing-here").string();
+    const struct {
+        Args args;
+        std::string says;
+    } cases[] = {
+        {{"--today", "13-40-2020"}, "--today: no such date: 13-40-2020"},
+        {{"--today", "00-00-0000"}, "--today: no such date"},
+        {{"--today", "02-29-2019", "ephemeris"}, "--today: no such date"},  // not a --date error of the command
+        {{"--today", "7-4-1986"}, "--today: expected MM-DD-YYYY"},
+        {{"--dir", file}, "--dir: not a directory: " + file},
+        {{"--dir", missing}, "--dir: no such directory"},
+        {{"--headless", "--shot-dir", file}, "--shot-dir: not a directory: " + file},
+        {{"--headless", "--shot-dir", file + "/shots"}, "--shot-dir: not a directory"},  // cannot be made
+        {{"--shot-dir", ""}, "--shot-dir: no such directory"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine result = parse(c.args);
+        EXPECT_EQ(result.exitStatus, 2) << c.says;
+        EXPECT_FALSE(result.run) << c.says;
+        EXPECT_NE(result.error.find(c.says), std::string::npos) << result.error;
+    }
+    EXPECT_TRUE(parse({"--shot-dir", dir.path().string()}).run);
+    EXPECT_TRUE(parse({"--shot-dir", missing + "/shots"}).run) << "made on the first shot";
+}
+
+// Each option line of a help text: the option and its value's name, two
+// blanks at least, then the description; and the window's own keys.
+TEST(CommandLineOptions, HelpColumnsStayApartAndNameTheWindowKeys) {
+    const std::regex optionLine(R"(^  (-[-a-z0-9,]+)( [^ ]+)?  +[^ ].*$)");
+    for (const Args& args : {Args{"--help"}, Args{"ephemeris", "--help"}}) {
+        const std::string help = parse(args).output;
+        std::istringstream lines(help);
+        int options = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("  -", 0) != 0) continue;
+            ++options;
+            EXPECT_TRUE(std::regex_match(line, optionLine)) << line;
+            EXPECT_EQ(line.find("Excludes"), std::string::npos) << line;
+        }
+        EXPECT_GT(options, 5) << help;
+    }
+    const std::string help = parse({"--help"}).output;
+    for (const char* key : {"Alt+Enter", "Ctrl+F5", "F11"}) EXPECT_NE(help.find(key), std::string::npos) << key;
+    std::ifstream man(std::string(ORRAMUND_SOURCE_DIR) + "/data/orramund.1");
+    std::ostringstream page;
+    page << man.rdbuf();
+    for (const char* key : {"Alt+Enter", "Ctrl+F5", "F11", "\\-\\-shard"})
+        EXPECT_NE(page.str().find(key), std::string::npos) << "the man page lacks " << key;
 }
 
 TEST(DataDirectory, PrefersTheInstalledTreeThenTheBuildTree) {
@@ -220,7 +279,8 @@ ProgramRun runProgram(const std::string& arguments, const std::string& prefix = 
 
 TEST(ProgramCommandLine, RefusesBadOptionsBeforeDoingAnything) {
     test::TempDirectory dir;
-    for (const std::string args : {"--bogus", "--today 1-1-2000 --headless", "--scale 0", "--headless --keys '{X}'"}) {
+    for (const std::string args : {"--bogus", "--today 1-1-2000 --headless", "--scale 0", "--headless --keys '{X}'",
+                             "--headless --shot-dir /dev/null/shots"}) {
         const ProgramRun run = runProgram(args + " --dir '" + dir.path().string() + "'");
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_TRUE(run.out.empty()) << args;
