@@ -72,13 +72,19 @@ std::string roundedDigits(double magnitude, int decimals) {
     return digits;
 }
 
+// A value that is no number keeps to its field, so that nothing beside it
+// moves: its name where the field is wide enough, else the field in stars.
+std::string nonFiniteText(const Field& f, double value) {
+    const std::string name = std::isnan(value) ? "NaN" : value < 0 ? "-inf" : "inf";
+    return name.size() <= f.length ? name : std::string(f.length, '*');
+}
+
 // The value as the field shows it, without padding: sign, digits, point.
 // `fits` is false when it needs more positions than the field has.
 std::string fieldText(const Field& f, double value, bool& fits) {
     if (!std::isfinite(value)) {
-        fits = false;
-        if (std::isnan(value)) return "NaN";
-        return value < 0 ? "-inf" : "inf";
+        fits = true;
+        return nonFiniteText(f, value);
     }
     const bool negative = value < 0;  // -0.0 carries no sign
     if (std::fabs(value) >= largestPlainValue) {

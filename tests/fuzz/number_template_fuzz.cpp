@@ -46,7 +46,7 @@ double pickValue(FuzzedDataProvider& in) {
     }
 }
 
-enum class Width { fits, overflows, unsure };
+enum class Width { fits, overflows, unsure, notANumber };
 
 // Whether the value, rounded to the field's decimals, fits the field (values
 // below 1E16 only): a minus
@@ -54,7 +54,8 @@ enum class Width { fits, overflows, unsure };
 // no position before the point), the point and the decimals. Values near a
 // rounding edge or a power of ten are left unjudged.
 Width widthFor(double value, const FieldShape& f) {
-    if (!std::isfinite(value) || std::fabs(value) >= largestPlainValue) return Width::overflows;
+    if (!std::isfinite(value)) return Width::notANumber;
+    if (std::fabs(value) >= largestPlainValue) return Width::overflows;
     const long double scale = std::pow(10.0L, f.decimals);
     const long double scaled = std::fabs(static_cast<long double>(value)) * scale;
     const long double fraction = scaled - std::floor(scaled);
@@ -85,6 +86,11 @@ void checkFittingField(std::string_view shown, double value, const FieldShape& f
     check(std::fabs(back - value) <= unit / 2 * (1 + 1e-9) + std::fabs(value) * 1e-15, "the field shows the rounded value");
     const std::size_t firstDigit = digits[0] == '-' ? 1 : 0;
     if (std::fabs(value) >= 1) check(digits.size() > firstDigit && digits[firstDigit] != '0', "no leading zero");
+}
+
+void checkNotANumber(std::string_view shown, const FieldShape& f) {
+    check(shown.size() == f.length(), "a value that is no number fills its field exactly");
+    check(shown.find_first_of("0123456789") == std::string_view::npos, "a value that is no number shows no digits");
 }
 
 // A template of known fields and literals, checked field by field.
@@ -126,6 +132,7 @@ void structured(FuzzedDataProvider& in) {
             const Width width = widthFor(values[k], f);
             check(width != Width::overflows, "a value too wide for its field is marked with \"%\"");
             if (width == Width::fits) checkFittingField(rest.substr(0, f.length()), values[k], f);
+            if (width == Width::notANumber) checkNotANumber(rest.substr(0, f.length()), f);
             rest.remove_prefix(std::min(rest.size(), f.length()));
         }
     }

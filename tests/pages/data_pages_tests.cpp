@@ -2,6 +2,7 @@
 // belongs, the special forms of page 2, the header and the key legend.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "pages/geocentric_page1.h"
@@ -175,6 +176,53 @@ TEST_F(DataPage, HeaderBoxAndPlaceLine) {
     EXPECT_EQ(pc().cell(5, 77).bg, 0);
     expectAt(7, 24, "Latitude: -34\xF8    Longitude: -151\xF8");
     EXPECT_EQ(pc().cell(7, 24).bg, 0);
+}
+
+}  // namespace
+}  // namespace orr
+
+namespace orr {
+namespace {
+
+// A row whose numbers are not finite (the theory far outside its years)
+// keeps every field inside its width: the other rows are as with finite
+// numbers, and in the row itself every label and separator stays in place.
+TEST_F(DataPage, NumbersThatAreNotFiniteKeepToTheirFields) {
+    using Draw = void (*)(Machine&, BodyTable&, const ObserverSettings&);
+    const Draw pages[] = {
+        drawHeliocentricPage,
+        [](Machine& pc, BodyTable& b, const ObserverSettings& o) { drawGeocentricPage1(pc, b, o); },
+        [](Machine& pc, BodyTable& b, const ObserverSettings& o) { drawGeocentricPage2(pc, b, o); }};
+    BodyRow& jupiter = bodies.rows[body::jupiter];
+    const BodyRow finite = jupiter;
+    for (Draw draw : pages) {
+        for (double value : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+            jupiter = finite;
+            draw(pc(), bodies, observer);
+            const std::string before = screen();
+            for (double* field : {&jupiter.meanLongitude, &jupiter.eccentricity, &jupiter.inclination,
+                                  &jupiter.perihelionArgument, &jupiter.nodeLongitude, &jupiter.semiMajorAxis,
+                                  &jupiter.helioLongitude, &jupiter.geoLongitude, &jupiter.geoDistance,
+                                  &jupiter.elongation, &jupiter.rightAscension, &jupiter.raHour, &jupiter.raMinute,
+                                  &jupiter.declination, &jupiter.decDegree, &jupiter.decMinute, &jupiter.riseTime,
+                                  &jupiter.transitTime, &jupiter.setTime, &jupiter.riseHour, &jupiter.riseMinute,
+                                  &jupiter.transitHour, &jupiter.transitMinute, &jupiter.setHour, &jupiter.setMinute})
+                *field = value;
+            draw(pc(), bodies, observer);
+            const std::string after = screen();
+            int changedRows = 0;
+            for (std::size_t row = 0; row < 25; ++row) {
+                const std::string was = before.substr(row * 80, 80), is = after.substr(row * 80, 80);
+                if (was == is) continue;
+                ++changedRows;
+                for (std::size_t c = 0; c < 80; ++c)
+                    if (std::string_view("0123456789 .-").find(was[c]) == std::string_view::npos)
+                        EXPECT_EQ(is[c], was[c]) << "row " << row + 1 << " column " << c + 1 << ": " << is;
+            }
+            EXPECT_EQ(changedRows, 1) << "only Jupiter's row changes";
+        }
+    }
+    jupiter = finite;
 }
 
 }  // namespace

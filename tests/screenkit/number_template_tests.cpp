@@ -71,10 +71,13 @@ const TemplateCase templateCases[] = {
     {"Latitude: ###\xF8    Longitude: ####\xF8", {-90, -180}, "Latitude: -90\xF8    Longitude: -180\xF8", "south-west"},
     {"Latitude: ###\xF8    Longitude: ####\xF8", {50, -1 * 0.0}, "Latitude:  50\xF8    Longitude:    0\xF8",
      "west times zero longitude"},
-    // Values that are not numbers never crash and never pass for digits.
-    {"###.##", {nan}, "%NaN", "NaN"},
-    {"###.##", {inf}, "%inf", "infinity"},
-    {"###.##", {-inf}, "%-inf", "minus infinity"},
+    // Values that are not numbers never crash, never pass for digits and
+    // keep to their field, so that nothing beside them moves.
+    {"###.##", {nan}, "   NaN", "NaN"},
+    {"###.##", {inf}, "   inf", "infinity"},
+    {"###.##", {-inf}, "  -inf", "minus infinity"},
+    {"|##|###|", {nan, -inf}, "|**|***|", "narrow fields in stars"},
+    {"[####\xF8]", {nan}, "[ NaN\xF8]", "bracketed"},
 };
 
 TEST(FormatTemplate, EveryTemplateOfTheScreens) {
