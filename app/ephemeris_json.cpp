@@ -65,17 +65,17 @@ Json momentJson(const EphemerisMoment& moment) {
 std::string ephemerisJsonText(const Json& object) { return object.dump(2) + "\n"; }
 
 std::optional<std::string> firstNonFinite(const Json& object) {
-    if (object.is_number_float()) {
-        if (std::isfinite(object.get<double>())) return std::nullopt;
-        return std::string();
-    }
+    if (object.is_number_float()) return std::isfinite(object.get<double>()) ? std::nullopt : std::optional(std::string());
+    // The path of a value inside: ".name" of an object's member, "[k]" of an array's.
+    const auto within = [](std::string step, const std::optional<std::string>& inner) {
+        return step + (inner->empty() || inner->front() == '[' ? "" : ".") + *inner;
+    };
     if (object.is_object()) {
         for (const auto& [key, value] : object.items())
-            if (auto inner = firstNonFinite(value)) return key + (inner->empty() || (*inner)[0] == '[' ? "" : ".") + *inner;
+            if (auto inner = firstNonFinite(value)) return within(key, inner);
     } else if (object.is_array()) {
         for (std::size_t k = 0; k < object.size(); ++k)
-            if (auto inner = firstNonFinite(object[k]))
-                return "[" + std::to_string(k) + "]" + (inner->empty() || (*inner)[0] == '[' ? "" : ".") + *inner;
+            if (auto inner = firstNonFinite(object[k])) return within("[" + std::to_string(k) + "]", inner);
     }
     return std::nullopt;
 }
