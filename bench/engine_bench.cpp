@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <string>
+#include <vector>
 #include <fcntl.h>
 
 #include "engine/calculation.h"
@@ -38,10 +40,11 @@ void BM_JupiterMoons(benchmark::State& state) {
 }
 BENCHMARK(BM_JupiterMoons);
 
-// The program started, run and ended, its output thrown away.
-void BM_EphemerisProcess(benchmark::State& state) {
-    std::array<char*, 5> argv = {const_cast<char*>(ORRAMUND_BINARY), const_cast<char*>("ephemeris"),
-                                 const_cast<char*>("--date"), const_cast<char*>("1987-4-10"), nullptr};
+// A program started, run and ended with these arguments, its output thrown away.
+void runProcess(benchmark::State& state, std::vector<std::string> words) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -54,12 +57,20 @@ void BM_EphemerisProcess(benchmark::State& state) {
         int status = 0;
         waitpid(child, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the ephemeris command failed");
+            state.SkipWithError("the program failed");
             break;
         }
     }
     posix_spawn_file_actions_destroy(&actions);
 }
+
+void BM_EphemerisProcess(benchmark::State& state) {
+    runProcess(state, {ORRAMUND_BINARY, "ephemeris", "--date", "1987-4-10"});
+}
 BENCHMARK(BM_EphemerisProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The yardstick: a C++ program that prints one line.
+void BM_HelloProcess(benchmark::State& state) { runProcess(state, {ORRAMUND_BENCH_HELLO}); }
+BENCHMARK(BM_HelloProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

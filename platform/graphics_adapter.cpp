@@ -2,7 +2,10 @@
 // window, points, styled lines, clearing and the glyphs of text, all clipped
 // to the view rectangle (circles and flood fill have files of their own).
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/graphics_adapter.h"
 
@@ -17,6 +20,20 @@ constexpr int styleBits = 16;
 double roundPixel(double v) { return std::floor(v + 0.5); }
 
 int clampToInt(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+
+constexpr std::uint64_t everyByte = 0x0101010101010101ULL;
+
+// Each glyph row byte as its eight pixels in memory order: 0xFF where the
+// pixel is lit (bit 7 is the leftmost).
+constexpr std::array<std::uint64_t, 256> glyphRowMasks = [] {
+    std::array<std::uint64_t, 256> masks{};
+    for (unsigned bits = 0; bits < masks.size(); ++bits) {
+        std::array<std::uint8_t, glyphWidth> pixels{};
+        for (unsigned x = 0; x < pixels.size(); ++x) pixels[x] = ((bits >> (glyphWidth - 1 - x)) & 1u) != 0 ? 0xFF : 0;
+        masks[bits] = std::bit_cast<std::uint64_t>(pixels);
+    }
+    return masks;
+}();
 }  // namespace
 
 std::uint8_t GraphicsAdapter::colourOf(int colour) const {
@@ -71,13 +88,19 @@ void GraphicsAdapter::drawGlyph(int row, int column, std::uint8_t ch, std::uint8
         figures_.covered();
     const int cellW = std::min(layout->cellWidth, screen_.width - left);
     const bool ninth = extendsNinthColumn(ch);
+    // A glyph row at a time: its eight pixels from the row's byte mask, in one store.
+    const std::uint64_t inks = std::uint64_t{ink} * everyByte, papers = std::uint64_t{paper} * everyByte;
     for (int gy = 0; gy < layout->cellHeight && top + gy < screen_.height; ++gy) {
         const unsigned bits = gy < static_cast<int>(glyph.size()) ? glyph[static_cast<std::size_t>(gy)] : 0u;
         std::uint8_t* out = screen_.pixels.data() + static_cast<std::ptrdiff_t>(top + gy) * screen_.width + left;
-        for (int gx = 0; gx < cellW; ++gx) {
-            const bool lit = gx < glyphWidth ? ((bits >> (glyphWidth - 1 - gx)) & 1u) != 0 : ninth && (bits & 1u);
-            out[gx] = lit ? ink : paper;
+        if (cellW >= glyphWidth) {
+            const std::uint64_t lit = glyphRowMasks[bits];
+            const std::uint64_t pixels = (lit & inks) | (~lit & papers);
+            std::memcpy(out, &pixels, sizeof pixels);
+            if (cellW > glyphWidth) out[glyphWidth] = ninth && (bits & 1u) ? ink : paper;
+            continue;
         }
+        for (int gx = 0; gx < cellW; ++gx) out[gx] = ((bits >> (glyphWidth - 1 - gx)) & 1u) != 0 ? ink : paper;
     }
 }
 

@@ -54,15 +54,18 @@ void readCatalogueOnce(ViewContext& ctx) {
 class StarPlotter {
 public:
     explicit StarPlotter(ViewContext& ctx)
-        : pc_(ctx.pc), stars_(ctx.view.starMap.catalogue),
-          projection_(starProjectionFor(ctx.display, ctx.view.starMap.field, ctx.view.starMap.zoom)),
-          pixelX_(100 / projection_.halfX), pixelY_(100 / projection_.halfY) {}
+        : pc_(ctx.pc), stars_(ctx.view.starMap.catalogue), projected_(ctx.view.starMap.projected) {
+        const StarProjection projection = starProjectionFor(ctx.display, ctx.view.starMap.field, ctx.view.starMap.zoom);
+        projected_.use(projection, stars_.rightAscension.size());
+        pixelX_ = 100 / projection.halfX;
+        pixelY_ = 100 / projection.halfY;
+    }
 
     bool miss(int index) {
         const auto i = static_cast<std::size_t>(index);
         const double ra = stars_.rightAscension[i], dec = stars_.declination[i];
         if (ra == 0 && dec == 0) return true;
-        const WorldPoint at = projectStar(projection_, ra, dec);
+        const WorldPoint at = projected_.at(i, ra, dec);
         if (at.x < -100) return true;
         if (nearRectangle(at)) drawSymbol(at, stars_.magnitude[i]);
         return false;
@@ -82,8 +85,8 @@ private:
 
     Machine& pc_;
     const StarCatalogue& stars_;
-    StarProjection projection_;
-    double pixelX_, pixelY_;
+    ProjectedStars& projected_;
+    double pixelX_ = 1, pixelY_ = 1;
 };
 
 bool stopKey(Machine& pc) {

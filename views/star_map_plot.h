@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "views/star_projection.h"
 #include "views/view_context.h"
 
 namespace orr {
@@ -13,35 +14,7 @@ namespace orr {
 inline constexpr double starHoursToRadians = 0.261845;  // the plot's factor, slightly above pi/12
 inline constexpr double starScaleConstant = 53;         // makes W x Z span about 92.5 % of the width
 
-// A field's stereographic projection (centred on a, d in radians) into the
-// star map's world units (±100 over the view rectangle).
-struct StarProjection {
-    double centreRa = 0;            // a, radians
-    double sinDec = 0, cosDec = 1;  // of d
-    double scale = 1;               // S, pixels per radian
-    double halfX = 1, halfY = 1;    // viewHalfX, viewHalfY
-    double aspect = 1;              // starAspect
-};
-
 StarProjection starProjectionFor(const DisplayMode& display, const StarField& field, double zoom);
-
-struct WorldPoint {
-    double x, y;
-};
-
-// World position of a star at (α, δ) in radians: the oblique stereographic
-// projection (Snyder, Map Projections: A Working Manual, USGS 1987, ch. 21),
-// S pixels per radian at the centre, then into world units with the display
-// mode's vertical star aspect.
-inline WorldPoint projectStar(const StarProjection& p, double ra, double dec) {
-    const double h = ra - p.centreRa;
-    const double sinD = std::sin(dec), cosD = std::cos(dec);
-    const double sinH = std::sin(h), cosH = std::cos(h);
-    const double k = 2 / (1 + p.sinDec * sinD + p.cosDec * cosD * cosH);
-    const double x = p.scale * k * cosD * sinH;
-    const double y = p.scale * k * (p.cosDec * sinD - p.sinDec * cosD * cosH);
-    return {-100 * x / p.halfX, 100 * y * p.aspect / p.halfY};
-}
 
 // The start index floor(N a / 2 pi) of a field centre (hours), kept in 0 to N.
 int starStartIndex(double fieldRaHours);

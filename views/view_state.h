@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "views/star_projection.h"
+
 namespace orr {
 
 inline constexpr int skyWindowBodies = 11;  // window bodies 0 (Sun) to 10 (Halley's comet)
@@ -64,6 +66,7 @@ struct StarMapState : SkyFrame {
     double localSiderealTime = 0;
     bool catalogueLoaded = false;
     StarCatalogue catalogue;
+    ProjectedStars projected;  // the stars' places in the field last plotted
 };
 
 struct ViewState {

@@ -16,6 +16,7 @@ namespace {
 
 constexpr auto frameTime = std::chrono::milliseconds(16);  // busy loops show the screen this often
 constexpr int frameMilliseconds = 16;
+constexpr auto busyPumpTime = std::chrono::milliseconds(1);  // a long loop's reads look at the window this often
 constexpr long long edgeMarginMs = 2;  // a sleep to a blink edge ends just after it, never just before
 constexpr std::size_t keyBufferSize = 32;
 
@@ -163,7 +164,12 @@ std::optional<KeyText> WindowConsole::nextKey(const DisplayState& display, KeyWa
         if (!ended) return key;
     }
     if (wait == KeyWait::busy) {
-        if (Clock::now() - lastShown_ >= frameTime) refresh(display);
+        // Long loops ask at every step (every star): the window's events are
+        // read only every few of them, a key still ends the loop at once to the eye.
+        const auto now = Clock::now();
+        if (now - lastPumped_ < busyPumpTime) return takeKey();
+        lastPumped_ = now;
+        if (now - lastShown_ >= frameTime) refresh(display);
         handleEvents(display, 0);
         return takeKey();
     }

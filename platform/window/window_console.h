@@ -68,6 +68,7 @@ private:
     RenderedFrame frame_;
     Clock::time_point start_ = Clock::now();
     Clock::time_point lastShown_{};
+    Clock::time_point lastPumped_{};  // the window's events were last read by a busy read
     Clock::time_point lastFrame_{};
 };
 
