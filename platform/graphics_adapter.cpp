@@ -27,11 +27,11 @@ constexpr std::uint64_t everyByte = 0x0101010101010101ULL;
 // pixel is lit (bit 7 is the leftmost).
 constexpr std::array<std::uint64_t, 256> glyphRowMasks = [] {
     std::array<std::uint64_t, 256> masks{};
-    for (unsigned bits = 0; bits < masks.size(); ++bits) {
-        std::array<std::uint8_t, glyphWidth> pixels{};
-        for (unsigned x = 0; x < pixels.size(); ++x) pixels[x] = ((bits >> (glyphWidth - 1 - x)) & 1u) != 0 ? 0xFF : 0;
-        masks[bits] = std::bit_cast<std::uint64_t>(pixels);
-    }
+    constexpr bool littleEndian = std::endian::native == std::endian::little;
+    for (unsigned bits = 0; bits < masks.size(); ++bits)
+        for (unsigned x = 0; x < glyphWidth; ++x)
+            if (((bits >> (glyphWidth - 1 - x)) & 1u) != 0)
+                masks[bits] |= std::uint64_t{0xFF} << (8 * (littleEndian ? x : glyphWidth - 1 - x));
     return masks;
 }();
 }  // namespace
