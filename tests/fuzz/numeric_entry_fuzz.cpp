@@ -56,8 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     static orr::test::TestMachine machine;
-    for (const std::string& key : keys) machine.console.press(key);
-    orr::Machine pc(machine.console, *machine.files);
+    // A console of this input's keys alone: keys an earlier input left unread must not be typed here.
+    orr::test::ScriptedConsole console;
+    for (const std::string& key : keys) console.press(key);
+    orr::Machine pc(console, *machine.files);
     machine.errors.install([](int, std::string_view) { orr::fuzz::fail("numeric entry raises no error"); });
     pc.selectTextMode();
     if (keyLine) pc.showKeyLine(true);
