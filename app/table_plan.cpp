@@ -14,7 +14,7 @@ namespace {
 
 constexpr double minutesPerDay = 1440, minutesPerHour = 60;
 constexpr double mostMoments = 1e15;  // beyond this a moment number loses whole steps
-constexpr unsigned mostJobs = 1024;
+constexpr unsigned mostJobs = 256;
 constexpr std::uint64_t mostShards = 1'000'000;
 // A moment that lands a hair past --to through rounding of the step is still in.
 constexpr double stepTolerance = 1e-9;

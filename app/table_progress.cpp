@@ -7,16 +7,16 @@
 
 namespace orr {
 namespace {
-constexpr auto quietTime = std::chrono::seconds(1);
 constexpr auto redrawPause = std::chrono::milliseconds(200);
 constexpr int barCells = 30;
 }  // namespace
 
-TableProgress::TableProgress(std::ostream* terminal, std::uint64_t total) : terminal_(terminal), total_(total) {}
+TableProgress::TableProgress(std::ostream* terminal, std::uint64_t total, std::chrono::milliseconds quiet)
+    : terminal_(terminal), total_(total), quiet_(quiet) {}
 
 void TableProgress::show(std::uint64_t done) {
     const Clock::time_point now = Clock::now();
-    if (terminal_ == nullptr || now - start_ < quietTime || now - lastDrawn_ < redrawPause) return;
+    if (terminal_ == nullptr || now - start_ < quiet_ || now - lastDrawn_ < redrawPause) return;
     lastDrawn_ = now;
     drawn_ = true;
     const double seconds = std::chrono::duration<double>(now - start_).count();

@@ -10,9 +10,11 @@ namespace orr {
 
 class TableProgress {
 public:
-    // Shows nothing when `terminal` is null (standard error is not a terminal).
-    TableProgress(std::ostream* terminal, std::uint64_t total);
-    // Redraws the line for `done` moments, once the table has run a second.
+    // Shows nothing when `terminal` is null (standard error is not a terminal),
+    // and nothing before the table has run for `quiet`.
+    TableProgress(std::ostream* terminal, std::uint64_t total,
+                  std::chrono::milliseconds quiet = std::chrono::seconds(1));
+    // Redraws the line for `done` moments, a few times a second at most.
     void show(std::uint64_t done);
     // Clears the line if it was ever drawn.
     void finish();
@@ -21,6 +23,7 @@ private:
     using Clock = std::chrono::steady_clock;
     std::ostream* terminal_;
     std::uint64_t total_;
+    std::chrono::milliseconds quiet_;
     Clock::time_point start_ = Clock::now();
     Clock::time_point lastDrawn_{};
     bool drawn_ = false;

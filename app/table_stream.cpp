@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::uint64_t momentsPerBlock = 32;
 constexpr std::size_t slotsPerJob = 4;
+constexpr std::size_t mostSlots = 32;  // bounds the memory however many jobs there are
 constexpr auto progressPause = std::chrono::milliseconds(200);
 
 struct Slot {
@@ -29,7 +30,7 @@ struct Slot {
 class BlockRing {
 public:
     BlockRing(const TablePlan& plan, const TableRows& rows)
-        : plan_(plan), rows_(rows), slots_(slotsPerJob * plan.jobs),
+        : plan_(plan), rows_(rows), slots_(std::min(mostSlots, slotsPerJob * plan.jobs)),
           blockCount_((plan.end - plan.first + momentsPerBlock - 1) / momentsPerBlock) {}
 
     std::uint64_t blockCount() const { return blockCount_; }

@@ -13,6 +13,7 @@
 
 #include "app/ephemeris_command.h"
 #include "app/options.h"
+#include "app/table_progress.h"
 #include "support/test_machine.h"
 
 namespace orr {
@@ -269,6 +270,34 @@ TEST(EphemerisTableProgram, AClosedPipeIsQuietAndAFullDiskIsAnError) {
         EXPECT_EQ(std::count(full.err.begin(), full.err.end(), '\n'), 1) << full.err;
         EXPECT_NE(full.err.find("cannot write"), std::string::npos) << full.err;
     }
+}
+
+}  // namespace
+}  // namespace orr
+
+namespace orr {
+namespace {
+
+// The progress line: nothing while the table is young, then the count, the
+// rate and the time left redrawn in place, and the line cleared at the end.
+TEST(TableProgressLine, DrawsAfterItsQuietTimeAndClearsItself) {
+    std::ostringstream terminal;
+    TableProgress young(&terminal, 1000);
+    young.show(10);
+    young.finish();
+    EXPECT_EQ(terminal.str(), "") << "a table quicker than a second shows nothing";
+    TableProgress bar(&terminal, 1000, std::chrono::milliseconds(0));
+    bar.show(250);
+    const std::string line = terminal.str();
+    EXPECT_EQ(line.rfind("\r[", 0), 0u) << line;
+    EXPECT_NE(line.find("250/1000 moments"), std::string::npos) << line;
+    EXPECT_NE(line.find("/s"), std::string::npos) << line;
+    EXPECT_NE(line.find(" s left"), std::string::npos) << line;
+    bar.finish();
+    EXPECT_EQ(terminal.str().substr(line.size()), "\r\x1b[K");
+    TableProgress none(nullptr, 1000, std::chrono::milliseconds(0));
+    none.show(5);  // no terminal: nothing to write to, nothing happens
+    none.finish();
 }
 
 }  // namespace
