@@ -3,33 +3,28 @@
 #include "app/ephemeris_observer.h"
 
 #include <cmath>
-#include <sstream>
 
+#include "app/shown_number.h"
 #include "platform/number_text.h"
 
 namespace orr {
 namespace {
 
-std::string shown(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
 
 std::optional<Refusal> checkRange(const std::string& what, double value, ValueRange range) {
     if (range.contains(value)) return std::nullopt;
-    return Refusal{what + " " + shown(value) + " is not between " + shown(range.lowest) + " and " +
-                   shown(range.highest)};
+    return Refusal{what + " " + shownNumber(value) + " is not between " + shownNumber(range.lowest) + " and " +
+                   shownNumber(range.highest)};
 }
 
 // The text of an option, or the default value written as the user would type it.
-std::string textOr(const std::optional<std::string>& text, double fallback) { return text ? *text : shown(fallback); }
+std::string textOr(const std::optional<std::string>& text, double fallback) { return text ? *text : shownNumber(fallback); }
 
 }  // namespace
 
 Refusal nonFiniteRefusal(const std::string& field) {
     return Refusal{"no finite value for " + field + " at this moment; every value stays finite in the years " +
-                   shown(firstFiniteYear) + " to " + shown(lastFiniteYear)};
+                   shownNumber(firstFiniteYear) + " to " + shownNumber(lastFiniteYear)};
 }
 
 std::optional<double> numberOf(std::string_view text) {

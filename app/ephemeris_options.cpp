@@ -4,25 +4,21 @@
 
 #include <CLI/CLI.hpp>
 
-#include <sstream>
-
+#include "app/shown_number.h"
 #include "engine/observer_settings.h"
 
 namespace orr {
 namespace {
 
-std::string shown(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
 
-std::string rangeText(ValueRange range) { return shown(range.lowest) + " to " + shown(range.highest); }
+std::string rangeText(ValueRange range) { return shownNumber(range.lowest) + " to " + shownNumber(range.highest); }
 
 void textOption(CLI::App& command, const std::string& name, std::optional<std::string>& field,
                 const std::string& what, const std::string& typeName) {
+    // Given twice, the last value counts, as it always has for this command.
     command.add_option_function<std::string>(name, [&field](const std::string& value) { field = value; }, what)
-        ->type_name(typeName);
+        ->type_name(typeName)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 }
 
 }  // namespace
@@ -32,14 +28,14 @@ void declareEphemerisOptions(CLI::App& command, EphemerisRequest& request) {
     textOption(command, "--date", request.date,
                "the date; the year may be negative, the day may carry a fraction (default: today)", "Y-M-D");
     textOption(command, "--hour", request.hour, "the hour of local mean time, " + rangeText(observer_rules::hour) +
-                   " (default: " + shown(observer_rules::defaultHour) + ")", "H");
+                   " (default: " + shownNumber(observer_rules::defaultHour) + ")", "H");
     textOption(command, "--lat", request.latitude, "latitude in degrees, " + rangeText(observer_rules::latitude) +
-                   ", north positive (default: " + shown(observer_rules::defaultLatitude) + ")",
+                   ", north positive (default: " + shownNumber(observer_rules::defaultLatitude) + ")",
                "DEG");
     textOption(command, "--lon", request.longitude,
-               "longitude in degrees, " + shown(-observer_rules::longitude.highest) + " to " +
-                   shown(observer_rules::longitude.highest) + ", east positive, west negative (default: " +
-                   shown(observer_rules::defaultLongitude) + ")", "DEG");
+               "longitude in degrees, " + shownNumber(-observer_rules::longitude.highest) + " to " +
+                   shownNumber(observer_rules::longitude.highest) + ", east positive, west negative (default: " +
+                   shownNumber(observer_rules::defaultLongitude) + ")", "DEG");
     textOption(command, "--format", request.format,
                "json (default) or text for one moment; csv (default) or jsonl for a table", "FORMAT");
     textOption(command, "--from", request.from, "a table: its first date, at --hour", "Y-M-D");

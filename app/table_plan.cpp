@@ -7,6 +7,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/shown_number.h"
 #include "engine/calendar.h"
 
 namespace orr {
@@ -21,12 +22,6 @@ constexpr double stepTolerance = 1e-9;
 
 using Plan = std::variant<TablePlan, Refusal>;
 
-std::string shown(double value) {
-    std::ostringstream text;
-    text.precision(15);
-    text << value;
-    return text.str();
-}
 
 std::vector<std::string> listItems(const std::string& text) {
     std::vector<std::string> items;
@@ -153,8 +148,8 @@ std::optional<Refusal> readShard(const EphemerisRequest& request, TablePlan& pla
 
 std::optional<Refusal> inFiniteYears(const std::string& option, double year) {
     if (year >= firstFiniteYear && year <= lastFiniteYear) return std::nullopt;
-    return Refusal{option + ": the year " + shown(year) + " is outside the years " + shown(firstFiniteYear) + " to " +
-                   shown(lastFiniteYear) + ", where every value stays finite"};
+    return Refusal{option + ": the year " + shownNumber(year) + " is outside the years " + shownNumber(firstFiniteYear) + " to " +
+                   shownNumber(lastFiniteYear) + ", where every value stays finite"};
 }
 
 // The moments from --from to --to every step, at --hour, and their count.
@@ -181,7 +176,7 @@ std::optional<Refusal> readMoments(const EphemerisRequest& request, const std::s
     if (endMinutes < plan.startMinutes) return Refusal{"--to " + *request.to + " is before --from " + *request.from};
     const double steps = std::floor((endMinutes - plan.startMinutes) / plan.stepMinutes + stepTolerance);
     if (!(steps < mostMoments))
-        return Refusal{"--step " + *request.step + " makes more than " + shown(mostMoments) + " moments"};
+        return Refusal{"--step " + *request.step + " makes more than " + shownNumber(mostMoments) + " moments"};
     plan.momentCount = static_cast<std::uint64_t>(steps) + 1;
     if (plan.momentCount > momentsWithoutAsking && !request.yes)
         return Refusal{"the table has " + std::to_string(plan.momentCount) + " moments, more than " +

@@ -4,6 +4,7 @@
 // standard error, or refuses with one line and prints nothing else.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "app/ephemeris_command.h"
 #include "app/options.h"
+#include "app/table_plan.h"
 #include "fuzz_check.h"
 
 using orr::fuzz::check;
@@ -62,6 +64,37 @@ bool holdsNull(const nlohmann::json& value) {
     return false;
 }
 
+// A table is kept small, so that one input stays quick.
+constexpr std::uint64_t mostTableMoments = 500;
+
+bool tooLargeTable(const orr::EphemerisRequest& request, const std::string& today) {
+    if (!orr::asksForTable(request)) return false;
+    const auto plan = orr::planTable(request, today, 1);
+    const auto* made = std::get_if<orr::TablePlan>(&plan);
+    return made != nullptr && made->end - made->first > mostTableMoments;
+}
+
+// A table: CSV rows as wide as the header, or one JSON object a line.
+void checkTable(const std::string& out) {
+    const std::vector<std::string> lines = linesOf(out);
+    check(out.empty() || out.back() == '\n', "a table ends with a line end");
+    if (lines.empty()) return;  // an empty slice
+    if (lines[0][0] == '{') {
+        for (const std::string& line : lines) {
+            const nlohmann::json object = nlohmann::json::parse(line, nullptr, false);
+            check(object.is_object() && object.contains("julianDay") && object.contains("observer"),
+                  "each JSON line is a moment");
+        }
+        return;
+    }
+    const auto columns = std::count(lines[0].begin(), lines[0].end(), ',');
+    for (const std::string& line : lines) {
+        check(!line.empty() && line.back() == '\r', "CSV lines end in CR LF");
+        if (line.find('"') == std::string::npos)
+            check(std::count(line.begin(), line.end(), ',') == columns, "every row as wide as the first");
+    }
+}
+
 // The observer's year as the JSON form of the same run prints it.
 double yearOf(const nlohmann::json& result) { return result["observer"]["year"].get<double>(); }
 
@@ -90,6 +123,7 @@ Outcome runWords(const std::vector<std::string>& words, const std::string& today
     if (!line.run)
         return {line.exitStatus, line.output, line.error.empty() ? "" : line.error + "\n", line.exitStatus == 0};
     check(line.run->ephemeris.has_value(), "the ephemeris command is what runs");
+    if (tooLargeTable(*line.run->ephemeris, line.run->start.systemDate)) return {0, {}, {}, true};
     std::ostringstream out, err;
     orr::StreamOutput output(out);
     const int status = orr::runEphemerisCommand(*line.run->ephemeris, line.run->start.systemDate, output, err);
@@ -121,6 +155,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (run.usage) return 0;
     check(complaint.empty(), "a result prints nothing on standard error");
+    if (std::find_if(arguments.begin(), arguments.end(), [](const std::string& word) {
+            return word.rfind("--from", 0) == 0 || word.rfind("--to", 0) == 0 || word.rfind("--step", 0) == 0 ||
+                   word.rfind("--bodies", 0) == 0 || word.rfind("--fields", 0) == 0 || word.rfind("--jobs", 0) == 0 ||
+                   word.rfind("--shard", 0) == 0 || word == "--yes";
+        }) != arguments.end()) {
+        checkTable(printed);
+        return 0;
+    }
     if (!printed.empty() && printed[0] == '{') {
         checkJson(printed);
         return 0;
