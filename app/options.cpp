@@ -277,7 +277,10 @@ CommandLine parseOnce(const std::vector<std::string>& argv, const CommandLineCon
         return refuse(e.what());
     }
     if (raw.version) return CommandLine{std::nullopt, 0, std::string(programName) + " " ORRAMUND_VERSION "\n", {}};
-    return finish(raw, context, ephemeris != nullptr && ephemeris->parsed() ? std::optional(request) : std::nullopt);
+    const bool command = ephemeris != nullptr && ephemeris->parsed();
+    // Words after the command (past a "--") belong to nothing.
+    if (command && !raw.words.empty()) return refuse("ephemeris: unexpected argument '" + raw.words.front() + "'");
+    return finish(raw, context, command ? std::optional(request) : std::nullopt);
 }
 
 }  // namespace

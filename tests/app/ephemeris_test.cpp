@@ -156,7 +156,7 @@ TEST(EphemerisCommand, RefusalsGiveOneLineAndNothingOnOutput) {
         {"--lat="},               {"--hour", " "},         {"--date", "1987-4"},    {"--date", "1987-4-10-3"},
         {"--date", "x-4-10"},     {"--date", "1987--10"},  {"--date", "nan-1-1"},   {"--lat", "inf"},
         {"--format", "xml"},      {"--bogus", "1"},        {"--hour"},              {"1987-4-10"},
-        {"--date", ""},
+        {"--date", ""},           {"--", "x"},             {"--date", "1987-4-10", "--", "--hour"},
     };
     for (const std::vector<std::string>& arguments : cases) {
         Outcome outcome = run(arguments);

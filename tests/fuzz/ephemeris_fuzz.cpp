@@ -113,6 +113,7 @@ struct Outcome {
     int status;
     std::string printed, complaint;
     bool usage = false;  // --help or --version answered by the command line itself
+    bool table = false;  // the words ask for a table
 };
 
 // The words as the command line gives them to the command: parsed, then run.
@@ -127,7 +128,7 @@ Outcome runWords(const std::vector<std::string>& words, const std::string& today
     std::ostringstream out, err;
     orr::StreamOutput output(out);
     const int status = orr::runEphemerisCommand(*line.run->ephemeris, line.run->start.systemDate, output, err);
-    return {status, out.str(), err.str()};
+    return {status, out.str(), err.str(), false, orr::asksForTable(*line.run->ephemeris)};
 }
 
 }  // namespace
@@ -155,11 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (run.usage) return 0;
     check(complaint.empty(), "a result prints nothing on standard error");
-    if (std::find_if(arguments.begin(), arguments.end(), [](const std::string& word) {
-            return word.rfind("--from", 0) == 0 || word.rfind("--to", 0) == 0 || word.rfind("--step", 0) == 0 ||
-                   word.rfind("--bodies", 0) == 0 || word.rfind("--fields", 0) == 0 || word.rfind("--jobs", 0) == 0 ||
-                   word.rfind("--shard", 0) == 0 || word == "--yes";
-        }) != arguments.end()) {
+    if (run.table) {
         checkTable(printed);
         return 0;
     }
