@@ -12,8 +12,9 @@
 #include "platform/shot.h"
 
 // clang-format off
-EM_JS(void, orr_web_show, (const std::uint8_t* rgba, int width, int height, int blinking), {
-    Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, blinking !== 0);
+// The picture in one blink phase: 0 with the blinking glyphs shown, 1 without.
+EM_JS(void, orr_web_show, (const std::uint8_t* rgba, int width, int height, int phase, int blinks), {
+    Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, phase, blinks !== 0);
 });
 EM_JS(void, orr_web_beep, (), { Module.page.beep(); });
 // Waits until the page has a key (or a script) for the program, or the time
@@ -28,11 +29,8 @@ namespace orr {
 namespace {
 
 constexpr double frameMs = 16;          // busy loops hand over to the browser this often
-constexpr int blinkHalfPeriodMs = 250;  // blinking text: about 2 Hz, as in the window
 constexpr std::size_t keyBufferSize = 32;
 constexpr double forever = -1;
-
-bool blinkPhase() { return static_cast<long long>(emscripten_get_now() / blinkHalfPeriodMs) % 2 == 0; }
 
 }  // namespace
 
@@ -61,9 +59,14 @@ void WebConsole::press(std::string_view keyText) {
 }
 
 bool WebConsole::present(const DisplayState& display) {
+    // Both phases of a blinking screen at once: the page then blinks it alone.
     const bool blinking = screenBlinks(display);
-    renderDisplay(display, phosphor_, blinking ? blinkPhase() : true, frame_);
-    orr_web_show(frame_.rgba.data(), frame_.width, frame_.height, blinking ? 1 : 0);
+    renderDisplay(display, phosphor_, true, frame_);
+    orr_web_show(frame_.rgba.data(), frame_.width, frame_.height, 0, blinking ? 1 : 0);
+    if (blinking) {
+        renderDisplay(display, phosphor_, false, frame_);
+        orr_web_show(frame_.rgba.data(), frame_.width, frame_.height, 1, 1);
+    }
     return blinking;
 }
 

@@ -62,7 +62,7 @@ EMSCRIPTEN_KEEPALIVE void orramund_press(const char* keyText) {
     if (sessionConsole) sessionConsole->press(keyText);
 }
 
-// Draws the screen again (a blink, a new phosphor); 1 while anything blinks.
+// Draws the screen again (a new phosphor); 1 while anything blinks.
 EMSCRIPTEN_KEEPALIVE int orramund_redraw() {
     if (!sessionConsole || !sessionDisplay) return 0;
     return sessionConsole->present(*sessionDisplay) ? 1 : 0;

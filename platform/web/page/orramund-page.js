@@ -61,11 +61,15 @@
   // ---- the display -------------------------------------------------------------
   const screen = document.getElementById('screen');
   const canvas = document.getElementById('display');
-  const nativePicture = document.createElement('canvas');   // the display at its own size
-  const enlargedPicture = document.createElement('canvas'); // times the whole-number enlargement
   let module = null;
-  let pictureShown = false;
-  let blinkTimer = 0;
+  // The picture in each blink phase (glyphs shown, hidden): the display at its
+  // own size and, made once per picture and canvas size, its whole-number
+  // enlargement. A blink then costs one smooth drawing step, no program call.
+  const phases = [0, 1].map(() => ({ native: document.createElement('canvas'),
+                                     enlarged: document.createElement('canvas'), fresh: false }));
+  let pictureShown = false, blinking = false, blinkTimer = 0;
+
+  const blinkPhase = () => (blinking ? Math.floor(performance.now() / blinkHalfPeriodMs) % 2 : 0);
 
   function paint() {
     if (!module || !pictureShown) return;
@@ -73,34 +77,37 @@
     const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
     if (canvas.width !== width || canvas.height !== height) { canvas.width = width; canvas.height = height; }
-    const at = module._orramund_layout(width, height, nativePicture.width, nativePicture.height) >> 2;
+    const picture = phases[blinkPhase()];
+    const at = module._orramund_layout(width, height, picture.native.width, picture.native.height) >> 2;
     const [x, y, w, h, prescaleX, prescaleY, exact] = module.HEAP32.subarray(at, at + 7);
     const context = canvas.getContext('2d');
     context.fillStyle = '#000';
     context.fillRect(0, 0, width, height);
     if (exact) {
       context.imageSmoothingEnabled = false;
-      context.drawImage(nativePicture, x, y, w, h);
+      context.drawImage(picture.native, x, y, w, h);
       return;
     }
     // Sharp whole-number enlargement first, then one smooth step to the picture.
-    const ew = nativePicture.width * prescaleX, eh = nativePicture.height * prescaleY;
-    if (enlargedPicture.width !== ew || enlargedPicture.height !== eh) {
-      enlargedPicture.width = ew;
-      enlargedPicture.height = eh;
+    const ew = picture.native.width * prescaleX, eh = picture.native.height * prescaleY;
+    if (!picture.fresh || picture.enlarged.width !== ew || picture.enlarged.height !== eh) {
+      picture.enlarged.width = ew;
+      picture.enlarged.height = eh;
+      const enlarged = picture.enlarged.getContext('2d');
+      enlarged.imageSmoothingEnabled = false;
+      enlarged.drawImage(picture.native, 0, 0, ew, eh);
+      picture.fresh = true;
     }
-    const enlarged = enlargedPicture.getContext('2d');
-    enlarged.imageSmoothingEnabled = false;
-    enlarged.drawImage(nativePicture, 0, 0, ew, eh);
     context.imageSmoothingEnabled = true;
     context.imageSmoothingQuality = 'low';  // bilinear
-    context.drawImage(enlargedPicture, x, y, w, h);
+    context.drawImage(picture.enlarged, x, y, w, h);
   }
 
-  function redrawAtNextBlink() {
+  function paintAtNextBlink() {
     clearTimeout(blinkTimer);
+    if (!blinking) return;
     const wait = blinkHalfPeriodMs - (performance.now() % blinkHalfPeriodMs) + 1;
-    blinkTimer = setTimeout(() => { if (module) module._orramund_redraw(); }, wait);
+    blinkTimer = setTimeout(() => { paint(); paintAtNextBlink(); }, wait);
   }
 
   new ResizeObserver(paint).observe(screen);
@@ -266,16 +273,21 @@
 
   // ---- the program's side of the page (Module.page) --------------------------
   const page = {
-    show(rgba, width, height, blinking) {
-      if (nativePicture.width !== width || nativePicture.height !== height) {
-        nativePicture.width = width;
-        nativePicture.height = height;
+    // The picture in a blink phase (0: blinking glyphs shown, 1: hidden);
+    // phase 1 follows phase 0 when the screen blinks.
+    show(rgba, width, height, phase, blinks) {
+      const picture = phases[phase];
+      if (picture.native.width !== width || picture.native.height !== height) {
+        picture.native.width = width;
+        picture.native.height = height;
       }
-      nativePicture.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+      picture.native.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+      picture.fresh = false;
+      if (blinks && phase === 0) return;  // the hidden phase comes next
+      blinking = blinks;
       pictureShown = true;
       paint();
-      if (blinking) redrawAtNextBlink();
-      else clearTimeout(blinkTimer);
+      paintAtNextBlink();
     },
     beep,
     waitForInput(milliseconds) {
