@@ -12,9 +12,9 @@
 #include "platform/shot.h"
 
 // clang-format off
-// The picture in one blink phase: 0 with the blinking glyphs shown, 1 without.
-EM_JS(void, orr_web_show, (const std::uint8_t* rgba, int width, int height, int phase, int blinks), {
-    Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, phase, blinks !== 0);
+// The picture of one blink phase of `phases`, each shown for `periodMs` in turn.
+EM_JS(void, orr_web_show, (const std::uint8_t* rgba, int width, int height, int phase, int phases, double periodMs), {
+    Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, phase, phases, periodMs);
 });
 EM_JS(void, orr_web_beep, (), { Module.page.beep(); });
 // Waits until the page has a key (or a script) for the program, or the time
@@ -32,12 +32,21 @@ constexpr double frameMs = 16;          // busy loops hand over to the browser t
 constexpr std::size_t keyBufferSize = 32;
 constexpr double forever = -1;
 
-}  // namespace
+// The blink phases of a screen: the cursor (while a line is typed) turns
+// twice as fast as blinking text, on the same edges, so a screen shows one,
+// two or four pictures in turn.
+struct BlinkPhases {
+    int count = 1;
+    long long periodMs = textBlinkHalfPeriodMs;
+};
 
-bool screenBlinks(const DisplayState& display) {
-    return display.mode == 0 &&
-           std::any_of(display.cells.begin(), display.cells.end(), [](const TextCell& c) { return c.blink; });
+BlinkPhases blinkPhasesOf(const DisplayState& display, const RenderOptions& options) {
+    if (!displayBlinks(display, options)) return {};
+    if (options.showCursor && display.lineEntry) return {4, cursorBlinkHalfPeriodMs};
+    return {2, textBlinkHalfPeriodMs};
 }
+
+}  // namespace
 
 WebConsole::WebConsole(WebSettings settings) : settings_(std::move(settings)) {
     if (!settings_.script.empty()) scripts_.emplace_back(settings_.script, settings_.shotDirectory);
@@ -59,15 +68,21 @@ void WebConsole::press(std::string_view keyText) {
 }
 
 bool WebConsole::present(const DisplayState& display) {
-    // Both phases of a blinking screen at once: the page then blinks it alone.
-    const bool blinking = screenBlinks(display);
-    renderDisplay(display, phosphor_, true, frame_);
-    orr_web_show(frame_.rgba.data(), frame_.width, frame_.height, 0, blinking ? 1 : 0);
-    if (blinking) {
-        renderDisplay(display, phosphor_, false, frame_);
-        orr_web_show(frame_.rgba.data(), frame_.width, frame_.height, 1, 1);
+    // Every phase of a blinking screen at once: the page then blinks it alone.
+    RenderOptions options;
+    options.phosphor = phosphor_;
+    options.showCursor = true;
+    options.monochromeText = true;
+    const BlinkPhases phases = blinkPhasesOf(display, options);
+    for (int phase = 0; phase < phases.count; ++phase) {
+        const long long ms = phase * phases.periodMs;
+        options.textBlinkOn = textBlinkOnAt(ms);
+        options.cursorBlinkOn = cursorBlinkOnAt(ms);
+        renderDisplay(display, options, frame_);
+        orr_web_show(frame_.rgba.data(), frame_.width, frame_.height, phase, phases.count,
+                     static_cast<double>(phases.periodMs));
     }
-    return blinking;
+    return phases.count > 1;
 }
 
 void WebConsole::beep() { orr_web_beep(); }

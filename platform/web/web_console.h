@@ -59,7 +59,4 @@ private:
     double lastFrame_ = 0;
 };
 
-// Whether anything on the screen blinks (the picture then changes by itself).
-bool screenBlinks(const DisplayState& display);
-
 }  // namespace orr

@@ -4,7 +4,6 @@
 'use strict';
 
 (() => {
-  const blinkHalfPeriodMs = 250;
   const beepHz = 800, beepSeconds = 0.25, beepVolume = 0.08;
   const phosphorNames = ['white', 'amber', 'green'];
 
@@ -62,14 +61,15 @@
   const screen = document.getElementById('screen');
   const canvas = document.getElementById('display');
   let module = null;
-  // The picture in each blink phase (glyphs shown, hidden): the display at its
-  // own size and, made once per picture and canvas size, its whole-number
-  // enlargement. A blink then costs one smooth drawing step, no program call.
-  const phases = [0, 1].map(() => ({ native: document.createElement('canvas'),
-                                     enlarged: document.createElement('canvas'), fresh: false }));
-  let pictureShown = false, blinking = false, blinkTimer = 0;
+  // The picture in each blink phase (blinking text and the typing cursor on
+  // and off, up to four): the display at its own size and, made once per
+  // picture and canvas size, its whole-number enlargement. A blink then costs
+  // one smooth drawing step and no call into the program.
+  const phases = [0, 1, 2, 3].map(() => ({ native: document.createElement('canvas'),
+                                           enlarged: document.createElement('canvas'), fresh: false }));
+  let pictureShown = false, phaseCount = 1, phaseMs = 250, blinkTimer = 0;
 
-  const blinkPhase = () => (blinking ? Math.floor(performance.now() / blinkHalfPeriodMs) % 2 : 0);
+  const blinkPhase = () => Math.floor(performance.now() / phaseMs) % phaseCount;
 
   function paint() {
     if (!module || !pictureShown) return;
@@ -105,8 +105,8 @@
 
   function paintAtNextBlink() {
     clearTimeout(blinkTimer);
-    if (!blinking) return;
-    const wait = blinkHalfPeriodMs - (performance.now() % blinkHalfPeriodMs) + 1;
+    if (phaseCount === 1) return;
+    const wait = phaseMs - (performance.now() % phaseMs) + 1;
     blinkTimer = setTimeout(() => { paint(); paintAtNextBlink(); }, wait);
   }
 
@@ -273,9 +273,9 @@
 
   // ---- the program's side of the page (Module.page) --------------------------
   const page = {
-    // The picture in a blink phase (0: blinking glyphs shown, 1: hidden);
-    // phase 1 follows phase 0 when the screen blinks.
-    show(rgba, width, height, phase, blinks) {
+    // The picture of blink phase `phase` of `count`, each shown for
+    // `periodMs` in turn; the phases come in order, the last one shows them.
+    show(rgba, width, height, phase, count, periodMs) {
       const picture = phases[phase];
       if (picture.native.width !== width || picture.native.height !== height) {
         picture.native.width = width;
@@ -283,8 +283,9 @@
       }
       picture.native.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
       picture.fresh = false;
-      if (blinks && phase === 0) return;  // the hidden phase comes next
-      blinking = blinks;
+      if (phase + 1 < count) return;
+      phaseCount = count;
+      phaseMs = periodMs;
       pictureShown = true;
       paint();
       paintAtNextBlink();
