@@ -9,7 +9,6 @@
 namespace orr {
 namespace {
 
-constexpr int maxSide = 16384;
 constexpr std::size_t bytesPerPixel = 4;
 constexpr std::size_t minMatch = 3, maxMatch = 258, maxDistance = 32768;
 
@@ -184,6 +183,11 @@ PixelDensity densityFor4by3(int width, int height) {
     return {static_cast<std::uint32_t>(x / divisor), static_cast<std::uint32_t>(y / divisor)};
 }
 
+bool encodablePicture(int width, int height, std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || width > maxPngSide || height > maxPngSide) return false;
+    return rgba.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * bytesPerPixel;
+}
+
 std::optional<IndexedPicture> indexedPicture(std::span<const std::uint8_t> rgba) {
     IndexedPicture out;
     out.indices.resize(rgba.size() / bytesPerPixel);
@@ -215,10 +219,9 @@ std::optional<IndexedPicture> indexedPicture(std::span<const std::uint8_t> rgba)
 
 std::optional<std::string> encodePngBuiltIn(int width, int height, std::span<const std::uint8_t> rgba,
                                             PixelDensity density) {
-    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) return std::nullopt;
+    if (!encodablePicture(width, height, rgba)) return std::nullopt;
     const auto w = static_cast<std::size_t>(width);
     const auto h = static_cast<std::size_t>(height);
-    if (rgba.size() != w * h * bytesPerPixel) return std::nullopt;
     const std::optional<IndexedPicture> indexed = indexedPicture(rgba);
     std::string png("\x89PNG\r\n\x1a\n", 8);
     appendChunk(png, "IHDR", headerChunk(width, height, indexed ? 3 : 6));

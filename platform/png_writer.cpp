@@ -14,7 +14,6 @@
 namespace orr {
 namespace {
 
-constexpr int maxSide = 16384;
 constexpr std::size_t bytesPerPixel = 4;
 
 // libpng would print its messages on standard error; a failure is reported
@@ -94,7 +93,7 @@ bool runDecode(const DecodeJob& job) {
         return false;
     }
     png_set_read_fn(png, job.reader, readFromMemory);
-    png_set_user_limits(png, maxSide, maxSide);
+    png_set_user_limits(png, maxPngSide, maxPngSide);
     png_read_info(png, info);
     png_uint_32 width = 0, height = 0;
     int depth = 0, colourType = 0;
@@ -132,10 +131,9 @@ bool prepareRows(PngImage& image, std::vector<png_bytep>& rows) {
 
 std::optional<std::string> encodePng(int width, int height, std::span<const std::uint8_t> rgba,
                                      PixelDensity density) {
-    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) return std::nullopt;
+    if (!encodablePicture(width, height, rgba)) return std::nullopt;
     const auto w = static_cast<std::size_t>(width);
     const auto h = static_cast<std::size_t>(height);
-    if (rgba.size() != w * h * bytesPerPixel) return std::nullopt;
     const std::optional<IndexedPicture> indexed = indexedPicture(rgba);
     std::vector<png_color> palette;
     if (indexed)

@@ -22,6 +22,12 @@ struct PixelDensity {
 // The density that shows width x height pixels as a 4:3 picture, in lowest terms.
 PixelDensity densityFor4by3(int width, int height);
 
+// The largest picture side the encoders write and the decoder reads.
+inline constexpr int maxPngSide = 16384;
+
+// Whether width x height fits the encoders and `rgba` holds exactly its pixels.
+bool encodablePicture(int width, int height, std::span<const std::uint8_t> rgba);
+
 // Encodes width x height RGBA pixels (4 bytes each, row by row). Pictures of
 // at most 256 opaque colours are stored with a palette, which keeps a shot
 // small and quick to write. Nothing for a size that does not fit the pixels.
