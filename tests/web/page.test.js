@@ -36,12 +36,12 @@ test.describe('the web page', { concurrency: true }, () => {
       const solar = await keysThenShot(page, '');
       assert.strictEqual(solar.json.mode, 4);
       assert.match(row(solar, 1), /SOLAR SYSTEM/);
-      // Typed characters and Backspace in the date entry: 19877, Backspace, Return.
+      // Typed characters and Backspace in the date entry: 20255, Backspace.
       await page.keyboard.press('F2');
-      await page.keyboard.type('19877');
+      await page.keyboard.type('20255');
       await page.keyboard.press('Backspace');
-      const typed = await keysThenShot(page, '');
-      assert.ok(typed.json.text.some(line => /\b1987\b/.test(line) && !/19877/.test(line)), typed.json.text.join('\n'));
+      const typed = (await keysThenShot(page, '')).json.text.join('\n');
+      assert.match(typed, /Year \(YYYY\): +2025\b/);
       assert.strictEqual(await page.evaluate(() => window.notReloaded), true);
       for (let field = 0; field < 7; ++field) await page.keyboard.press('Enter');
       assert.match((await keysThenShot(page, '')).json.text.join('\n'), /MAKE YOUR SELECTION/);
