@@ -1,5 +1,7 @@
 // The switchboard: the key tables, the main menu and the moves between the
 // text screens, quitting.
+#include <array>
+
 #include "shell/dispatch.h"
 #include "shell_fixture.h"
 
@@ -218,6 +220,38 @@ TEST_F(Dispatch, TheSolarViewAfterJupiterStepsShowsThePlanetsOfTheNewMoment) {
     typed.run();
     EXPECT_EQ(row(1), typed.row(1)) << "the same date line";
     EXPECT_EQ(pc().framebuffer(), typed.pc().framebuffer()) << "the same planets";
+}
+
+TEST_F(Dispatch, TheSkyWindowAfterStepsOfTheOrbitViewsShowsTheNewMoment) {
+    // Those steps leave the Moon and the constellations of the old moment
+    // (Jupiter's: every body); the sky window shows them all.
+    struct Case {
+        const char* what;
+        int view;
+        const char* steps;
+        std::array<const char*, 6> typed;  // the date screen's answers for the same moment
+    };
+    const Case cases[] = {
+        {"after a solar step", 5, "T1\r0\rF", {"", "", "11", "", "", ""}},
+        {"after a Jupiter step", 7, "T30\r0\rF", {"", "5", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        ProgramRig stepped;
+        stepped.withMode('4');
+        stepped.press(fKey(c.view));
+        stepped.type(c.steps);
+        stepped.press(fKey(6));
+        stepped.run();
+
+        ProgramRig typed;
+        typed.withMode('4');
+        typed.press(fKey(2));
+        for (const char* l : c.typed) typed.line(l);
+        typed.press(fKey(6));
+        typed.run();
+        EXPECT_EQ(stepped.screen(), typed.screen()) << c.what;
+        EXPECT_EQ(stepped.pc().framebuffer(), typed.pc().framebuffer()) << c.what;
+    }
 }
 
 TEST_F(Dispatch, ALongSessionDoesNotGrowTheStack) {
