@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/figure_cache.h"
 #include "platform_test_support.h"
 
 namespace orr {
@@ -91,6 +92,22 @@ TEST_F(RepeatedFigures, ALoadedPictureDrawsThemAgain) {
     pc.loadPicture("BLANK.PIC");
     drawFigures();
     EXPECT_EQ(pc.framebuffer(), picture);
+}
+
+TEST(FigureCache, AFigureMetAtEveryStepStaysKnownWhileOthersComeAndGo) {
+    FigureCache cache;
+    const FigureCache::Figure orbit{2, 100, 100, 80, 60, 0, 0, 0};
+    EXPECT_FALSE(cache.drawnAlready(orbit));
+    // Steps that each draw new planets at new places and meet the orbit again.
+    for (int step = 0; step < 10; ++step) {
+        for (int planet = 0; planet < 9; ++planet)
+            EXPECT_FALSE(cache.drawnAlready({2, double(step), double(planet), 2, 2, 0, 0, 0}));
+        EXPECT_TRUE(cache.drawnAlready(orbit)) << "step " << step;
+    }
+    // The planets of long ago are forgotten: there is room for only so many.
+    EXPECT_FALSE(cache.drawnAlready({2, 0, 0, 2, 2, 0, 0, 0}));
+    cache.covered();
+    EXPECT_FALSE(cache.drawnAlready(orbit)) << "covered pixels forget every figure";
 }
 
 }  // namespace
