@@ -1,11 +1,13 @@
-// The angle helpers: fractions, minutes, inverse functions, directions and
-// the range loops, including inputs that would make a plain loop run forever.
+// The angle helpers: fractions, minutes, inverse functions, directions, the
+// hour of day and the range loops, including inputs that would make a plain
+// loop run forever.
 #include "engine/angles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "support/near.h"
 
@@ -108,6 +110,24 @@ TEST(Angles, RangeLoopsEndForEveryDouble) {
     double v = -inf;
     raiseIntoRange(v, 0, 24);
     EXPECT_EQ(v, -inf);  // left as it is
+}
+
+TEST(Angles, HourOfDayEndsInRangeForEveryDouble) {
+    struct Case {
+        double hours, want;
+    };
+    const Case cases[] = {
+        {0, 0},       {23.5, 23.5}, {24, 0},           {28, 4},     {-4, 20},         {-24, 0},
+        {-1e-17, 0},  {1e300, 0},  {-2.4e301, 0},  {-1e17, 8},
+        {inf, 0},     {-inf, 0},    {std::nan(""), 0}, {48.25, 0.25}, {-0.0, 0},
+    };
+    for (const Case& c : cases) {
+        double h = hourOfDay(c.hours);
+        EXPECT_GE(h, 0) << c.hours;
+        EXPECT_LT(h, 24) << c.hours;
+        expectNear(h, c.want, 1e-9, "hour of " + std::to_string(c.hours));
+        EXPECT_FALSE(std::signbit(h)) << c.hours;
+    }
 }
 
 }  // namespace

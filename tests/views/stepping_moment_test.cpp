@@ -1,36 +1,16 @@
-// The moment moved by a time step: the hour brought into 0 to 24 for any
-// double, and the date line kept in agreement with julianDay.
+// The moment moved by a time step: the date line kept in agreement with
+// julianDay.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <string>
 
-#include "engine/angles.h"
 #include "engine/calendar.h"
 #include "orbit_rig.h"
 #include "views/step_moment.h"
 
 namespace orr::test::orbit {
 namespace {
-
-TEST(SteppingMomentTest, HourOfDayEndsInRangeForEveryDouble) {
-    const double inf = std::numeric_limits<double>::infinity();
-    struct Case {
-        double hours, want;
-    };
-    const Case cases[] = {
-        {0, 0},       {23.5, 23.5}, {24, 0},           {28, 4},     {-4, 20},         {-24, 0},
-        {-1e-17, 0},  {1e300, 0},  {-2.4e301, 0},  {-1e17, 8},
-        {inf, 0},     {-inf, 0},    {std::nan(""), 0}, {48.25, 0.25},
-    };
-    for (const Case& c : cases) {
-        double h = hourOfDay(c.hours);
-        EXPECT_GE(h, 0) << c.hours;
-        EXPECT_LT(h, 24) << c.hours;
-        expectNear(h, c.want, 1e-9, "hour of " + std::to_string(c.hours));
-    }
-}
 
 struct StepCase {
     const char* what;
