@@ -32,7 +32,7 @@ struct Outcome {
 Outcome run(const std::vector<std::string>& arguments) {
     std::vector<std::string> line = {"orramund", "ephemeris"};
     line.insert(line.end(), arguments.begin(), arguments.end());
-    const CommandLine parsed = parseCommandLine(line, CommandLineContext{today, "."});
+    const CommandLine parsed = parseCommandLine(line, CommandLineContext{today, ".", {}});
     if (!parsed.run) return {parsed.exitStatus, parsed.output, parsed.error.empty() ? "" : parsed.error + "\n"};
     EXPECT_TRUE(parsed.run->ephemeris);
     std::ostringstream out, err;

@@ -16,7 +16,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-const CommandLineContext context{"07-04-1986", "/data/orramund"};
+const CommandLineContext context{"07-04-1986", "/data/orramund", {}};
 
 CommandLine parse(Args words) {
     words.insert(words.begin(), "orramund");

@@ -31,7 +31,7 @@ struct Outcome {
 Outcome ephemeris(const Args& arguments) {
     Args line = {"orramund", "ephemeris"};
     line.insert(line.end(), arguments.begin(), arguments.end());
-    const CommandLine parsed = parseCommandLine(line, CommandLineContext{today, "."});
+    const CommandLine parsed = parseCommandLine(line, CommandLineContext{today, ".", {}});
     if (!parsed.run) return {parsed.exitStatus, parsed.output, parsed.error + "\n"};
     std::ostringstream out, err;
     StreamOutput output(out);

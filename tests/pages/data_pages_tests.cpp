@@ -215,9 +215,11 @@ TEST_F(DataPage, NumbersThatAreNotFiniteKeepToTheirFields) {
                 const std::string was = before.substr(row * 80, 80), is = after.substr(row * 80, 80);
                 if (was == is) continue;
                 ++changedRows;
-                for (std::size_t c = 0; c < 80; ++c)
-                    if (std::string_view("0123456789 .-").find(was[c]) == std::string_view::npos)
+                for (std::size_t c = 0; c < 80; ++c) {
+                    if (std::string_view("0123456789 .-").find(was[c]) == std::string_view::npos) {
                         EXPECT_EQ(is[c], was[c]) << "row " << row + 1 << " column " << c + 1 << ": " << is;
+                    }
+                }
             }
             EXPECT_EQ(changedRows, 1) << "only Jupiter's row changes";
         }

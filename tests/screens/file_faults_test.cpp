@@ -178,7 +178,9 @@ TEST(FileFaults, APictureThatCannotBeSavedIsHeldInMemoryAndTheFileStaysAsItWas) 
             EXPECT_EQ(console.shots[2], console.shots[0]) << what << ": the view comes back";
             EXPECT_EQ(console.shots[4], console.shots[0]) << what << ": and again";
             EXPECT_EQ(out.status, 0) << what << ": " << out.message;
-            if (oldPicture) EXPECT_EQ(slurp(dir.path() / pictureName), "an older picture") << what;
+            if (oldPicture) {
+                EXPECT_EQ(slurp(dir.path() / pictureName), "an older picture") << what;
+            }
             EXPECT_EQ(namesIn(dir.path()).count(pictureName), oldPicture ? 1u : 0u) << what;
         }
     }
