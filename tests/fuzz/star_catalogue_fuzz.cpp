@@ -87,8 +87,9 @@ bool sameBytes(const orr::StarCatalogue& a, const orr::StarCatalogue& b) {
 // Plots the accepted catalogue in the given display mode around a fuzzed field.
 void plot(const orr::StarCatalogue& stars, std::uint8_t modeByte, double ra, double dec, double width) {
     static orr::test::TestMachine machine;
-    machine.console.idleFirst(1 << 30);  // polls find no key, so the whole catalogue is plotted
-    orr::Machine pc(machine.console, *machine.files);
+    orr::test::ScriptedConsole console;  // a fresh one for every input
+    console.idle(1 << 30);  // polls find no key, so the whole catalogue is plotted
+    orr::Machine pc(console, *machine.files);
     orr::DisplayMode display;
     display.modeNumber = std::string(1, static_cast<char>('1' + modeByte % 5));
     orr::applyDisplayModeGeometry(display);
