@@ -22,6 +22,17 @@ namespace {
 
 using namespace orr;
 
+std::unique_ptr<Console> openTerminal(const std::filesystem::path& program, const FrontEndOptions& frontEnd) {
+    try {
+        return openFrontEnd(program, "terminal", frontEnd);
+    } catch (const FrontEndModuleError& e) {
+        throw ProgramQuit{2, std::string("orramund: the terminal front end is not usable: ") + e.what() +
+                                 "; use --headless"};
+    } catch (const FrontEndUnavailable& e) {
+        throw ProgramQuit{2, std::string("orramund: cannot run in the terminal (") + e.what() + "); use --headless"};
+    }
+}
+
 // Every front end but the headless one is a module, loaded only here, so its
 // libraries are never loaded for headless runs or the ephemeris command.
 std::unique_ptr<Console> makeConsole(const AppOptions& options, const std::filesystem::path& program) {
@@ -33,6 +44,8 @@ std::unique_ptr<Console> makeConsole(const AppOptions& options, const std::files
     frontEnd.scale = options.scale;
     frontEnd.fullscreen = options.fullscreen;
     frontEnd.screenshotDirectory = options.start.directory;
+    frontEnd.terminalGraphics = options.terminalGraphics;
+    if (options.terminal) return openTerminal(program, frontEnd);
     try {
         return openFrontEnd(program, "window", frontEnd);
     } catch (const FrontEndModuleError& e) {

@@ -36,6 +36,8 @@ struct RawOptions {
     std::string catalogue;
     std::string today;
     bool headless = false;
+    bool terminal = false;
+    std::string terminalGraphics = "auto";
     std::string keys;
     std::string keysFile;
     std::string shotDir;
@@ -64,6 +66,14 @@ void declareOptions(CLI::App& app, RawOptions& raw, const CommandLineContext& co
         ->type_name("MM-DD-YYYY");
     app.add_flag("--headless", raw.headless,
                  "no window and no sound: keys from --keys or --keys-file, screens saved by {SHOT name}");
+    auto* terminal = app.add_flag("--terminal", raw.terminal,
+                                  "run in this terminal instead of a window (keys: F11 or Ctrl+P phosphor, "
+                                  "Ctrl+F5, F12 or Ctrl+S screenshot)");
+    terminal->excludes(app.get_option("--headless"));
+    app.add_option("--terminal-graphics", raw.terminalGraphics,
+                   "how --terminal draws graphics screens: auto (sixel or kitty images where the terminal "
+                   "answers that it has them, else symbols), sixel, kitty or symbols (default: auto)")
+        ->type_name("auto|sixel|kitty|symbols");
     auto* keys = app.add_option("--keys", raw.keys,
                                 "keys typed first (letters, {F1}..{F10}, {ENTER}, {ESC}, {BS}, {UP}, "
                                 "{DOWN}, {LEFT}, {RIGHT}, {IDLE n}, {SHOT name}, {{); not with --keys-file")
@@ -140,6 +150,15 @@ std::optional<int> wholeNumber(const std::string& text, int least) {
     return value;
 }
 
+std::optional<TerminalGraphics> terminalGraphicsOf(const std::string& text) {
+    static constexpr std::pair<std::string_view, TerminalGraphics> names[] = {
+        {"auto", TerminalGraphics::automatic}, {"sixel", TerminalGraphics::sixel},
+        {"kitty", TerminalGraphics::kitty}, {"symbols", TerminalGraphics::symbols}};
+    for (const auto& [name, graphics] : names)
+        if (text == name) return graphics;
+    return std::nullopt;
+}
+
 std::string joinWords(const std::vector<std::string>& words) {
     std::string line;
     for (const std::string& word : words) {
@@ -214,6 +233,11 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
     options.start.systemDate = raw.today.empty() ? context.today : raw.today;
     options.start.commandLine = joinWords(raw.words);
     options.headless = raw.headless;
+    options.terminal = raw.terminal;
+    const auto graphics = terminalGraphicsOf(raw.terminalGraphics);
+    if (!graphics)
+        return refuse("--terminal-graphics: expected auto, sixel, kitty or symbols, got '" + raw.terminalGraphics + "'");
+    options.terminalGraphics = *graphics;
     std::string scriptText = raw.keys;
     if (!raw.keysFile.empty()) {
         auto text = readKeyFile(raw.keysFile);

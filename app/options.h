@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ephemeris_options.h"
+#include "platform/front_end_module.h"
 #include "platform/key_script.h"
 #include "shell/start_options.h"
 
@@ -19,6 +20,8 @@ inline constexpr int defaultWindowScale = 1;
 struct AppOptions {
     StartOptions start;
     bool headless = false;
+    bool terminal = false;                    // --terminal: the terminal front end
+    TerminalGraphics terminalGraphics = TerminalGraphics::automatic;
     std::vector<KeyScriptItem> keyScript;     // from --keys or --keys-file
     std::filesystem::path shotDirectory;      // --shot-dir, else --dir
     int stepsPerSecond = defaultStepsPerSecond;

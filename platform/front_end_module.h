@@ -18,6 +18,10 @@
 
 namespace orr {
 
+// How the terminal front end draws graphics screens: as its terminal
+// answers that it can, or one way forced.
+enum class TerminalGraphics { automatic, sixel, kitty, symbols };
+
 // What the command line gives every front end; a front end ignores what it has no use for.
 struct FrontEndOptions {
     std::vector<KeyScriptItem> script;    // typed before the front end's own keys
@@ -26,6 +30,7 @@ struct FrontEndOptions {
     int stepsPerSecond = 20;              // pace of continuous stepping; 0 unpaced
     int scale = 1;                        // window size as a multiple of the display
     bool fullscreen = false;
+    TerminalGraphics terminalGraphics = TerminalGraphics::automatic;
 };
 
 // Thrown by a factory that cannot start its front end (no display, no
@@ -38,7 +43,7 @@ using FrontEndFactory = std::unique_ptr<Console> (*)(const FrontEndOptions&);
 
 // Raise when FrontEndOptions or Console change shape: a module built for
 // another shape is refused instead of being called.
-inline constexpr int frontEndInterfaceVersion = 1;
+inline constexpr int frontEndInterfaceVersion = 2;
 
 struct FrontEndModuleEntry {
     int interfaceVersion;

@@ -236,4 +236,13 @@ PixelRect renderBlinkingCells(const DisplayState& display, const RenderOptions& 
     return drawn;
 }
 
+Phosphor nextPhosphor(Phosphor p) {
+    switch (p) {
+        case Phosphor::white: return Phosphor::amber;
+        case Phosphor::amber: return Phosphor::green;
+        case Phosphor::green: break;
+    }
+    return Phosphor::white;
+}
+
 }  // namespace orr

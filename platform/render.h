@@ -14,6 +14,9 @@ struct DisplayState;
 // The colour of a monochrome display's lit pixels (modes 1, 2 and 5).
 enum class Phosphor { white, amber, green };
 
+// The phosphor after `p` in the front ends' cycle: white, amber, green, white.
+Phosphor nextPhosphor(Phosphor p);
+
 struct RenderedFrame {
     int width = 0, height = 0;
     double pixelAspect = 1;  // width / height of one pixel on the 4:3 picture

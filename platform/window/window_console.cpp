@@ -20,15 +20,6 @@ constexpr auto busyPumpTime = std::chrono::milliseconds(1);  // a long loop's re
 constexpr long long edgeMarginMs = 2;  // a sleep to a blink edge ends just after it, never just before
 constexpr std::size_t keyBufferSize = 32;
 
-Phosphor nextPhosphor(Phosphor p) {
-    switch (p) {
-        case Phosphor::white: return Phosphor::amber;
-        case Phosphor::amber: return Phosphor::green;
-        case Phosphor::green: break;
-    }
-    return Phosphor::white;
-}
-
 }  // namespace
 
 WindowConsole::WindowConsole(WindowSettings settings)

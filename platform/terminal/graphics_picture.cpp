@@ -1,0 +1,172 @@
+// Graphics screens through libchafa, and the program's text laid over a
+// symbol picture.
+#include "platform/terminal/graphics_picture.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/cp437.h"
+#include "platform/graphics_mode.h"
+#include "platform/display_state.h"
+#include "platform/terminal/terminal_colours.h"
+
+namespace orr {
+namespace {
+
+// A cell size for image protocols when the terminal does not give its own.
+constexpr int fallbackCellWidth = 10, fallbackCellHeight = 20;
+// The pixels of a cell's side that the symbol renderer matches its symbols on.
+constexpr int symbolCellPixels = 8;
+
+bool printed(std::uint8_t ch) { return ch != 0 && ch != ' '; }
+
+// The terminal cells [first, last) that pixels [from, to) cover along one
+// axis of a picture of `pixels` shown on `cells` cells starting at `start`.
+struct Span {
+    int first, last;
+};
+Span spanOf(int from, int to, int pixels, int start, int cells) {
+    const int first = start + from * cells / pixels;
+    const int last = start + to * cells / pixels;
+    return {first, std::max(first + 1, last)};
+}
+
+void blank(TerminalFrame& frame, Span rows, Span columns, std::uint8_t paper) {
+    for (int row = rows.first; row < rows.last; ++row)
+        for (int column = columns.first; column < columns.last; ++column)
+            if (frame.contains(row, column)) frame.at(row, column) = TerminalCell{U' ', paper, paper, false};
+}
+
+struct TextGrid {
+    int cellWidth, cellHeight;  // pixels of one character cell of the mode
+    int rows, columns;          // the cells that lie wholly on the screen
+};
+
+std::optional<TextGrid> textGridOf(const DisplayState& display) {
+    const GraphicsModeLayout* layout = graphicsModeLayout(display.mode);
+    if (!layout || layout->cellWidth <= 0 || layout->cellHeight <= 0 || display.width <= 0 || display.height <= 0)
+        return std::nullopt;
+    return TextGrid{layout->cellWidth, layout->cellHeight,
+                    std::min(DisplayState::rows, display.height / layout->cellHeight),
+                    std::min(DisplayState::columns, display.width / layout->cellWidth)};
+}
+
+// The terminal row where the text of a text row (from 1) goes: the one under its middle.
+int textRowOnPicture(const DisplayState& display, const TextGrid& grid, const CellArea& area, int row) {
+    const int top = (row - 1) * grid.cellHeight;
+    return area.top + (2 * top + grid.cellHeight) * area.rows / (2 * display.height);
+}
+
+void overlayRow(const DisplayState& display, const std::array<std::uint8_t, 16>& ansi, const TextGrid& grid,
+                const CellArea& area, int row, TerminalFrame& frame) {
+    const int top = (row - 1) * grid.cellHeight;
+    const Span rows = spanOf(top, top + grid.cellHeight, display.height, area.top, area.rows);
+    const int textRow = textRowOnPicture(display, grid, area, row);
+    int next = -1;  // where the next character of a run goes; -1 between runs
+    for (int column = 1; column <= grid.columns; ++column) {
+        const TextCell& cell = display.cell(row, column);
+        if (!printed(cell.ch)) {
+            next = -1;
+            continue;
+        }
+        const int left = (column - 1) * grid.cellWidth;
+        const Span columns = spanOf(left, left + grid.cellWidth, display.width, area.left, area.columns);
+        blank(frame, rows, columns, ansi[0]);
+        const int at = next < 0 ? columns.first : next;
+        if (frame.contains(textRow, at))
+            frame.at(textRow, at) = TerminalCell{cp437ToUnicode(cell.ch), ansi[cell.fg & 15u], ansi[0], cell.blink};
+        next = at + 1;
+    }
+}
+
+// While the program waits for a typed line, the cursor stands where the
+// text cell of the emulated cursor lies on the picture.
+void placeCursor(const DisplayState& display, const TextGrid& grid, const CellArea& area, TerminalFrame& frame) {
+    if (!display.lineEntry) return;
+    const int row = textRowOnPicture(display, grid, area, display.shownCursorRow());
+    const int column = area.left + (display.cursorColumn - 1) * grid.cellWidth * area.columns / display.width;
+    if (!frame.contains(row, column)) return;
+    frame.cursorShown = true;
+    frame.cursorRow = row;
+    frame.cursorColumn = column;
+}
+
+}  // namespace
+
+void overlayText(const DisplayState& display, const std::array<std::uint8_t, 16>& ansi, const CellArea& area,
+                 TerminalFrame& frame) {
+    const auto grid = textGridOf(display);
+    if (!grid) return;
+    for (int row = 1; row <= grid->rows; ++row) overlayRow(display, ansi, *grid, area, row, frame);
+    placeCursor(display, *grid, area, frame);
+}
+
+ChafaPicture& GraphicsPicture::canvasFor(PixelProtocol protocol, const CellArea& area, const TerminalSize& size) {
+    if (!canvas_ || !canvas_->fits(protocol, area.columns, area.rows)) {
+        const int cellWidth = size.cellWidthPixels > 0 ? size.cellWidthPixels : fallbackCellWidth;
+        const int cellHeight = size.cellHeightPixels > 0 ? size.cellHeightPixels : fallbackCellHeight;
+        canvas_.reset();
+        canvas_ = std::make_unique<ChafaPicture>(protocol, area.columns, area.rows, cellWidth, cellHeight);
+    }
+    return *canvas_;
+}
+
+void GraphicsPicture::loadPixels(const DisplayState& display, const std::array<std::uint8_t, 16>& ansi, int width,
+                                 int height) {
+    // Each picture pixel takes a lit pixel of the screen pixels it covers
+    // when there is one: a scaled-down picture keeps its one-pixel lines
+    // (orbits, axes, stars), which averaging would fade into the background.
+    const auto& rgb = symbolPaletteRgb();
+    rgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    std::uint8_t* at = rgba_.data();
+    for (int y = 0; y < height; ++y) {
+        const int y0 = y * display.height / height;
+        const int y1 = std::max(y0 + 1, (y + 1) * display.height / height);
+        for (int x = 0; x < width; ++x) {
+            const int x0 = x * display.width / width;
+            const int x1 = std::max(x0 + 1, (x + 1) * display.width / width);
+            std::uint8_t colour = 0;
+            for (int sy = y0; sy < y1 && colour == 0; ++sy)
+                for (int sx = x0; sx < x1 && colour == 0; ++sx) colour = display.pixel(sx, sy);
+            const Rgb8 c = rgb[ansi[colour & 15u]];
+            at[0] = c.r;
+            at[1] = c.g;
+            at[2] = c.b;
+            at[3] = 0xFF;
+            at += 4;
+        }
+    }
+}
+
+void GraphicsPicture::drawSymbols(const DisplayState& display, Phosphor phosphor, const TerminalSize& size,
+                                  TerminalFrame& frame) {
+    frame.reset(size.columns, size.rows);
+    if (display.width <= 0 || display.height <= 0) return;
+    const auto ansi = ansiColoursOf(display.mode, phosphor);
+    const CellArea area = pictureArea(size);
+    ChafaPicture& canvas = canvasFor(PixelProtocol::symbols, area, size);
+    const int width = area.columns * symbolCellPixels, height = area.rows * symbolCellPixels;
+    loadPixels(display, ansi, width, height);
+    canvas.draw(rgba_, width, height);
+    for (int row = 0; row < area.rows; ++row)
+        for (int column = 0; column < area.columns; ++column) {
+            const SymbolCell cell = canvas.cell(column, row);
+            if (frame.contains(area.top + row, area.left + column))
+                frame.at(area.top + row, area.left + column) =
+                    TerminalCell{cell.ch, static_cast<std::uint8_t>(cell.fg), static_cast<std::uint8_t>(cell.bg), false};
+        }
+    overlayText(display, ansi, area, frame);
+}
+
+std::string GraphicsPicture::drawImage(const DisplayState& display, Phosphor phosphor, PixelProtocol protocol,
+                                       const TerminalSize& size, TerminalFrame& frame) {
+    frame.reset(size.columns, size.rows);
+    if (display.width <= 0 || display.height <= 0) return {};
+    const CellArea area = pictureArea(size);
+    ChafaPicture& canvas = canvasFor(protocol, area, size);
+    renderDisplay(display, phosphor, true, rendered_);
+    canvas.draw(rendered_.rgba, rendered_.width, rendered_.height);
+    return "\x1b[" + std::to_string(area.top + 1) + ';' + std::to_string(area.left + 1) + 'H' + canvas.imageText();
+}
+
+}  // namespace orr

@@ -1,0 +1,46 @@
+// A graphics screen for the terminal: the display's pixels through libchafa,
+// as symbols in the mode's colours with the program's text over them, or as
+// one sixel or kitty image.
+#pragma once
+
+#include <cstdint>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render.h"
+#include "platform/terminal/chafa_canvas.h"
+#include "platform/terminal/terminal_frame.h"
+#include "platform/terminal/terminal_layout.h"
+
+namespace orr {
+
+struct DisplayState;
+
+class GraphicsPicture {
+public:
+    // Symbols: the picture and the text into `frame` (the terminal's size).
+    void drawSymbols(const DisplayState& display, Phosphor phosphor, const TerminalSize& size, TerminalFrame& frame);
+    // Sixel or kitty: the image text, placed at the picture area's top left;
+    // `frame` gets the blank cells around it.
+    std::string drawImage(const DisplayState& display, Phosphor phosphor, PixelProtocol protocol,
+                          const TerminalSize& size, TerminalFrame& frame);
+
+private:
+    ChafaPicture& canvasFor(PixelProtocol protocol, const CellArea& area, const TerminalSize& size);
+    void loadPixels(const DisplayState& display, const std::array<std::uint8_t, 16>& ansi, int width, int height);
+
+    std::unique_ptr<ChafaPicture> canvas_;
+    std::vector<std::uint8_t> rgba_;  // symbol mode: the pixels in the symbol palette
+    RenderedFrame rendered_;          // image modes: the display as the window shows it
+};
+
+// The program's text on a graphics screen over a symbol picture in `area`:
+// each run of printed characters starts where its first cell lies on the
+// picture, and the cells its characters cover on the picture are blanked.
+void overlayText(const DisplayState& display, const std::array<std::uint8_t, 16>& ansi, const CellArea& area,
+                 TerminalFrame& frame);
+
+}  // namespace orr

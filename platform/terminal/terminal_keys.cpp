@@ -1,0 +1,118 @@
+// libtermkey's keys as PC keys: function keys as scan codes, the cursor
+// keys, Return, Escape, Backspace and typed text in code page 437.
+#include "platform/terminal/terminal_keys.h"
+
+#include <termkey.h>
+
+#include <algorithm>
+#include <new>
+
+#include "platform/cp437.h"
+
+namespace orr {
+namespace {
+
+constexpr int functionKeys = 10;
+constexpr std::size_t bufferBytes = 64 * 1024;
+constexpr unsigned char enter = '\r', escape = 0x1B, backspace = '\b', tab = '\t';
+
+TerminalKey pc(KeyText key) { return {TerminalCommand::none, std::move(key)}; }
+TerminalKey command(TerminalCommand c) { return {c, {}}; }
+
+std::optional<TerminalKey> functionKey(const TermKeyKey& key) {
+    const int number = key.code.number;
+    const bool ctrl = (key.modifiers & TERMKEY_KEYMOD_CTRL) != 0;
+    if ((ctrl && number == 5) || number == 12) return command(TerminalCommand::screenshot);
+    if (number == 11) return command(TerminalCommand::nextPhosphor);
+    if (number >= 1 && number <= functionKeys && !ctrl)
+        return pc(extendedKey(static_cast<unsigned char>(scan::f1 + number - 1)));
+    return std::nullopt;
+}
+
+std::optional<TerminalKey> symbolKey(const TermKeyKey& key) {
+    switch (key.code.sym) {
+        case TERMKEY_SYM_ENTER: case TERMKEY_SYM_KPENTER: return pc(KeyText(1, static_cast<char>(enter)));
+        case TERMKEY_SYM_ESCAPE: return pc(KeyText(1, static_cast<char>(escape)));
+        case TERMKEY_SYM_BACKSPACE: case TERMKEY_SYM_DEL: return pc(KeyText(1, static_cast<char>(backspace)));
+        case TERMKEY_SYM_TAB: return pc(KeyText(1, static_cast<char>(tab)));
+        case TERMKEY_SYM_SPACE: return pc(" ");
+        case TERMKEY_SYM_UP: return pc(extendedKey(scan::up));
+        case TERMKEY_SYM_DOWN: return pc(extendedKey(scan::down));
+        case TERMKEY_SYM_LEFT: return pc(extendedKey(scan::left));
+        case TERMKEY_SYM_RIGHT: return pc(extendedKey(scan::right));
+        default: return std::nullopt;  // keys the PC program has no use for
+    }
+}
+
+std::optional<TerminalKey> textKey(const TermKeyKey& key) {
+    if ((key.modifiers & TERMKEY_KEYMOD_CTRL) != 0) {
+        if (key.code.codepoint == 'p' || key.code.codepoint == 'P') return command(TerminalCommand::nextPhosphor);
+        if (key.code.codepoint == 's' || key.code.codepoint == 'S') return command(TerminalCommand::screenshot);
+        return std::nullopt;
+    }
+    if (key.code.codepoint < 0x20 || key.code.codepoint > 0x10FFFF) return std::nullopt;
+    const auto byte = unicodeToCp437(static_cast<char32_t>(key.code.codepoint));
+    if (!byte || *byte < 0x20) return std::nullopt;
+    return pc(KeyText(1, static_cast<char>(*byte)));
+}
+
+// What one decoded key gives; Alt with a key (Escape read together with the
+// next key) is Escape and then that key, as the PC would have seen them.
+void appendKeys(const TermKeyKey& key, std::vector<TerminalKey>& out) {
+    std::optional<TerminalKey> decoded;
+    TermKeyKey plain = key;
+    plain.modifiers &= ~TERMKEY_KEYMOD_ALT;
+    switch (key.type) {
+        case TERMKEY_TYPE_FUNCTION: decoded = functionKey(plain); break;
+        case TERMKEY_TYPE_KEYSYM: decoded = symbolKey(plain); break;
+        case TERMKEY_TYPE_UNICODE: decoded = textKey(plain); break;
+        case TERMKEY_TYPE_MOUSE: case TERMKEY_TYPE_POSITION: case TERMKEY_TYPE_MODEREPORT:
+        case TERMKEY_TYPE_DCS: case TERMKEY_TYPE_OSC: case TERMKEY_TYPE_UNKNOWN_CSI: break;
+    }
+    if (!decoded) return;
+    if ((key.modifiers & TERMKEY_KEYMOD_ALT) != 0 && decoded->command == TerminalCommand::none)
+        out.push_back(pc(KeyText(1, static_cast<char>(escape))));
+    out.push_back(std::move(*decoded));
+}
+
+}  // namespace
+
+struct KeyDecoder::Handle {
+    TermKey* termkey = nullptr;
+    ~Handle() {
+        if (termkey) termkey_destroy(termkey);
+    }
+};
+
+KeyDecoder::KeyDecoder(const char* term) : handle_(std::make_unique<Handle>()) {
+    handle_->termkey = termkey_new_abstract(term ? term : "xterm",
+                                            TERMKEY_FLAG_UTF8 | TERMKEY_FLAG_CONVERTKP | TERMKEY_FLAG_NOTERMIOS);
+    if (!handle_->termkey) throw std::bad_alloc();
+    termkey_set_canonflags(handle_->termkey, termkey_get_canonflags(handle_->termkey) | TERMKEY_CANON_DELBS);
+    termkey_set_buffer_size(handle_->termkey, bufferBytes);
+}
+
+KeyDecoder::~KeyDecoder() = default;
+
+void KeyDecoder::push(std::string_view bytes) {
+    // Bytes beyond a full buffer are dropped: only a flood of input that is
+    // never read fills it.
+    termkey_push_bytes(handle_->termkey, bytes.data(), std::min(bytes.size(), termkey_get_buffer_remaining(handle_->termkey)));
+}
+
+std::vector<TerminalKey> KeyDecoder::take(bool force) {
+    std::vector<TerminalKey> keys;
+    TermKeyKey key{};
+    for (;;) {
+        const TermKeyResult result =
+            force ? termkey_getkey_force(handle_->termkey, &key) : termkey_getkey(handle_->termkey, &key);
+        waiting_ = result == TERMKEY_RES_AGAIN;
+        if (result != TERMKEY_RES_KEY) break;
+        appendKeys(key, keys);
+    }
+    return keys;
+}
+
+int KeyDecoder::waitMilliseconds() const { return termkey_get_waittime(handle_->termkey); }
+
+}  // namespace orr
