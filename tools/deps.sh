@@ -10,6 +10,7 @@ packages+=(desktop-file-utils)  # the desktop entry's check
 # puppeteer-core. (Node from elsewhere brings its own npm.)
 packages+=(emscripten node-acorn chromium nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
+packages+=(libchafa-dev libtermkey-dev tmux)  # the terminal front end and its tests
 if [[ "${1:-}" == "--with-fuzz" ]]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do

@@ -17,6 +17,7 @@ namespace {
 constexpr int fallbackCellWidth = 10, fallbackCellHeight = 20;
 // The pixels of a cell's side that the symbol renderer matches its symbols on.
 constexpr int symbolCellPixels = 8;
+constexpr int brailleDotWidth = symbolCellPixels / 2, brailleDotHeight = symbolCellPixels / 4;
 
 bool printed(std::uint8_t ch) { return ch != 0 && ch != ' '; }
 
@@ -57,10 +58,22 @@ int textRowOnPicture(const DisplayState& display, const TextGrid& grid, const Ce
     return area.top + (2 * top + grid.cellHeight) * area.rows / (2 * display.height);
 }
 
-void overlayRow(const DisplayState& display, const std::array<std::uint8_t, 16>& ansi, const TextGrid& grid,
-                const CellArea& area, int row, TerminalFrame& frame) {
+// The cells that the printed cells of a text row cover on the picture are
+// blanked first for every row, so that no row's blanking reaches the text
+// of the row above.
+void blankUnderText(const DisplayState& display, std::uint8_t paper, const TextGrid& grid, const CellArea& area,
+                    int row, TerminalFrame& frame) {
     const int top = (row - 1) * grid.cellHeight;
     const Span rows = spanOf(top, top + grid.cellHeight, display.height, area.top, area.rows);
+    for (int column = 1; column <= grid.columns; ++column) {
+        if (!printed(display.cell(row, column).ch)) continue;
+        const int left = (column - 1) * grid.cellWidth;
+        blank(frame, rows, spanOf(left, left + grid.cellWidth, display.width, area.left, area.columns), paper);
+    }
+}
+
+void writeText(const DisplayState& display, const std::array<std::uint8_t, 16>& ansi, const TextGrid& grid,
+               const CellArea& area, int row, TerminalFrame& frame) {
     const int textRow = textRowOnPicture(display, grid, area, row);
     int next = -1;  // where the next character of a run goes; -1 between runs
     for (int column = 1; column <= grid.columns; ++column) {
@@ -70,9 +83,8 @@ void overlayRow(const DisplayState& display, const std::array<std::uint8_t, 16>&
             continue;
         }
         const int left = (column - 1) * grid.cellWidth;
-        const Span columns = spanOf(left, left + grid.cellWidth, display.width, area.left, area.columns);
-        blank(frame, rows, columns, ansi[0]);
-        const int at = next < 0 ? columns.first : next;
+        const int at = next < 0 ? spanOf(left, left + grid.cellWidth, display.width, area.left, area.columns).first
+                                : next;
         if (frame.contains(textRow, at))
             frame.at(textRow, at) = TerminalCell{cp437ToUnicode(cell.ch), ansi[cell.fg & 15u], ansi[0], cell.blink};
         next = at + 1;
@@ -97,7 +109,8 @@ void overlayText(const DisplayState& display, const std::array<std::uint8_t, 16>
                  TerminalFrame& frame) {
     const auto grid = textGridOf(display);
     if (!grid) return;
-    for (int row = 1; row <= grid->rows; ++row) overlayRow(display, ansi, *grid, area, row, frame);
+    for (int row = 1; row <= grid->rows; ++row) blankUnderText(display, ansi[0], *grid, area, row, frame);
+    for (int row = 1; row <= grid->rows; ++row) writeText(display, ansi, *grid, area, row, frame);
     placeCursor(display, *grid, area, frame);
 }
 
@@ -118,17 +131,26 @@ void GraphicsPicture::loadPixels(const DisplayState& display, const std::array<s
     // (orbits, axes, stars), which averaging would fade into the background.
     const auto& rgb = symbolPaletteRgb();
     rgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    indices_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     std::uint8_t* at = rgba_.data();
+    // The picture is sampled on the braille dot grid (2 x 4 a cell) and each
+    // sample fills its dot's pixels, so that one lit screen pixel becomes a
+    // whole dot that the symbols can show rather than a speck they drop.
+    const int samplesAcross = width / brailleDotWidth, samplesDown = height / brailleDotHeight;
     for (int y = 0; y < height; ++y) {
-        const int y0 = y * display.height / height;
-        const int y1 = std::max(y0 + 1, (y + 1) * display.height / height);
+        const int sampleY = y / brailleDotHeight;
+        const int y0 = sampleY * display.height / samplesDown;
+        const int y1 = std::max(y0 + 1, (sampleY + 1) * display.height / samplesDown);
         for (int x = 0; x < width; ++x) {
-            const int x0 = x * display.width / width;
-            const int x1 = std::max(x0 + 1, (x + 1) * display.width / width);
+            const int sampleX = x / brailleDotWidth;
+            const int x0 = sampleX * display.width / samplesAcross;
+            const int x1 = std::max(x0 + 1, (sampleX + 1) * display.width / samplesAcross);
             std::uint8_t colour = 0;
             for (int sy = y0; sy < y1 && colour == 0; ++sy)
                 for (int sx = x0; sx < x1 && colour == 0; ++sx) colour = display.pixel(sx, sy);
-            const Rgb8 c = rgb[ansi[colour & 15u]];
+            const std::uint8_t shown = ansi[colour & 15u];
+            indices_[static_cast<std::size_t>(y * width + x)] = shown;
+            const Rgb8 c = rgb[shown];
             at[0] = c.r;
             at[1] = c.g;
             at[2] = c.b;
@@ -136,6 +158,28 @@ void GraphicsPicture::loadPixels(const DisplayState& display, const std::array<s
             at += 4;
         }
     }
+}
+
+SymbolCell GraphicsPicture::snapped(SymbolCell cell, int column, int row, int width) const {
+    // A cell whose pixels the best symbol cannot split exactly comes back in
+    // the mean of its colours, a colour the screen may not have (grey for
+    // white on black): each of its colours is kept only when the cell's
+    // pixels have it, else it becomes the commonest colour they do have.
+    std::array<int, 16> counts{};
+    for (int y = row * symbolCellPixels; y < (row + 1) * symbolCellPixels; ++y)
+        for (int x = column * symbolCellPixels; x < (column + 1) * symbolCellPixels; ++x)
+            ++counts[indices_[static_cast<std::size_t>(y * width + x)] & 15u];
+    const auto commonestBut = [&](int other) {
+        int best = other;
+        for (int c = 0; c < 16; ++c)
+            if (c != other && counts[static_cast<std::size_t>(c)] > 0 &&
+                (best == other || counts[static_cast<std::size_t>(c)] > counts[static_cast<std::size_t>(best)]))
+                best = c;
+        return best;
+    };
+    if (counts[static_cast<std::size_t>(cell.bg & 15)] == 0) cell.bg = commonestBut(cell.fg);
+    if (counts[static_cast<std::size_t>(cell.fg & 15)] == 0) cell.fg = commonestBut(cell.bg);
+    return cell;
 }
 
 void GraphicsPicture::drawSymbols(const DisplayState& display, Phosphor phosphor, const TerminalSize& size,
@@ -150,7 +194,7 @@ void GraphicsPicture::drawSymbols(const DisplayState& display, Phosphor phosphor
     canvas.draw(rgba_, width, height);
     for (int row = 0; row < area.rows; ++row)
         for (int column = 0; column < area.columns; ++column) {
-            const SymbolCell cell = canvas.cell(column, row);
+            const SymbolCell cell = snapped(canvas.cell(column, row), column, row, width);
             if (frame.contains(area.top + row, area.left + column))
                 frame.at(area.top + row, area.left + column) =
                     TerminalCell{cell.ch, static_cast<std::uint8_t>(cell.fg), static_cast<std::uint8_t>(cell.bg), false};

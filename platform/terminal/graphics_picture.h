@@ -33,7 +33,10 @@ private:
     void loadPixels(const DisplayState& display, const std::array<std::uint8_t, 16>& ansi, int width, int height);
 
     std::unique_ptr<ChafaPicture> canvas_;
-    std::vector<std::uint8_t> rgba_;  // symbol mode: the pixels in the symbol palette
+    SymbolCell snapped(SymbolCell cell, int column, int row, int width) const;
+
+    std::vector<std::uint8_t> rgba_;     // symbol mode: the pixels in the symbol palette
+    std::vector<std::uint8_t> indices_;  // and as ANSI colours
     RenderedFrame rendered_;          // image modes: the display as the window shows it
 };
 

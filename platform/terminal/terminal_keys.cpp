@@ -5,6 +5,7 @@
 #include <termkey.h>
 
 #include <algorithm>
+#include <array>
 #include <new>
 
 #include "platform/cp437.h"
@@ -19,33 +20,46 @@ constexpr unsigned char enter = '\r', escape = 0x1B, backspace = '\b', tab = '\t
 TerminalKey pc(KeyText key) { return {TerminalCommand::none, std::move(key)}; }
 TerminalKey command(TerminalCommand c) { return {c, {}}; }
 
+// xterm's terminfo names Ctrl+F5 F29 (F13 to F24 with Shift, F25 to F36 with Ctrl).
+constexpr int ctrlF5AsNamed = 29;
+
 std::optional<TerminalKey> functionKey(const TermKeyKey& key) {
     const int number = key.code.number;
     const bool ctrl = (key.modifiers & TERMKEY_KEYMOD_CTRL) != 0;
-    if ((ctrl && number == 5) || number == 12) return command(TerminalCommand::screenshot);
+    if ((ctrl && number == 5) || number == ctrlF5AsNamed || number == 12) return command(TerminalCommand::screenshot);
     if (number == 11) return command(TerminalCommand::nextPhosphor);
     if (number >= 1 && number <= functionKeys && !ctrl)
         return pc(extendedKey(static_cast<unsigned char>(scan::f1 + number - 1)));
     return std::nullopt;
 }
 
+struct SymbolKey {
+    TermKeySym sym;
+    unsigned char character;  // the PC key's character, or 0 for an extended key
+    unsigned char scanCode;
+};
+
+constexpr std::array<SymbolKey, 10> symbolKeys{{
+    {TERMKEY_SYM_ENTER, enter, 0}, {TERMKEY_SYM_KPENTER, enter, 0}, {TERMKEY_SYM_ESCAPE, escape, 0},
+    {TERMKEY_SYM_BACKSPACE, backspace, 0}, {TERMKEY_SYM_DEL, backspace, 0}, {TERMKEY_SYM_TAB, tab, 0},
+    {TERMKEY_SYM_UP, 0, scan::up}, {TERMKEY_SYM_DOWN, 0, scan::down},
+    {TERMKEY_SYM_LEFT, 0, scan::left}, {TERMKEY_SYM_RIGHT, 0, scan::right},
+}};
+
+// Keys the PC program has no use for (Home, Insert, ...) give nothing.
 std::optional<TerminalKey> symbolKey(const TermKeyKey& key) {
-    switch (key.code.sym) {
-        case TERMKEY_SYM_ENTER: case TERMKEY_SYM_KPENTER: return pc(KeyText(1, static_cast<char>(enter)));
-        case TERMKEY_SYM_ESCAPE: return pc(KeyText(1, static_cast<char>(escape)));
-        case TERMKEY_SYM_BACKSPACE: case TERMKEY_SYM_DEL: return pc(KeyText(1, static_cast<char>(backspace)));
-        case TERMKEY_SYM_TAB: return pc(KeyText(1, static_cast<char>(tab)));
-        case TERMKEY_SYM_SPACE: return pc(" ");
-        case TERMKEY_SYM_UP: return pc(extendedKey(scan::up));
-        case TERMKEY_SYM_DOWN: return pc(extendedKey(scan::down));
-        case TERMKEY_SYM_LEFT: return pc(extendedKey(scan::left));
-        case TERMKEY_SYM_RIGHT: return pc(extendedKey(scan::right));
-        default: return std::nullopt;  // keys the PC program has no use for
-    }
+    if (key.code.sym == TERMKEY_SYM_SPACE) return pc(" ");
+    for (const SymbolKey& symbol : symbolKeys)
+        if (symbol.sym == key.code.sym)
+            return pc(symbol.character != 0 ? KeyText(1, static_cast<char>(symbol.character))
+                                            : extendedKey(symbol.scanCode));
+    return std::nullopt;
 }
 
 std::optional<TerminalKey> textKey(const TermKeyKey& key) {
     if ((key.modifiers & TERMKEY_KEYMOD_CTRL) != 0) {
+        // Terminals whose Backspace sends ^H (the Linux console's terminfo says ^?).
+        if (key.code.codepoint == 'h' || key.code.codepoint == 'H') return pc(KeyText(1, static_cast<char>(backspace)));
         if (key.code.codepoint == 'p' || key.code.codepoint == 'P') return command(TerminalCommand::nextPhosphor);
         if (key.code.codepoint == 's' || key.code.codepoint == 'S') return command(TerminalCommand::screenshot);
         return std::nullopt;
