@@ -108,16 +108,26 @@ void onSuspend(int) {
 }
 
 // A crash: the terminal back first, then what would have happened anyway
-// (the sanitizers' report, a core dump) with the handler that was there.
-void onCrash(int signal) {
+// (the sanitizers' report, a core dump) with the handler that was there: a
+// fault returns to the faulting instruction, a signal sent is sent again.
+void onCrash(int signal, siginfo_t* info, void*) {
     leaveTerminal();
     sigaction(signal, &restore.previous[static_cast<std::size_t>(signal)], nullptr);
-    if (signal == SIGABRT) raise(signal);
+    if (signal == SIGABRT || info == nullptr || info->si_code <= 0) raise(signal);
 }
 
 void install(int signal, void (*handler)(int), int flags) {
     struct sigaction action{};
     action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;
+    sigaction(signal, &action, &restore.previous[static_cast<std::size_t>(signal)]);
+}
+
+void installWithInfo(int signal, void (*handler)(int, siginfo_t*, void*), int flags) {
+    struct sigaction action{};
+    action.sa_sigaction = handler;
+    flags |= SA_SIGINFO;
     sigemptyset(&action.sa_mask);
     action.sa_flags = flags;
     sigaction(signal, &action, &restore.previous[static_cast<std::size_t>(signal)]);
@@ -148,7 +158,7 @@ TerminalDevice::TerminalDevice() {
     static const bool registered = std::atexit(atExit) == 0;
     (void)registered;
     for (int s : stopSignals) install(s, onStop, SA_RESTART);
-    for (int s : crashSignals) install(s, onCrash, SA_RESETHAND | SA_NODEFER);
+    for (int s : crashSignals) installWithInfo(s, onCrash, SA_RESETHAND | SA_NODEFER);
     install(SIGWINCH, onResize, SA_RESTART);
     install(SIGTSTP, onSuspend, SA_RESTART);
     enterTerminal();

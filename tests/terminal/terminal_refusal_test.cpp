@@ -1,0 +1,114 @@
+// Where the terminal front end cannot run it says so and suggests
+// --headless: standard output a pipe, a dumb terminal, a terminal that
+// answers no queries. A terminal closed under it (EIO on read) ends it.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "support/test_machine.h"
+#include "tmux_pane.h"
+
+namespace orr {
+namespace {
+
+std::string program() { return test::shellQuoted(ORRAMUND_BINARY); }
+
+TEST(TerminalRefused, StandardOutputAPipe) {
+    test::TempDirectory dir;
+    const std::filesystem::path err = dir.path() / "err", status = dir.path() / "status";
+    const std::string run = program() + " --terminal --today 04-10-1987 --dir " +
+                            test::shellQuoted(dir.path().string()) + " </dev/null 2>" +
+                            test::shellQuoted(err.string()) + "; echo $? >" + test::shellQuoted(status.string());
+    EXPECT_EQ(std::system(("(" + run + ") | cat >/dev/null").c_str()), 0);
+    EXPECT_EQ(test::fileText(status), "2\n");
+    const std::string message = test::fileText(err);
+    EXPECT_NE(message.find("--headless"), std::string::npos) << message;
+    EXPECT_NE(message.find("terminal"), std::string::npos) << message;
+}
+
+// The program on a pseudo-terminal of the test's: what it wrote, how it ended.
+struct PtyRun {
+    std::string written;
+    int status = -1;
+    std::string stderrText;
+};
+
+// Runs the program on a new pseudo-terminal. `answer` answers its device
+// query; `closeAfterAnswer` then closes the terminal under it.
+PtyRun runOnPty(const char* term, bool answer, bool closeAfterAnswer) {
+    test::TempDirectory dir;
+    const std::filesystem::path err = dir.path() / "err";
+    std::ofstream(dir.path() / "ORRAMUND.CFG", std::ios::binary) << "4\r\n";
+    int master = -1;
+    winsize size{};
+    size.ws_col = 80;
+    size.ws_row = 25;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+    if (pid == 0) {
+        setenv("TERM", term, 1);
+        const std::string command = "exec " + program() + " --terminal --today 04-10-1987 --dir " +
+                                    test::shellQuoted(dir.path().string()) + " 2>" + test::shellQuoted(err.string());
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    PtyRun run;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool answered = false;
+    while (master >= 0 && std::chrono::steady_clock::now() < deadline) {
+        pollfd fd{master, POLLIN, 0};
+        if (poll(&fd, 1, 50) <= 0) {
+            if (waitpid(pid, &run.status, WNOHANG) == pid) break;
+            continue;
+        }
+        char buffer[4096];
+        const ssize_t n = read(master, buffer, sizeof buffer);
+        if (n <= 0) break;
+        run.written.append(buffer, static_cast<std::size_t>(n));
+        if (answer && !answered && run.written.find("\x1b[c") != std::string::npos) {
+            [[maybe_unused]] const ssize_t w = write(master, "\x1b[?62;22c", 9);
+            answered = true;
+        }
+        if (closeAfterAnswer && answered && run.written.find("MAKE YOUR SELECTION") != std::string::npos) {
+            close(master);
+            master = -1;
+        }
+    }
+    if (master >= 0) close(master);
+    if (run.status == -1 || !WIFEXITED(run.status)) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid) run.status = status;
+    }
+    run.stderrText = test::fileText(err);
+    return run;
+}
+
+TEST(TerminalRefused, ADumbTerminalAndOneThatAnswersNothing) {
+    for (const auto& [term, why] : {std::pair{"dumb", "dumb"}, std::pair{"xterm", "does not answer"}}) {
+        const PtyRun run = runOnPty(term, false, false);
+        ASSERT_TRUE(WIFEXITED(run.status)) << term;
+        EXPECT_EQ(WEXITSTATUS(run.status), 2) << term;
+        EXPECT_NE(run.stderrText.find(why), std::string::npos) << term << ": " << run.stderrText;
+        EXPECT_NE(run.stderrText.find("--headless"), std::string::npos) << term << ": " << run.stderrText;
+        // What was written is taken back: the last word leaves the alternate screen.
+        if (!run.written.empty()) {
+            EXPECT_TRUE(run.written.ends_with("\x1b[?1049l")) << term;
+        }
+    }
+}
+
+TEST(TerminalClosedUnderIt, ReadingEndsTheProgramWithTheTerminalHandedBack) {
+    const PtyRun run = runOnPty("xterm", true, true);
+    ASSERT_NE(run.written.find("MAKE YOUR SELECTION"), std::string::npos);
+    ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << (WIFSIGNALED(run.status) ? WTERMSIG(run.status) : 0);
+    EXPECT_NE(WEXITSTATUS(run.status), 0);
+    EXPECT_NE(run.stderrText.find("orramund: "), std::string::npos) << run.stderrText;
+}
+
+}  // namespace
+}  // namespace orr
