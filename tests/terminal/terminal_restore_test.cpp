@@ -53,6 +53,8 @@ struct WayOut {
     const char* message;  // on standard error; empty for none
 };
 
+void PrintTo(const WayOut& c, std::ostream* os) { *os << c.name; }
+
 class WaysOut : public testing::TestWithParam<WayOut> {};
 
 TEST_P(WaysOut, HandTheTerminalBack) {

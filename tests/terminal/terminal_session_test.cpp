@@ -97,6 +97,8 @@ struct ScreenCase {
     std::string words = "";             // command-line words
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
 class TextScreens : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(TextScreens, MatchTheHeadlessDumpCellByCell) {
