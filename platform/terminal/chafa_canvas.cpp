@@ -39,6 +39,9 @@ struct ChafaPicture::Parts {
 
 ChafaPicture::ChafaPicture(PixelProtocol protocol, int columns, int rows, int cellWidth, int cellHeight)
     : protocol_(protocol), columns_(columns), rows_(rows), parts_(std::make_unique<Parts>()) {
+    // A canvas of a few thousand cells is drawn faster in this thread than
+    // handed to a pool of threads and waited for.
+    chafa_set_n_threads(1);
     Parts& p = *parts_;
     p.config = chafa_canvas_config_new();
     p.symbols = chafa_symbol_map_new();

@@ -9,15 +9,13 @@
 #include "platform/graphics_mode.h"
 #include "platform/display_state.h"
 #include "platform/terminal/terminal_colours.h"
+#include "platform/render.h"
 
 namespace orr {
 namespace {
 
 // A cell size for image protocols when the terminal does not give its own.
 constexpr int fallbackCellWidth = 10, fallbackCellHeight = 20;
-// The pixels of a cell's side that the symbol renderer matches its symbols on.
-constexpr int symbolCellPixels = 8;
-constexpr int brailleDotWidth = symbolCellPixels / 2, brailleDotHeight = symbolCellPixels / 4;
 
 bool printed(std::uint8_t ch) { return ch != 0 && ch != ' '; }
 
@@ -115,71 +113,13 @@ void overlayText(const DisplayState& display, const std::array<std::uint8_t, 16>
 }
 
 ChafaPicture& GraphicsPicture::canvasFor(PixelProtocol protocol, const CellArea& area, const TerminalSize& size) {
-    if (!canvas_ || !canvas_->fits(protocol, area.columns, area.rows)) {
+    if (!image_ || !image_->fits(protocol, area.columns, area.rows)) {
         const int cellWidth = size.cellWidthPixels > 0 ? size.cellWidthPixels : fallbackCellWidth;
         const int cellHeight = size.cellHeightPixels > 0 ? size.cellHeightPixels : fallbackCellHeight;
-        canvas_.reset();
-        canvas_ = std::make_unique<ChafaPicture>(protocol, area.columns, area.rows, cellWidth, cellHeight);
+        image_.reset();
+        image_ = std::make_unique<ChafaPicture>(protocol, area.columns, area.rows, cellWidth, cellHeight);
     }
-    return *canvas_;
-}
-
-void GraphicsPicture::loadPixels(const DisplayState& display, const std::array<std::uint8_t, 16>& ansi, int width,
-                                 int height) {
-    // Each picture pixel takes a lit pixel of the screen pixels it covers
-    // when there is one: a scaled-down picture keeps its one-pixel lines
-    // (orbits, axes, stars), which averaging would fade into the background.
-    const auto& rgb = symbolPaletteRgb();
-    rgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    indices_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    std::uint8_t* at = rgba_.data();
-    // The picture is sampled on the braille dot grid (2 x 4 a cell) and each
-    // sample fills its dot's pixels, so that one lit screen pixel becomes a
-    // whole dot that the symbols can show rather than a speck they drop.
-    const int samplesAcross = width / brailleDotWidth, samplesDown = height / brailleDotHeight;
-    for (int y = 0; y < height; ++y) {
-        const int sampleY = y / brailleDotHeight;
-        const int y0 = sampleY * display.height / samplesDown;
-        const int y1 = std::max(y0 + 1, (sampleY + 1) * display.height / samplesDown);
-        for (int x = 0; x < width; ++x) {
-            const int sampleX = x / brailleDotWidth;
-            const int x0 = sampleX * display.width / samplesAcross;
-            const int x1 = std::max(x0 + 1, (sampleX + 1) * display.width / samplesAcross);
-            std::uint8_t colour = 0;
-            for (int sy = y0; sy < y1 && colour == 0; ++sy)
-                for (int sx = x0; sx < x1 && colour == 0; ++sx) colour = display.pixel(sx, sy);
-            const std::uint8_t shown = ansi[colour & 15u];
-            indices_[static_cast<std::size_t>(y * width + x)] = shown;
-            const Rgb8 c = rgb[shown];
-            at[0] = c.r;
-            at[1] = c.g;
-            at[2] = c.b;
-            at[3] = 0xFF;
-            at += 4;
-        }
-    }
-}
-
-SymbolCell GraphicsPicture::snapped(SymbolCell cell, int column, int row, int width) const {
-    // A cell whose pixels the best symbol cannot split exactly comes back in
-    // the mean of its colours, a colour the screen may not have (grey for
-    // white on black): each of its colours is kept only when the cell's
-    // pixels have it, else it becomes the commonest colour they do have.
-    std::array<int, 16> counts{};
-    for (int y = row * symbolCellPixels; y < (row + 1) * symbolCellPixels; ++y)
-        for (int x = column * symbolCellPixels; x < (column + 1) * symbolCellPixels; ++x)
-            ++counts[indices_[static_cast<std::size_t>(y * width + x)] & 15u];
-    const auto commonestBut = [&](int other) {
-        int best = other;
-        for (int c = 0; c < 16; ++c)
-            if (c != other && counts[static_cast<std::size_t>(c)] > 0 &&
-                (best == other || counts[static_cast<std::size_t>(c)] > counts[static_cast<std::size_t>(best)]))
-                best = c;
-        return best;
-    };
-    if (counts[static_cast<std::size_t>(cell.bg & 15)] == 0) cell.bg = commonestBut(cell.fg);
-    if (counts[static_cast<std::size_t>(cell.fg & 15)] == 0) cell.fg = commonestBut(cell.bg);
-    return cell;
+    return *image_;
 }
 
 void GraphicsPicture::drawSymbols(const DisplayState& display, Phosphor phosphor, const TerminalSize& size,
@@ -188,13 +128,10 @@ void GraphicsPicture::drawSymbols(const DisplayState& display, Phosphor phosphor
     if (display.width <= 0 || display.height <= 0) return;
     const auto ansi = ansiColoursOf(display.mode, phosphor);
     const CellArea area = pictureArea(size);
-    ChafaPicture& canvas = canvasFor(PixelProtocol::symbols, area, size);
-    const int width = area.columns * symbolCellPixels, height = area.rows * symbolCellPixels;
-    loadPixels(display, ansi, width, height);
-    canvas.draw(rgba_, width, height);
+    symbols_.update(display, ansi, area.columns, area.rows);
     for (int row = 0; row < area.rows; ++row)
         for (int column = 0; column < area.columns; ++column) {
-            const SymbolCell cell = snapped(canvas.cell(column, row), column, row, width);
+            const SymbolCell& cell = symbols_.at(column, row);
             if (frame.contains(area.top + row, area.left + column))
                 frame.at(area.top + row, area.left + column) =
                     TerminalCell{cell.ch, static_cast<std::uint8_t>(cell.fg), static_cast<std::uint8_t>(cell.bg), false};

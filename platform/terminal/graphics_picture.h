@@ -12,6 +12,7 @@
 
 #include "platform/render.h"
 #include "platform/terminal/chafa_canvas.h"
+#include "platform/terminal/symbol_cells.h"
 #include "platform/terminal/terminal_frame.h"
 #include "platform/terminal/terminal_layout.h"
 
@@ -30,14 +31,10 @@ public:
 
 private:
     ChafaPicture& canvasFor(PixelProtocol protocol, const CellArea& area, const TerminalSize& size);
-    void loadPixels(const DisplayState& display, const std::array<std::uint8_t, 16>& ansi, int width, int height);
 
-    std::unique_ptr<ChafaPicture> canvas_;
-    SymbolCell snapped(SymbolCell cell, int column, int row, int width) const;
-
-    std::vector<std::uint8_t> rgba_;     // symbol mode: the pixels in the symbol palette
-    std::vector<std::uint8_t> indices_;  // and as ANSI colours
-    RenderedFrame rendered_;          // image modes: the display as the window shows it
+    SymbolCells symbols_;                 // symbol mode
+    std::unique_ptr<ChafaPicture> image_;  // image modes: the canvas
+    RenderedFrame rendered_;              // and the display as the window shows it
 };
 
 // The program's text on a graphics screen over a symbol picture in `area`:

@@ -49,11 +49,13 @@ struct WayOut {
     const char* name;
     std::string options;
     std::function<void(const RestoreRun&)> leave;
-    int status;
-    const char* message;  // on standard error; empty for none
+    int status;           // anyFailure: a status that is not 0
+    const char* message;  // on standard error; empty for none, nullptr for anything
 };
 
 void PrintTo(const WayOut& c, std::ostream* os) { *os << c.name; }
+
+constexpr int anyFailure = -100;
 
 class WaysOut : public testing::TestWithParam<WayOut> {};
 
@@ -63,11 +65,20 @@ TEST_P(WaysOut, HandTheTerminalBack) {
     RestoreRun run(way.options);
     ASSERT_TRUE(test::eventually([&] { return run.menuShown(); })) << way.name << ": " << run.pane->capture();
     way.leave(run);
-    EXPECT_EQ(run.status(), way.status) << way.name;
+    const int status = run.status();
+    if (way.status == anyFailure) {
+        EXPECT_GT(status, 0) << way.name;
+    } else {
+        EXPECT_EQ(status, way.status) << way.name;
+    }
     run.expectRestored(way.name);
     const std::string stderrText = test::fileText(run.dir.path() / "stderr");
-    if (*way.message == '\0') EXPECT_EQ(stderrText, "") << way.name;
-    else EXPECT_NE(stderrText.find(way.message), std::string::npos) << way.name << ": " << stderrText;
+    if (way.message == nullptr) return;
+    if (*way.message == '\0') {
+        EXPECT_EQ(stderrText, "") << way.name;
+    } else {
+        EXPECT_NE(stderrText.find(way.message), std::string::npos) << way.name << ": " << stderrText;
+    }
 }
 
 void signalProgram(const RestoreRun& run, int signal) { ::kill(run.pid(), signal); }
@@ -82,10 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"Ctrl+C", "", [](const RestoreRun& r) { r.pane->keys("C-c"); }, 128 + SIGINT, "SIGINT"},
         WayOut{"SIGHUP", "", [](const RestoreRun& r) { signalProgram(r, SIGHUP); }, 128 + SIGHUP, "SIGHUP"},
         WayOut{"an error", "--shot-dir stderr --keys '{IDLE 3}{SHOT x}'", [](const RestoreRun&) {}, 1, "orramund: "},
-        WayOut{"a crash", "", [](const RestoreRun& r) { signalProgram(r, SIGSEGV); }, 128 + SIGSEGV, ""}),
-    [](const testing::TestParamInfo<WayOut>& info) {
+        // Under the sanitizers a crash ends with their report and status instead.
+        WayOut{"a crash", "", [](const RestoreRun& r) { signalProgram(r, SIGSEGV); }, anyFailure, nullptr}),
+    [](const testing::TestParamInfo<WayOut>& param) {
         std::string name;
-        for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        for (const char* p = param.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
 

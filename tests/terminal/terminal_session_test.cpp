@@ -90,6 +90,13 @@ bool paneShows(const TmuxPane& pane, const TerminalFrame& want, std::string& dif
     return got.cells == want.cells;
 }
 
+// Keys go in once the program waits at its main menu, as a user types them:
+// keys pressed while it starts up may be taken by the start-up itself.
+void awaitMainMenu(const TmuxPane& pane) {
+    ASSERT_TRUE(test::eventually([&] { return pane.capture().find("MAKE YOUR SELECTION") != std::string::npos; }))
+        << pane.capture();
+}
+
 struct ScreenCase {
     const char* name;
     std::vector<std::string> tmuxKeys;  // send-keys arguments, one call each
@@ -133,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase{"help of the sky window", {"F6", "F1"}, "{F6}{F1}"},
                     ScreenCase{"help of Jupiter's moons", {"F7", "F1"}, "{F7}{F1}"},
                     ScreenCase{"display-mode selection", {"Down", "-l 3"}, "{DOWN}3", "INSTALL"}),
-    [](const testing::TestParamInfo<ScreenCase>& info) {
+    [](const testing::TestParamInfo<ScreenCase>& param) {
         std::string name;
-        for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        for (const char* p = param.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
 
@@ -158,6 +165,7 @@ TEST(TerminalSession, AResizeDrawsTheScreenAgainCentred) {
     ProgramRun run;
     const nlohmann::json dump = run.headless("{F3}", "");
     TmuxPane pane(80, 25, run.command());
+    awaitMainMenu(pane);
     pane.keys("F3");
     std::string difference;
     EXPECT_TRUE(test::eventually([&] { return paneShows(pane, frameOf(dump, {80, 25, 0, 0}), difference); }))
@@ -185,6 +193,7 @@ TEST(TerminalSession, GarbageAndTruncatedSequencesOnTheInputBreakNothing) {
     if (!test::haveTmux()) GTEST_SKIP() << "tmux is not installed";
     ProgramRun run;
     TmuxPane pane(80, 25, run.command());
+    awaitMainMenu(pane);
     // CSI with absurd numbers, a cut-off sequence, an OSC and a DCS never
     // ended, mouse reports, bytes that are no UTF-8, then a real key.
     pane.bytes("1b 5b 39 39 39 39 39 39 39 39 39 39 39 39 7e 1b 5b 31 3b 1b 4f 1b 5d 30 3b 61 1b 50 71 "
