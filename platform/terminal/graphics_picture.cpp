@@ -26,7 +26,7 @@ struct Span {
 };
 Span spanOf(int from, int to, int pixels, int start, int cells) {
     const int first = start + from * cells / pixels;
-    const int last = start + to * cells / pixels;
+    const int last = start + (to * cells + pixels - 1) / pixels;  // every cell the pixels reach into
     return {first, std::max(first + 1, last)};
 }
 

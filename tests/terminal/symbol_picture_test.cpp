@@ -119,7 +119,7 @@ std::string rowText(const TerminalFrame& frame, int row) {
 
 TEST(SymbolPicture, TheProgramsTextStaysReadableOverThePicture) {
     const DisplayState display = test::displayAfter("{F5}");
-    for (const TerminalSize size : {standard, TerminalSize{130, 40, 0, 0}}) {
+    for (const TerminalSize size : {standard, TerminalSize{82, 28, 0, 0}, TerminalSize{130, 40, 0, 0}}) {
         GraphicsPicture picture;
         TerminalFrame frame;
         picture.drawSymbols(display, Phosphor::white, size, frame);
@@ -130,6 +130,32 @@ TEST(SymbolPicture, TheProgramsTextStaysReadableOverThePicture) {
                 EXPECT_NE(rowText(frame, terminalRow).find(run), std::string::npos)
                     << size.columns << "x" << size.rows << " row " << row << ": " << run;
         }
+    }
+}
+
+TEST(SymbolPicture, NoPieceOfAGlyphIsLeftAroundTheText) {
+    // Text on a graphics screen is also in its pixels; wherever a printed
+    // cell's pixels fall on the terminal, only text or blanks may stand.
+    const DisplayState display = test::displayAfter("{F5}");
+    for (const TerminalSize size : {standard, TerminalSize{82, 28, 0, 0}, TerminalSize{130, 40, 0, 0}}) {
+        GraphicsPicture picture;
+        TerminalFrame frame;
+        picture.drawSymbols(display, Phosphor::white, size, frame);
+        const CellArea area = pictureArea(size);
+        for (int row = 1; row <= 25; ++row)
+            for (int column = 1; column <= 80; ++column) {
+                const std::uint8_t ch = display.cell(row, column).ch;
+                if (ch == 0 || ch == ' ') continue;
+                const int top = area.top + (row - 1) * 14 * area.rows / 350;
+                const int bottom = area.top + (row * 14 * area.rows + 349) / 350;
+                const int left = area.left + (column - 1) * 8 * area.columns / 640;
+                for (int y = top; y < bottom; ++y) {
+                    const char32_t shown = frame.at(y, left).ch;
+                    EXPECT_TRUE(shown < 0x2580 || shown > 0x28FF)
+                        << size.columns << "x" << size.rows << " row " << y << " column " << left << " U+" << std::hex
+                        << unsigned(shown);
+                }
+            }
     }
 }
 
