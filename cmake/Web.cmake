@@ -2,6 +2,7 @@
 # header-only libraries taken from the build machine's /usr/include without
 # the rest of it (its C library headers would shadow Emscripten's).
 set(ORRAMUND_WINDOW OFF CACHE BOOL "" FORCE)
+set(ORRAMUND_TERMINAL OFF CACHE BOOL "" FORCE)
 set(ORRAMUND_TESTS OFF CACHE BOOL "" FORCE)
 set(ORRAMUND_BENCH OFF CACHE BOOL "" FORCE)
 set(ORRAMUND_WEB_INCLUDE "${CMAKE_BINARY_DIR}/web-include")
