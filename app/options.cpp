@@ -73,7 +73,7 @@ void declareOptions(CLI::App& app, RawOptions& raw, const CommandLineContext& co
     app.add_option("--terminal-graphics", raw.terminalGraphics,
                    "how --terminal draws graphics screens: auto (sixel or kitty images where the terminal "
                    "answers that it has them, else symbols), sixel, kitty or symbols (default: auto)")
-        ->type_name("auto|sixel|kitty|symbols");
+        ->type_name("MODE");
     auto* keys = app.add_option("--keys", raw.keys,
                                 "keys typed first (letters, {F1}..{F10}, {ENTER}, {ESC}, {BS}, {UP}, "
                                 "{DOWN}, {LEFT}, {RIGHT}, {IDLE n}, {SHOT name}, {{); not with --keys-file")

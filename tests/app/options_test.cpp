@@ -58,6 +58,8 @@ TEST(CommandLineOptions, BadOptionsGiveOneLineAndStatusTwo) {
         {"both key sources", {"--keys", "a", "--keys-file", missing}},
         {"missing catalogue", {"--catalogue", missing}},
         {"a folder as the catalogue", {"--catalogue", dir.path().string()}},
+        {"unknown terminal graphics", {"--terminal", "--terminal-graphics", "ascii"}},
+        {"terminal and headless", {"--terminal", "--headless"}},
     };
     for (const BadLine& c : cases) {
         const CommandLine result = parse(c.args);
@@ -83,8 +85,22 @@ TEST(CommandLineOptions, DefaultsAndWords) {
     EXPECT_EQ(o.stepsPerSecond, defaultStepsPerSecond);
     EXPECT_EQ(o.scale, defaultWindowScale);
     EXPECT_FALSE(o.fullscreen);
+    EXPECT_FALSE(o.terminal);
+    EXPECT_EQ(o.terminalGraphics, TerminalGraphics::automatic);
     EXPECT_FALSE(o.ephemeris);
     EXPECT_TRUE(o.keyScript.empty());
+}
+
+TEST(CommandLineOptions, TheTerminalAndHowItDrawsGraphics) {
+    for (const auto& [word, graphics] : {std::pair{"auto", TerminalGraphics::automatic},
+                                         std::pair{"sixel", TerminalGraphics::sixel},
+                                         std::pair{"kitty", TerminalGraphics::kitty},
+                                         std::pair{"symbols", TerminalGraphics::symbols}}) {
+        const CommandLine result = parse({"--terminal", "--terminal-graphics", word});
+        ASSERT_TRUE(result.run) << result.error;
+        EXPECT_TRUE(result.run->terminal);
+        EXPECT_EQ(result.run->terminalGraphics, graphics) << word;
+    }
 }
 
 TEST(CommandLineOptions, EveryOptionReachesTheRun) {

@@ -20,6 +20,7 @@ struct RestoreRun {
 
     explicit RestoreRun(const std::string& options) {
         std::ofstream(dir.path() / "ORRAMUND.CFG", std::ios::binary) << "4\r\n";
+        std::ofstream(dir.path() / "damaged.dat", std::ios::binary) << "1,2,x\n";
         const std::string program = test::shellQuoted(ORRAMUND_BINARY);
         std::ofstream(dir.path() / "program.sh")
             << "echo $$ > pid.tmp && mv pid.tmp pid && exec " << program
@@ -92,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"SIGTERM", "", [](const RestoreRun& r) { signalProgram(r, SIGTERM); }, 128 + SIGTERM, "SIGTERM"},
         WayOut{"Ctrl+C", "", [](const RestoreRun& r) { r.pane->keys("C-c"); }, 128 + SIGINT, "SIGINT"},
         WayOut{"SIGHUP", "", [](const RestoreRun& r) { signalProgram(r, SIGHUP); }, 128 + SIGHUP, "SIGHUP"},
-        WayOut{"an error", "--shot-dir stderr --keys '{IDLE 3}{SHOT x}'", [](const RestoreRun&) {}, 1, "orramund: "},
+        // A damaged catalogue ends the program once the star map reads it.
+        WayOut{"an error", "--catalogue damaged.dat", [](const RestoreRun& r) { r.pane->keys("F8 Enter"); }, 1,
+               "star catalogue"},
         // Under the sanitizers a crash ends with their report and status instead.
         WayOut{"a crash", "", [](const RestoreRun& r) { signalProgram(r, SIGSEGV); }, anyFailure, nullptr}),
     [](const testing::TestParamInfo<WayOut>& param) {
