@@ -58,15 +58,16 @@ int textRowOnPicture(const DisplayState& display, const TextGrid& grid, const Ce
 
 // The cells that the printed cells of a text row cover on the picture are
 // blanked first for every row, so that no row's blanking reaches the text
-// of the row above.
-void blankUnderText(const DisplayState& display, std::uint8_t paper, const TextGrid& grid, const CellArea& area,
-                    int row, TerminalFrame& frame) {
+// of the row above; only the text's own row takes the cell's paper.
+void blankUnderText(const DisplayState& display, const std::array<std::uint8_t, 16>& ansi, const TextGrid& grid,
+                    const CellArea& area, int row, TerminalFrame& frame) {
     const int top = (row - 1) * grid.cellHeight;
     const Span rows = spanOf(top, top + grid.cellHeight, display.height, area.top, area.rows);
     for (int column = 1; column <= grid.columns; ++column) {
-        if (!printed(display.cell(row, column).ch)) continue;
+        const TextCell& cell = display.cell(row, column);
+        if (!printed(cell.ch)) continue;
         const int left = (column - 1) * grid.cellWidth;
-        blank(frame, rows, spanOf(left, left + grid.cellWidth, display.width, area.left, area.columns), paper);
+        blank(frame, rows, spanOf(left, left + grid.cellWidth, display.width, area.left, area.columns), ansi[0]);
     }
 }
 
@@ -80,11 +81,14 @@ void writeText(const DisplayState& display, const std::array<std::uint8_t, 16>& 
             next = -1;
             continue;
         }
+        // The cell's paper on the text's own row (the key legend is light).
         const int left = (column - 1) * grid.cellWidth;
-        const int at = next < 0 ? spanOf(left, left + grid.cellWidth, display.width, area.left, area.columns).first
-                                : next;
+        const Span columns = spanOf(left, left + grid.cellWidth, display.width, area.left, area.columns);
+        blank(frame, {textRow, textRow + 1}, columns, ansi[cell.bg & 15u]);
+        const int at = next < 0 ? columns.first : next;
         if (frame.contains(textRow, at))
-            frame.at(textRow, at) = TerminalCell{cp437ToUnicode(cell.ch), ansi[cell.fg & 15u], ansi[0], cell.blink};
+            frame.at(textRow, at) =
+                TerminalCell{cp437ToUnicode(cell.ch), ansi[cell.fg & 15u], ansi[cell.bg & 15u], cell.blink};
         next = at + 1;
     }
 }
@@ -107,7 +111,7 @@ void overlayText(const DisplayState& display, const std::array<std::uint8_t, 16>
                  TerminalFrame& frame) {
     const auto grid = textGridOf(display);
     if (!grid) return;
-    for (int row = 1; row <= grid->rows; ++row) blankUnderText(display, ansi[0], *grid, area, row, frame);
+    for (int row = 1; row <= grid->rows; ++row) blankUnderText(display, ansi, *grid, area, row, frame);
     for (int row = 1; row <= grid->rows; ++row) writeText(display, ansi, *grid, area, row, frame);
     placeCursor(display, *grid, area, frame);
 }
@@ -143,7 +147,10 @@ std::string GraphicsPicture::drawImage(const DisplayState& display, Phosphor pho
                                        const TerminalSize& size, TerminalFrame& frame) {
     frame.reset(size.columns, size.rows);
     if (display.width <= 0 || display.height <= 0) return {};
-    const CellArea area = pictureArea(size);
+    CellArea area = pictureArea(size);
+    // An image that reaches the last row would scroll the screen in some
+    // terminals once its last band is drawn: it stops a row short.
+    if (area.top + area.rows >= size.rows && area.rows > 1) --area.rows;
     ChafaPicture& canvas = canvasFor(protocol, area, size);
     renderDisplay(display, phosphor, true, rendered_);
     canvas.draw(rendered_.rgba, rendered_.width, rendered_.height);

@@ -108,13 +108,16 @@ void TerminalConsole::draw(const DisplayState& display, const TerminalSize& size
     } else if (!picture) {
         picture_.drawSymbols(display, phosphor_, size, frame_);
     } else {
+        // The blank cells around the image first, then the image over them;
+        // the painter forgets the cells, which the image covers now.
         const std::string image = picture_.drawImage(display, phosphor_, protocol_, size, frame_);
         painter_.paint(frame_, out_);
         if (protocol_ == PixelProtocol::kitty) out_ += deleteKittyImages;
         out_ += image;
         imageShown_ = true;
-        painter_.invalidate();  // the cursor stands past the image now
-        frame_.cursorShown = false;
+        painter_.invalidate();
+        device_.write(out_);
+        return;
     }
     painter_.paint(frame_, out_);
     device_.write(out_);

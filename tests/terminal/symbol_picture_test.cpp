@@ -124,6 +124,13 @@ TEST(SymbolPicture, TheProgramsTextStaysReadableOverThePicture) {
         TerminalFrame frame;
         picture.drawSymbols(display, Phosphor::white, size, frame);
         const CellArea area = pictureArea(size);
+        // Text stands out from its paper (the key legend is dark on light).
+        for (const TerminalCell& cell : frame.cells) {
+            const bool symbol = cell.ch >= 0x2580 && cell.ch <= 0x28FF;
+            if (!symbol && cell.ch != U' ') {
+                EXPECT_NE(cell.fg, cell.bg) << "U+" << std::hex << unsigned(cell.ch);
+            }
+        }
         for (int row = 1; row <= 25; ++row) {
             const int terminalRow = area.top + ((row - 1) * 14 + 7) * area.rows / 350;
             for (const std::string& run : runsOf(display, row))

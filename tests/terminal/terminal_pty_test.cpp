@@ -39,9 +39,10 @@ struct PtyRun {
     std::string stderrText;
 };
 
-// Runs the program on a new pseudo-terminal. `answer` answers its device
-// query; `closeAfterAnswer` then closes the terminal under it.
-PtyRun runOnPty(const char* term, bool answer, bool closeAfterAnswer) {
+// Runs the program on a new pseudo-terminal with the options given.
+// `answer` (unless empty) answers its device query; `closeAfterMenu` closes
+// the terminal under it once the main menu is drawn.
+PtyRun runOnPty(const char* term, const std::string& answer, bool closeAfterMenu, const std::string& options = "") {
     test::TempDirectory dir;
     const std::filesystem::path err = dir.path() / "err";
     std::ofstream(dir.path() / "ORRAMUND.CFG", std::ios::binary) << "4\r\n";
@@ -53,7 +54,8 @@ PtyRun runOnPty(const char* term, bool answer, bool closeAfterAnswer) {
     if (pid == 0) {
         setenv("TERM", term, 1);
         const std::string command = "exec " + program() + " --terminal --today 04-10-1987 --dir " +
-                                    test::shellQuoted(dir.path().string()) + " 2>" + test::shellQuoted(err.string());
+                                    test::shellQuoted(dir.path().string()) + " " + options + " 2>" +
+                                    test::shellQuoted(err.string());
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -70,11 +72,11 @@ PtyRun runOnPty(const char* term, bool answer, bool closeAfterAnswer) {
         const ssize_t n = read(master, buffer, sizeof buffer);
         if (n <= 0) break;
         run.written.append(buffer, static_cast<std::size_t>(n));
-        if (answer && !answered && run.written.find("\x1b[c") != std::string::npos) {
-            [[maybe_unused]] const ssize_t w = write(master, "\x1b[?62;22c", 9);
+        if (!answer.empty() && !answered && run.written.find("\x1b[c") != std::string::npos) {
+            [[maybe_unused]] const ssize_t w = write(master, answer.data(), answer.size());
             answered = true;
         }
-        if (closeAfterAnswer && answered && run.written.find("MAKE YOUR SELECTION") != std::string::npos) {
+        if (closeAfterMenu && answered && run.written.find("MAKE YOUR SELECTION") != std::string::npos) {
             close(master);
             master = -1;
         }
@@ -90,7 +92,7 @@ PtyRun runOnPty(const char* term, bool answer, bool closeAfterAnswer) {
 
 TEST(TerminalRefused, ADumbTerminalAndOneThatAnswersNothing) {
     for (const auto& [term, why] : {std::pair{"dumb", "dumb"}, std::pair{"xterm", "does not answer"}}) {
-        const PtyRun run = runOnPty(term, false, false);
+        const PtyRun run = runOnPty(term, "", false);
         ASSERT_TRUE(WIFEXITED(run.status)) << term;
         EXPECT_EQ(WEXITSTATUS(run.status), 2) << term;
         EXPECT_NE(run.stderrText.find(why), std::string::npos) << term << ": " << run.stderrText;
@@ -103,11 +105,43 @@ TEST(TerminalRefused, ADumbTerminalAndOneThatAnswersNothing) {
 }
 
 TEST(TerminalClosedUnderIt, ReadingEndsTheProgramWithTheTerminalHandedBack) {
-    const PtyRun run = runOnPty("xterm", true, true);
+    const PtyRun run = runOnPty("xterm", "\x1b[?62;22c", true);
     ASSERT_NE(run.written.find("MAKE YOUR SELECTION"), std::string::npos);
     ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << (WIFSIGNALED(run.status) ? WTERMSIG(run.status) : 0);
     EXPECT_NE(WEXITSTATUS(run.status), 0);
     EXPECT_NE(run.stderrText.find("orramund: "), std::string::npos) << run.stderrText;
+}
+
+// What is left of terminal output once its escape sequences are taken out.
+std::string withoutSequences(std::string_view text) {
+    std::string rest;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\x1b') {
+            rest += text[i];
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '[') {
+            i += 2;
+            while (i < text.size() && !(text[i] >= 0x40 && text[i] <= 0x7E)) ++i;
+        } else {
+            ++i;  // a two-byte escape
+        }
+    }
+    return rest;
+}
+
+TEST(TerminalImages, ASixelPictureIsNotPaintedOverByCells) {
+    // A terminal that says it draws sixels (attribute 4) gets the solar view
+    // as one image, and no cell is written over it afterwards.
+    const PtyRun run = runOnPty("xterm", "\x1b[?63;1;2;4;6c", false, "--keys '{F5}{IDLE 20}{F10}'");
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.stderrText;
+    const std::size_t start = run.written.rfind("\x1bP");
+    ASSERT_NE(start, std::string::npos) << "no sixel image";
+    const std::size_t end = run.written.find("\x1b\\", start);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_NE(run.written.find('q', start), std::string::npos);
+    EXPECT_EQ(withoutSequences(std::string_view(run.written).substr(end + 2)), "");
 }
 
 }  // namespace
