@@ -158,7 +158,7 @@ TerminalDevice::TerminalDevice() {
     static const bool registered = std::atexit(atExit) == 0;
     (void)registered;
     for (int s : stopSignals) install(s, onStop, SA_RESTART);
-    for (int s : crashSignals) installWithInfo(s, onCrash, SA_RESETHAND | SA_NODEFER);
+    for (int s : crashSignals) installWithInfo(s, onCrash, static_cast<int>(SA_RESETHAND | SA_NODEFER));
     install(SIGWINCH, onResize, SA_RESTART);
     install(SIGTSTP, onSuspend, SA_RESTART);
     enterTerminal();
@@ -180,8 +180,8 @@ TerminalSize TerminalDevice::size() const {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0) return {};
     TerminalSize size{ws.ws_col, ws.ws_row, 0, 0};
     if (ws.ws_col > 0 && ws.ws_row > 0 && ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
-        size.cellWidthPixels = ws.ws_xpixel / ws.ws_col;
-        size.cellHeightPixels = ws.ws_ypixel / ws.ws_row;
+        size.cellWidthPixels = static_cast<int>(ws.ws_xpixel / ws.ws_col);
+        size.cellHeightPixels = static_cast<int>(ws.ws_ypixel / ws.ws_row);
     }
     return size;
 }
