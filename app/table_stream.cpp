@@ -16,9 +16,9 @@
 namespace orr {
 namespace {
 
-constexpr std::uint64_t momentsPerBlock = 32;
-constexpr std::size_t slotsPerJob = 4;
-constexpr std::size_t mostSlots = 32;  // bounds the memory however many jobs there are
+constexpr std::uint64_t momentsPerBlock = 16;
+constexpr std::size_t slotsPerJob = 8;
+constexpr std::size_t mostSlots = 64;  // bounds the memory however many jobs there are
 constexpr auto progressPause = std::chrono::milliseconds(200);
 
 struct Slot {
