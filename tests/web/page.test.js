@@ -122,6 +122,52 @@ test.describe('the web page', { concurrency: true }, () => {
     }
   });
 
+  // The canvas itself: a few pictures of it a little over a blink apart.
+  async function canvasPictures(page, count) {
+    return page.evaluate(async n => {
+      const canvas = document.getElementById('display');
+      const pictures = [];
+      for (let i = 0; i < n; ++i) {
+        pictures.push(canvas.toDataURL());
+        await new Promise(resolve => setTimeout(resolve, 140));
+      }
+      return pictures;
+    }, count);
+  }
+  const litColour = page => page.evaluate(() => {
+    const canvas = document.getElementById('display');
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    let best = [0, 0, 0];
+    for (let i = 0; i < data.length; i += 4)
+      if (data[i] + data[i + 1] + data[i + 2] > best[0] + best[1] + best[2]) best = [data[i], data[i + 1], data[i + 2]];
+    return best;
+  });
+
+  test.it('the canvas blinks where the screen blinks and keeps the phosphor chosen', async t => {
+    if (env.skip) return t.skip(env.skip);
+    const page = await onMainMenu();
+    try {
+      const menu = await canvasPictures(page, 4);
+      assert.ok(new Set(menu).size > 1, 'the blinking prompt of the main menu does not blink');
+      await keysThenShot(page, '{F5}');  // the solar system in mode 4: nothing blinks
+      assert.strictEqual(new Set(await canvasPictures(page, 3)).size, 1, 'a screen that does not blink changes');
+    } finally {
+      await closePage(page);
+    }
+    const mono = await openPage(env, { today, fresh: '1' });
+    try {
+      await keysThenShot(mono, '5{ENTER}{F5}');
+      const [r, g, b] = await litColour(mono);
+      assert.ok(r === g && g === b && r > 200, `white phosphor: ${r},${g},${b}`);
+      await mono.keyboard.press('F11');
+      const [ar, ag, ab] = await litColour(mono);
+      assert.ok(ar > ag && ag > ab, `amber phosphor: ${ar},${ag},${ab}`);
+      assert.strictEqual((await keysThenShot(mono, '')).json.mode, 5, 'F11 is not a key of the program');
+    } finally {
+      await closePage(mono);
+    }
+  });
+
   // Busy waiting would keep the page's main thread near 100 %.
   for (const [where, keys] of [['the main menu (blinking prompt)', ''], ['a data page', '{F3}']]) {
     test.it(`a page waiting for a key on ${where} is idle`, async t => {
