@@ -52,25 +52,15 @@ void GraphicsAdapter::enterMode(int mode) {
     world_ = World{};
 }
 
-int GraphicsAdapter::foregroundColour() const {
+int GraphicsAdapter::layoutField(int GraphicsModeLayout::*field, int onTextScreen) const {
     const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
-    return layout ? layout->foreground : 7;
+    return layout ? layout->*field : onTextScreen;
 }
 
-int GraphicsAdapter::cellWidth() const {
-    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
-    return layout ? layout->cellWidth : 0;
-}
-
-int GraphicsAdapter::cellHeight() const {
-    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
-    return layout ? layout->cellHeight : 0;
-}
-
-int GraphicsAdapter::colourCount() const {
-    const GraphicsModeLayout* layout = graphicsModeLayout(screen_.mode);
-    return layout ? layout->colours : 16;
-}
+int GraphicsAdapter::foregroundColour() const { return layoutField(&GraphicsModeLayout::foreground, 7); }
+int GraphicsAdapter::cellWidth() const { return layoutField(&GraphicsModeLayout::cellWidth, 0); }
+int GraphicsAdapter::cellHeight() const { return layoutField(&GraphicsModeLayout::cellHeight, 0); }
+int GraphicsAdapter::colourCount() const { return layoutField(&GraphicsModeLayout::colours, 16); }
 
 void GraphicsAdapter::clearPixels() {
     std::fill(screen_.pixels.begin(), screen_.pixels.end(), std::uint8_t{0});

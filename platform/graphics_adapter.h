@@ -10,6 +10,7 @@
 
 #include "platform/display_state.h"
 #include "platform/figure_cache.h"
+#include "platform/graphics_mode.h"
 
 namespace orr {
 
@@ -44,6 +45,9 @@ public:
     void pixelsCovered() { figures_.covered(); }
 
 private:
+    // A number of the current mode's layout, or `onTextScreen` on the text screen.
+    int layoutField(int GraphicsModeLayout::*field, int onTextScreen) const;
+
     struct View {
         int x1 = 0, y1 = 0, x2 = -1, y2 = -1;  // inclusive screen pixels; empty before a mode
     };

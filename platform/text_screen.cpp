@@ -7,6 +7,7 @@
 namespace orr {
 
 namespace {
+constexpr int rows = DisplayState::rows, columns = DisplayState::columns;
 constexpr int keyLabelLength = 6;
 constexpr int keyFieldWidth = 8;  // number, label and one blank
 constexpr std::uint8_t legendNumberColour = 7, legendLabelColour = 0;

@@ -15,8 +15,6 @@ namespace orr {
 
 class TextScreen {
 public:
-    static constexpr int rows = DisplayState::rows;
-    static constexpr int columns = DisplayState::columns;
     static constexpr int keyCount = 10;
 
     TextScreen(DisplayState& screen, GraphicsAdapter& graphics);
@@ -36,9 +34,9 @@ public:
 
 private:
     TextCell& cellAt(int row, int column) {
-        return screen_.cells[static_cast<std::size_t>((row - 1) * columns + (column - 1))];
+        return screen_.cells[static_cast<std::size_t>((row - 1) * DisplayState::columns + (column - 1))];
     }
-    int lastTextRow() const { return screen_.keyLineShown ? rows - 1 : rows; }
+    int lastTextRow() const { return screen_.keyLineShown ? DisplayState::rows - 1 : DisplayState::rows; }
     void putChar(std::uint8_t ch);
     void putCell(int row, int column, TextCell cell, bool reverse);
     void drawKeyLine();

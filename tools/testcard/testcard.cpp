@@ -106,22 +106,19 @@ void draw(Machine& pc, const Card& card) {
     else drawTextCard(pc);
 }
 
-int run(const std::filesystem::path& out, bool window, const std::string& keys) {
-    std::vector<Card> cards{{"testcard-text", nullptr}};
-    for (const GraphicsModeLayout& layout : graphicsModes)
-        cards.push_back({"testcard-mode" + std::to_string(layout.mode), &layout});
-    const auto disk = makeDiskFileSystem();
-    ErrorChannel errors;
-    ProgramFiles files(*disk, out, errors);
-    {
-        QuietConsole noKeys;  // keys are never read when the cards are only saved
-        Machine pc(noKeys, files);
-        for (const Card& card : cards) {
-            draw(pc, card);
-            writeShot(pc.state(), out, card.name);
-        }
+// Every card saved as a shot in `out`.
+void saveCards(const std::vector<Card>& cards, ProgramFiles& files, const std::filesystem::path& out) {
+    QuietConsole noKeys;  // keys are never read when the cards are only saved
+    Machine pc(noKeys, files);
+    for (const Card& card : cards) {
+        draw(pc, card);
+        writeShot(pc.state(), out, card.name);
     }
-    if (!window) return 0;
+}
+
+// The cards in the window in turn, each left by a key of the script or the keyboard.
+int showCards(const std::vector<Card>& cards, ProgramFiles& files, const std::filesystem::path& out,
+              const std::string& keys) {
 #ifdef ORRAMUND_HAVE_WINDOW
     const KeyScript script = parseKeyScript(keys);
     if (!script.ok()) {
@@ -153,10 +150,21 @@ int run(const std::filesystem::path& out, bool window, const std::string& keys) 
     }
     return 0;
 #else
-    (void)keys;
+    (void)cards, (void)files, (void)out, (void)keys;
     std::cerr << "testcard: built without the window\n";
     return 2;
 #endif
+}
+
+int run(const std::filesystem::path& out, bool window, const std::string& keys) {
+    std::vector<Card> cards{{"testcard-text", nullptr}};
+    for (const GraphicsModeLayout& layout : graphicsModes)
+        cards.push_back({"testcard-mode" + std::to_string(layout.mode), &layout});
+    const auto disk = makeDiskFileSystem();
+    ErrorChannel errors;
+    ProgramFiles files(*disk, out, errors);
+    saveCards(cards, files, out);
+    return window ? showCards(cards, files, out, keys) : 0;
 }
 
 }  // namespace
