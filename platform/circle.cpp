@@ -65,14 +65,16 @@ void GraphicsAdapter::drawEllipse(double cx, double cy, double rx, double ry, co
         end = normalAngle(arc->end);
     }
     if (figures_.drawnAlready({2, cx, cy, rx, ry, arc ? 1.0 : 0.0, start, end})) return;
+    const Plotter out = plotter();
+    const View& view = out.view;
     auto put = [&](double px, double py) {
-        if (py < view_.y1 || py > view_.y2 || px < view_.x1 || px > view_.x2) return;
+        if (!out.inView(px, py)) return;
         if (arc) {
             double theta = std::atan2(cy - py, px - cx);  // y up, as seen on the screen
             if (theta < 0) theta += twoPi;
             if (!onArc(theta, start, end)) return;
         }
-        setPixel(static_cast<int>(px), static_cast<int>(py), ink_);
+        out.put(px, py);
     };
     // Every column of the ellipse gets its nearest pixel above and below the
     // centre, every row its nearest pixel left and right: together they form
@@ -80,7 +82,7 @@ void GraphicsAdapter::drawEllipse(double cx, double cy, double rx, double ry, co
     // a whole pixel, so the columns cx - d and cx + d share one chord (and the
     // rows likewise); only distances that reach into the view rectangle are
     // visited.
-    forEachDistance(cx, rx, view_.x1, view_.x2, [&](double d) {
+    forEachDistance(cx, rx, view.x1, view.x2, [&](double d) {
         const double h = nearestInward(halfChord(rx, ry, d));
         put(cx - d, cy - h);
         put(cx - d, cy + h);
@@ -89,7 +91,7 @@ void GraphicsAdapter::drawEllipse(double cx, double cy, double rx, double ry, co
             put(cx + d, cy + h);
         }
     });
-    forEachDistance(cy, ry, view_.y1, view_.y2, [&](double d) {
+    forEachDistance(cy, ry, view.y1, view.y2, [&](double d) {
         const double w = nearestInward(halfChord(ry, rx, d));
         put(cx - w, cy - d);
         put(cx + w, cy - d);

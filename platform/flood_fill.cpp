@@ -11,8 +11,9 @@ namespace orr {
 void GraphicsAdapter::floodFill(double x, double y) {
     if (screen_.mode == 0) return;
     double sx = 0, sy = 0;
-    if (!toPixel(x, y, sx, sy) || !inView(sx, sy)) return;
-    const std::uint8_t ink = ink_;
+    const Plotter out = plotter();
+    if (!toPixel(x, y, sx, sy) || !out.inView(sx, sy)) return;
+    const std::uint8_t ink = out.ink;
     const int seedX = static_cast<int>(sx), seedY = static_cast<int>(sy);
     if (screen_.pixel(seedX, seedY) == ink) return;
 
@@ -20,16 +21,16 @@ void GraphicsAdapter::floodFill(double x, double y) {
     // that row is only looked at beyond that span.
     struct Seed { int x, y, fromY, fromLeft, fromRight; };
     std::vector<Seed> pending{{seedX, seedY, seedY, 1, 0}};
-    std::uint8_t* const screen = screen_.pixels.data();
-    auto rowOf = [&](int py) { return screen + static_cast<std::ptrdiff_t>(py) * screen_.width; };
+    const View& view = out.view;
+    auto rowOf = [&](int py) { return out.pixels + static_cast<std::size_t>(py) * out.width; };
     while (!pending.empty()) {
         const Seed s = pending.back();
         pending.pop_back();
         std::uint8_t* row = rowOf(s.y);
         if (row[s.x] == ink) continue;
         int left = s.x, right = s.x;
-        while (left > view_.x1 && row[left - 1] != ink) --left;
-        while (right < view_.x2 && row[right + 1] != ink) ++right;
+        while (left > view.x1 && row[left - 1] != ink) --left;
+        while (right < view.x2 && row[right + 1] != ink) ++right;
         std::fill(row + left, row + right + 1, ink);
         // One seed for each run of open pixels in the rows above and below.
         auto seedRuns = [&](int ny, int from, int to) {
@@ -41,7 +42,7 @@ void GraphicsAdapter::floodFill(double x, double y) {
             }
         };
         for (int ny : {s.y - 1, s.y + 1}) {
-            if (ny < view_.y1 || ny > view_.y2) continue;
+            if (ny < view.y1 || ny > view.y2) continue;
             if (ny != s.fromY) {
                 seedRuns(ny, left, right);
                 continue;

@@ -143,18 +143,10 @@ bool GraphicsAdapter::toPixel(double x, double y, double& px, double& py) const 
     return std::isfinite(px) && std::isfinite(py);
 }
 
-bool GraphicsAdapter::inView(double px, double py) const {
-    return px >= view_.x1 && px <= view_.x2 && py >= view_.y1 && py <= view_.y2;
-}
-
-void GraphicsAdapter::plot(double px, double py) {
-    if (inView(px, py)) setPixel(static_cast<int>(px), static_cast<int>(py), ink_);
-}
-
 void GraphicsAdapter::drawPoint(double x, double y) {
     if (screen_.mode == 0) return;
     double px = 0, py = 0;
-    if (toPixel(x, y, px, py)) plot(px, py);
+    if (toPixel(x, y, px, py)) plotter().plot(px, py);
 }
 
 void GraphicsAdapter::drawLine(double x1, double y1, double x2, double y2, std::uint16_t style) {
@@ -172,8 +164,10 @@ void GraphicsAdapter::drawLine(double x1, double y1, double x2, double y2, std::
     const double majorStart = xMajor ? ax : ay, minorStart = xMajor ? ay : ax;
     const double majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const double minorDelta = xMajor ? dy : dx;
-    const double majorLo = xMajor ? view_.x1 : view_.y1, majorHi = xMajor ? view_.x2 : view_.y2;
-    const double minorLo = xMajor ? view_.y1 : view_.x1, minorHi = xMajor ? view_.y2 : view_.x2;
+    const Plotter out = plotter();
+    const View& view = out.view;
+    const double majorLo = xMajor ? view.x1 : view.y1, majorHi = xMajor ? view.x2 : view.y2;
+    const double minorLo = xMajor ? view.y1 : view.x1, minorHi = xMajor ? view.y2 : view.x2;
 
     auto range = [](double a, double b) { return std::pair{std::min(a, b), std::max(a, b)}; };
     auto [kLo, kHi] = range((majorLo - majorStart) * majorDir, (majorHi - majorStart) * majorDir);
@@ -196,8 +190,8 @@ void GraphicsAdapter::drawLine(double x1, double y1, double x2, double y2, std::
         if (!((style >> (styleBits - 1 - phase)) & 1u)) continue;
         const double major = majorStart + k * majorDir;
         const double minor = steps > 0 ? minorStart + roundPixel(k * minorDelta / steps) : minorStart;
-        if (xMajor) plot(major, minor);
-        else plot(minor, major);
+        if (xMajor) out.plot(major, minor);
+        else out.plot(minor, major);
     }
 }
 

@@ -56,9 +56,29 @@ private:
         bool set = false;
     };
 
+    // The pixels, the rectangle and the ink as one drawing loop uses them:
+    // held in locals, as its pixel writes could otherwise stand for writes to
+    // the adapter's own fields and make them be read again after each.
+    struct Plotter {
+        View view;
+        std::uint8_t* pixels;
+        std::size_t width;
+        std::uint8_t ink;
+        bool inView(double px, double py) const {
+            return px >= view.x1 && px <= view.x2 && py >= view.y1 && py <= view.y2;
+        }
+        void put(double px, double py) const {  // a pixel known to be on the screen
+            pixels[static_cast<std::size_t>(py) * width + static_cast<std::size_t>(px)] = ink;
+        }
+        void plot(double px, double py) const {  // clipped to the view rectangle
+            if (inView(px, py)) put(px, py);
+        }
+    };
+    Plotter plotter() {
+        return {view_, screen_.pixels.data(), static_cast<std::size_t>(screen_.width), ink_};
+    }
+
     bool toPixel(double x, double y, double& px, double& py) const;
-    bool inView(double px, double py) const;
-    void plot(double px, double py);  // clipped to the view rectangle
     void setPixel(int x, int y, std::uint8_t colour) {
         screen_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(screen_.width) +
                        static_cast<std::size_t>(x)] = colour;
