@@ -1,0 +1,555 @@
+#!/usr/bin/env python3
+"""Differential check of two orramund binaries: runs both headless on the same
+key scripts and the ephemeris command on the same moments and places, and
+reports every difference in exit status, standard output, standard error, the
+{SHOT} dumps (.txt and .json byte for byte, .png by its decoded pixels and its
+pHYs chunk) and the files the run leaves in its folder.
+
+Usage: tools/compare_builds.py OLD_BINARY NEW_BINARY [options]
+Exit status: 0 when the two builds agree on every run, 1 when they differ,
+2 for a usage error.
+"""
+import argparse
+import concurrent.futures
+import json
+import os
+import random
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+TODAYS = ["12-25-2026", "01-01-2000", "02-29-2024", "07-04-1776", "10-15-1582",
+          "03-21-1987", "06-30-2099"]
+MODES = ["1", "2", "3", "4", "5"]
+RUN_TIMEOUT = 120
+
+
+# ---------------------------------------------------------------- PNG pixels
+
+def png_pixels(data):
+    """The picture as (width, height, list of RGB rows), plus its pHYs chunk."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    pos, idat, palette, phys, ihdr = 8, b"", None, None, None
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            ihdr = struct.unpack(">IIBBBBB", body)
+        elif kind == b"PLTE":
+            palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
+        elif kind == b"pHYs":
+            phys = body
+        elif kind == b"IDAT":
+            idat += body
+    width, height, depth, colour, _, _, interlace = ihdr
+    if interlace:
+        raise ValueError("interlaced PNG")
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour]
+    bpp = max(1, channels * depth // 8)
+    stride = (width * channels * depth + 7) // 8
+    raw = zlib.decompress(idat)
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b, c = prev[i], (prev[i - bpp] if i >= bpp else 0)
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+                line[i] = (line[i] + pred) & 255
+        rows.append(expand_row(bytes(line), width, depth, colour, channels, palette))
+        prev = line
+    return width, height, rows, phys
+
+
+def expand_row(line, width, depth, colour, channels, palette):
+    if depth < 8:
+        per = 8 // depth
+        samples = [(line[x // per] >> (8 - depth * (x % per + 1))) & ((1 << depth) - 1)
+                   for x in range(width)]
+    elif depth == 8:
+        samples = list(line)
+    else:
+        samples = [line[i] << 8 | line[i + 1] for i in range(0, len(line), 2)]
+    if colour == 3:
+        return [palette[s] for s in samples]
+    if colour in (0, 4):
+        scale = 255 // ((1 << depth) - 1) if depth < 8 else 1
+        return [(samples[x * channels] * scale,) * 3 for x in range(width)]
+    return [tuple(samples[x * channels:x * channels + 3]) for x in range(width)]
+
+
+def compare_png(old, new):
+    if old == new:
+        return None
+    try:
+        wo, ho, ro, po = png_pixels(old)
+        wn, hn, rn, pn = png_pixels(new)
+    except Exception as err:  # a broken picture is itself a difference
+        return f"picture does not decode: {err}"
+    if (wo, ho) != (wn, hn):
+        return f"picture size {wo}x{ho} -> {wn}x{hn}"
+    if po != pn:
+        return f"pHYs {po!r} -> {pn!r}"
+    for y in range(ho):
+        if ro[y] != rn[y]:
+            x = next(i for i in range(wo) if ro[y][i] != rn[y][i])
+            count = sum(1 for yy in range(ho) for i in range(wo) if ro[yy][i] != rn[yy][i])
+            return f"{count} pixels differ, first at x={x} y={y}: {ro[y][x]} -> {rn[y][x]}"
+    return None  # same pixels, other encoding
+
+
+# ---------------------------------------------------------------- running
+
+def run_screen(binary, case, folder):
+    os.makedirs(folder)
+    if case.get("config") is not None:
+        with open(os.path.join(folder, "ORRAMUND.CFG"), "wb") as f:
+            f.write(case["config"].encode())
+    cmd = [binary, "--headless", "--dir", folder, "--today", case["today"],
+           "--keys", case["keys"]] + case.get("words", [])
+    result = run(cmd, folder)
+    files = {}
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name), "rb") as f:
+            files[name] = f.read()
+    result["files"] = files
+    return result
+
+
+def run(cmd, folder):
+    try:
+        p = subprocess.run(cmd, cwd=folder, capture_output=True, timeout=RUN_TIMEOUT)
+        status, out, err = p.returncode, p.stdout, p.stderr
+    except subprocess.TimeoutExpired as t:
+        status, out, err = "timeout", t.stdout or b"", t.stderr or b""
+    err = err.replace(folder.encode(), b"<DIR>")
+    return {"status": status, "stdout": out, "stderr": err}
+
+
+THEORY_FIELD = re.compile(rb'\n  "theory": "faithful",')
+
+
+def run_ephemeris(binary, case, folder):
+    os.makedirs(folder)
+    result = run([binary, "ephemeris"] + case["args"], folder)
+    # A top-level "theory" field is an intended addition of the JSON.
+    result["stdout"] = THEORY_FIELD.sub(b"", result["stdout"])
+    result["files"] = {}
+    return result
+
+
+def first_line_difference(old, new):
+    lo, ln = old.split(b"\n"), new.split(b"\n")
+    for i in range(max(len(lo), len(ln))):
+        a = lo[i] if i < len(lo) else b"<none>"
+        b = ln[i] if i < len(ln) else b"<none>"
+        if a != b:
+            return f"line {i + 1}: {a[:100]!r} -> {b[:100]!r}"
+    return "same lines, other line ends"
+
+
+def compare_results(old, new):
+    diffs = []
+    for key in ("status", "stdout", "stderr"):
+        if old[key] != new[key]:
+            if key == "status":
+                diffs.append(f"exit status {old[key]} -> {new[key]}")
+            else:
+                diffs.append(f"{key}: " + first_line_difference(old[key], new[key]))
+    fo, fn = old["files"], new["files"]
+    for name in sorted(set(fo) | set(fn)):
+        if name not in fo or name not in fn:
+            diffs.append(f"{name}: only in the {'new' if name in fn else 'old'} run")
+        elif name.endswith(".png"):
+            d = compare_png(fo[name], fn[name])
+            if d:
+                diffs.append(f"{name}: {d}")
+        elif fo[name] != fn[name]:
+            diffs.append(f"{name}: " + first_line_difference(fo[name], fn[name]))
+    return diffs
+
+
+def check_case(old_bin, new_bin, case, scratch, keep):
+    base = os.path.join(scratch, case["name"])
+    runner = {"ephemeris": run_ephemeris, "screen": run_screen, "cli": run_cli}[case["kind"]]
+    old = runner(old_bin, case, os.path.join(base, "old"))
+    new = runner(new_bin, case, os.path.join(base, "new"))
+    diffs = compare_results(old, new)
+    why = intended(case, old, new) if diffs else None
+    if not diffs and not keep:
+        shutil.rmtree(base, ignore_errors=True)
+    return case, diffs, why
+
+
+# ---------------------------------------------------------------- key scripts
+
+def screen(name, mode, keys, today, words=None, config="mode"):
+    cfg = f"{mode}\r\n" if config == "mode" else config
+    return {"kind": "screen", "name": name, "config": cfg, "keys": keys,
+            "today": today, "words": words or []}
+
+
+HELP_BACK = "k"  # any key leaves a help page
+DATE_GOOD = "2000{ENTER}1{ENTER}1{ENTER}12{ENTER}-33.5{ENTER}151{ENTER}w{ENTER}"
+DATE_REFUSED = ("1987{ENTER}13{ENTER}{SHOT r1}{ENTER}{SHOT r2}0{ENTER}abc{ENTER}4{ENTER}"
+                "0{ENTER}32{ENTER}{SHOT r3}10{ENTER}25{ENTER}-1{ENTER}{SHOT r4}12.75{ENTER}"
+                "91{ENTER}{SHOT r5}-91{ENTER}{ENTER}181{ENTER}-5{ENTER}{SHOT r6}"
+                "180{ENTER}W{ENTER}{SHOT r7}")
+STEP_ENTRY = "T7{ENTER}6{ENTER}"
+
+FIXED_SCRIPTS = {
+    "menu": "{SHOT a}",
+    "menu-f1": "{F1}{SHOT a}",
+    "menu-f9": "{F9}{SHOT a}",
+    "menu-letters": "ab1{UP}{LEFT}{SHOT a}",
+    "date-screen": "{F2}{SHOT a}",
+    "date-typing": "{F2}19{SHOT a}{BS}87{ENTER}{SHOT b}",
+    "date-good": "{F2}" + DATE_GOOD + "{SHOT a}{F1}{SHOT b}",
+    "date-refused": "{F2}" + DATE_REFUSED + "{SHOT a}",
+    "date-keep": "{F2}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{SHOT a}",
+    "date-east-zero": "{F2}-4000{ENTER}3{ENTER}1.5{ENTER}0{ENTER}90{ENTER}0{ENTER}e{ENTER}{SHOT a}{F4}{F4}{SHOT b}",
+    "date-polar": "{F2}2026{ENTER}6{ENTER}21{ENTER}23.99{ENTER}-90{ENTER}45{ENTER}{ENTER}{SHOT a}{F4}{SHOT b}{F4}{SHOT c}",
+    "date-12abc": "{F2}12abc{ENTER}12abc{ENTER}31{ENTER}24{ENTER}abc{ENTER}abc{ENTER}x{ENTER}{SHOT a}{F3}{SHOT b}",
+    "pages": "{F3}{SHOT a}{F3}{SHOT b}{F4}{SHOT c}{F4}{SHOT d}{F9}{SHOT e}{F3}{SHOT f}",
+    "pages-f4": "{F4}{SHOT a}{F4}{SHOT b}{F4}{SHOT c}",
+    "pages-letters": "{F3}xy{DOWN}{SHOT a}{F4}q{SHOT b}",
+    "help-helio": "{F3}{F1}{SHOT a}" + HELP_BACK + "{SHOT b}",
+    "help-geo1": "{F4}{F1}{SHOT a}" + HELP_BACK + "{SHOT b}",
+    "help-geo2": "{F4}{F4}{F1}{SHOT a}" + HELP_BACK + "{SHOT b}",
+    "help-solar": "{F5}{F1}{SHOT a}" + HELP_BACK + "{SHOT b}",
+    "help-jupiter": "{F7}{F1}{SHOT a}" + HELP_BACK + "{SHOT b}",
+    "help-sky": "{F6}{F1}{SHOT a}" + HELP_BACK + "{SHOT b}",
+    "help-stars": "{F8}{ENTER}{F1}{SHOT a}" + HELP_BACK + "{SHOT b}",
+    "solar": "{F5}{SHOT a}O{SHOT b}o{SHOT c}I{SHOT d}i{SHOT e}i{SHOT f}H{SHOT g}h{SHOT h}H{SHOT i}",
+    "solar-steps": "{F5}" + STEP_ENTRY + "{SHOT a}F{SHOT b}f{SHOT c}R{SHOT d}C{IDLE 4}x{SHOT e}{F9}{SHOT f}",
+    "solar-zero-step": "{F5}T0{ENTER}0{ENTER}F{SHOT a}T20000{ENTER}0{ENTER}-1{ENTER}0{ENTER}1{ENTER}12{ENTER}{SHOT b}r{SHOT c}",
+    "solar-keys": "{F5}{F4}{SHOT a}{F5}{F7}{SHOT b}{F5}{F6}{SHOT c}{F5}{F5}{SHOT d}{F5}{F3}{SHOT e}",
+    "jupiter": "{F7}{SHOT a}O{SHOT b}I{SHOT c}I{SHOT d}H{SHOT e}{F9}{SHOT f}",
+    "jupiter-steps": "{F7}" + STEP_ENTRY + "F{SHOT a}F{SHOT b}R{SHOT c}c{IDLE 6}q{SHOT d}{F5}{SHOT e}{F7}{SHOT f}",
+    "jupiter-date": "{F7}{F2}" + DATE_GOOD + "{SHOT a}{F7}{SHOT b}",
+    "sky": "{F6}{SHOT a}M{SHOT b}m{SHOT c}I{SHOT d}i{SHOT e}O{SHOT f}O{SHOT g}o{SHOT h}",
+    "sky-cursor": "{F6}{UP}{SHOT a}{DOWN}{SHOT b}{LEFT}{SHOT c}{RIGHT}{SHOT d}{UP}{UP}{UP}{UP}{SHOT e}",
+    "sky-steps": "{F6}" + STEP_ENTRY + "{SHOT a}F{SHOT b}R{SHOT c}C{IDLE 5}z{SHOT d}t0{ENTER}12{ENTER}c{IDLE 3}z{SHOT e}",
+    "sky-keys": "{F6}{F4}{SHOT a}{F9}{SHOT b}{F8}{SHOT c}{F6}{F1}{SHOT d}k{F8}{ENTER}{SHOT e}",
+    "stars": "{F8}{ENTER}{SHOT a}S6.5{ENTER}{SHOT b}s{ENTER}{SHOT c}",
+    "stars-new": "{F8}{ENTER}N5.5{ENTER}-5{ENTER}40{ENTER}{SHOT a}n25{ENTER}12{ENTER}95{ENTER}-90{ENTER}0{ENTER}200{ENTER}179{ENTER}{SHOT b}",
+    "stars-move": "{F8}{ENTER}{UP}{SHOT a}{DOWN}{DOWN}{SHOT b}{LEFT}{SHOT c}{RIGHT}{RIGHT}{SHOT d}O{SHOT e}I{SHOT f}i{SHOT g}",
+    "stars-stop": "{F8}{ENTER}{SHOT a}OX{SHOT b}{UP}x{SHOT c}",
+    "stars-keys": "{F8}3.25{ENTER}{F4}{SHOT a}{F8}{ENTER}{F6}{SHOT b}{F8}{ENTER}{F9}{ENTER}{SHOT c}{F3}{SHOT d}",
+    "quit": "{F5}{F10}{SHOT never}",
+    "solar-many-steps": "{F5}OT30{ENTER}0{ENTER}" + "F" * 40 + "{SHOT a}" + "R" * 80 + "{SHOT b}",
+    "sky-many-steps": "{F6}P5{ENTER}T30{ENTER}0{ENTER}" + "F" * 40 + "{SHOT a}m" + "f" * 30 + "{SHOT b}",
+    "jupiter-many-steps": "{F7}T0{ENTER}3{ENTER}" + "F" * 40 + "{SHOT a}",
+    "sky-zoom-deep": "{F6}" + "I" * 6 + "{SHOT a}M{SHOT b}" + "O" * 12 + "{SHOT c}{LEFT}{SHOT d}",
+    "stars-poles": "{F8}{ENTER}N0{ENTER}90{ENTER}60{ENTER}{SHOT a}{UP}{SHOT b}N12{ENTER}-90{ENTER}120{ENTER}{SHOT c}{DOWN}{SHOT d}",
+    "stars-zoom": "{F8}12{ENTER}" + "O" * 4 + "{SHOT a}" + "I" * 8 + "{SHOT b}{F9}{ENTER}{SHOT c}",
+}
+for body in range(11):
+    FIXED_SCRIPTS[f"sky-p{body}"] = ("{F6}P" + str(body) + "{ENTER}{SHOT a}I{SHOT b}O{SHOT c}O{SHOT d}"
+                                     "{UP}{SHOT e}{F8}{SHOT f}{UP}{SHOT g}")
+
+
+def fixed_cases(todays):
+    cases = []
+    for mode in MODES:
+        for i, (name, keys) in enumerate(FIXED_SCRIPTS.items()):
+            today = todays[i % len(todays)]
+            cases.append(screen(f"m{mode}-{name}", mode, keys, today))
+        # the selection screen: no file, INSTALL, Escape and Return
+        cases.append(screen(f"m{mode}-no-config", mode,
+                            "{SHOT a}{ENTER}{SHOT b}" + mode + "{SHOT c}{ESC}{SHOT d}{ENTER}{SHOT e}",
+                            todays[0], config=None))
+        cases.append(screen(f"m{mode}-install", mode, "{SHOT a}3{SHOT b}{ESC}{SHOT c}{ENTER}{SHOT d}{F6}{SHOT e}",
+                            todays[1], words=["install"]))
+        cases.append(screen(f"m{mode}-install-keep", mode, "{ENTER}{SHOT a}{F5}{SHOT b}", todays[2],
+                            words=["  INSTALL"]))
+    cases.append(screen("cfg-comma", "", "{SHOT a}{F6}{SHOT b}", todays[0], config=" 4,junk\r\n"))
+    cases.append(screen("cfg-empty", "", "{SHOT a}{F3}{SHOT b}", todays[0], config=""))
+    cases.append(screen("cfg-bad", "", "{SHOT a}{F1}{SHOT b}", todays[0], config="7\r\n"))
+    cases.append(screen("words-other", "4", "{SHOT a}", todays[0], words=["INSTALL", "now"]))
+    return cases
+
+
+# ---------------------------------------------------------------- random scripts
+
+class Walk:
+    """A random but valid key script: a walk over the screens, each taking only
+    keys it reads, with a shot after every action."""
+
+    def __init__(self, rng):
+        self.rng, self.keys, self.state, self.shots = rng, [], "menu", 0
+
+    def shot(self):
+        self.shots += 1
+        self.keys.append("{SHOT s%02d}" % self.shots)
+
+    def number(self, choices):
+        return str(self.rng.choice(choices)) + "{ENTER}"
+
+    def date_entry(self):
+        r = self.rng
+        k = "{F2}"
+        k += str(r.choice([r.randint(-4000, 4000), r.randint(1900, 2100), ""])) + "{ENTER}"
+        for low, high, bad in ((1, 12, ["13", "0", "abc"]), (1, 31, ["32", "0"]),
+                               (0, 24, ["25", "-1"])):
+            if r.random() < 0.15:
+                k += r.choice(bad) + "{ENTER}"
+            value = r.uniform(low, high) if high == 24 and r.random() < 0.5 else r.randint(low, high)
+            k += (f"{value:.3f}" if isinstance(value, float) else str(value)) + "{ENTER}"
+        if r.random() < 0.1:
+            k += "91{ENTER}"
+        k += r.choice([str(r.randint(-90, 90)), f"{r.uniform(-90, 90):.2f}", "", "90", "-90"]) + "{ENTER}"
+        if r.random() < 0.1:
+            k += "181{ENTER}"
+        lon = r.choice([str(r.randint(0, 180)), f"{r.uniform(0, 180):.2f}", "", "0", "180"])
+        k += lon + "{ENTER}"
+        if lon != "":
+            # exactly W or w is west; answers starting with W otherwise changed on purpose
+            k += r.choice(["W", "w", "E", "e", "", "x"]) + "{ENTER}"
+        self.keys.append(k)
+        self.state = "menu"
+
+    def step_keys(self):
+        r = self.rng
+        choice = r.choice(["T", "F", "R", "C", "f", "r"])
+        if choice == "T":
+            bad = "20000{ENTER}0{ENTER}" if r.random() < 0.1 else ""
+            return "T" + bad + self.number([0, 1, 7, 30, 365, 0.5, 2.25]) + self.number([0, 1, 6, 12, 23])
+        if choice == "C":
+            return "C{IDLE %d}z" % r.randint(0, 6)
+        return choice
+
+    def view_key(self):
+        r = self.rng
+        s = self.state
+        if s in ("solar", "jupiter"):
+            return r.choice(["O", "o", "I", "i", "H", "h", "q", self.step_keys(), self.step_keys()])
+        if s == "sky":
+            return r.choice(["P" + self.number(range(11)), "M", "m", "I", "i", "O", "{UP}", "{DOWN}",
+                             "{LEFT}", "{RIGHT}", self.step_keys(), self.step_keys()])
+        if s == "stars":
+            return r.choice(["S" + self.number([0, 3, 6.5, 12, 18.25, 23.9, 24, ""]),
+                             "N" + self.number([0, 5.5, 12, 23.5, 24]) + self.number([-90, -45, 0, 30, 89, 90])
+                             + self.number([1, 10, 30, 90, 179]),
+                             "{UP}", "{DOWN}", "{LEFT}", "{RIGHT}", "O", "o", "I", "i", "OX", "{UP}x"])
+        return r.choice(["a", "1", "{UP}"])  # menu and pages read and ignore them
+
+    FKEYS = {  # what each function key leads to, by screen
+        "F3": "pages", "F4": None, "F5": "solar", "F6": "sky", "F7": "jupiter",
+    }
+
+    def function_key(self):
+        r = self.rng
+        f = r.choice(["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F2"])
+        s = self.state
+        if f == "F2":
+            self.date_entry()
+            return
+        if f == "F1":
+            self.keys.append("{F1}" + ("" if s == "menu" else "{SHOT h%02d}k" % self.shots))
+            return
+        if f == "F8":
+            if s == "sky":
+                self.keys.append("{F8}")
+            else:
+                self.keys.append("{F8}" + self.number([0, 6, 12.5, 21, ""]))
+            self.state = "stars"
+            return
+        if f == "F9":
+            self.keys.append("{F9}")
+            if s == "menu":
+                self.state = "pages"
+            elif s == "stars":
+                self.keys.append(self.number([0, 2, ""]))
+            return
+        self.keys.append("{" + f + "}")
+        if f == "F4":
+            self.state = {"menu": "pages", "pages": r.choice(["pages"]), "solar": "sky", "jupiter": "sky",
+                          "sky": "sky", "stars": "pages"}[s]
+            # F4 on the second geocentric page opens the solar view: leave it to the screen
+            if s == "pages":
+                self.state = "unknown"
+            return
+        self.state = self.FKEYS[f]
+
+    def make(self, length):
+        for _ in range(length):
+            if self.state == "unknown":
+                # a page or a view whose key set we do not track: make it known again
+                self.keys.append(self.rng.choice(["{F3}", "{F5}", "{F6}", "{F7}"]))
+                self.state = {"{F3}": "pages", "{F5}": "solar", "{F6}": "sky", "{F7}": "jupiter"}[self.keys[-1]]
+            if self.state in ("menu", "pages") or self.rng.random() < 0.3:
+                self.function_key()
+            else:
+                self.keys.append(self.view_key())
+            self.shot()
+        return "".join(self.keys)
+
+
+def random_cases(count, seed, todays):
+    rng = random.Random(seed)
+    cases = []
+    for i in range(count):
+        mode = rng.choice(MODES)
+        keys = Walk(rng).make(rng.randint(3, 14))
+        cases.append(screen(f"r{i:04d}-m{mode}", mode, keys, rng.choice(todays)))
+    return cases
+
+
+# ---------------------------------------------------------------- ephemeris moments
+
+def ephemeris_cases(count, seed):
+    rng = random.Random(seed + 1)
+    places = [("50", "0"), ("90", "0"), ("-90", "180"), ("89.9", "-120"), ("-89.5", "45.25"),
+              ("0", "-180"), ("78", "15"), ("-78", "-70.5"), ("66.56", "-0.0001")]
+    moments = [("2000-1-1", "12"), ("1987-4-10.5", "0"), ("-4000-1-1", "0"), ("4000-12-31", "23.999"),
+               ("-1-3-1", "6.25"), ("1582-10-10", "12"), ("2026-12-25", "24"), ("0-2-29", "0.5")]
+    args = []
+    for d, h in moments:
+        for lat, lon in places:
+            args.append(["--date", d, "--hour", h, "--lat", lat, "--lon", lon])
+    for _ in range(count):
+        year = rng.randint(-4000, 4000)
+        date = f"{year}-{rng.randint(1, 12)}-{rng.choice([rng.randint(1, 31), round(rng.uniform(1, 31), 3)])}"
+        hour = rng.choice([rng.randint(0, 24), round(rng.uniform(0, 24), rng.randint(1, 6))])
+        lat = rng.choice([round(rng.uniform(-90, 90), rng.randint(0, 4)), 90, -90, rng.randint(60, 90)])
+        lon = rng.choice([round(rng.uniform(-180, 180), rng.randint(0, 4)), 180, -180, 0])
+        args.append(["--date", date, "--hour", str(hour), "--lat", str(lat), "--lon", str(lon)])
+    args += [[], ["--lat", "-90"], ["--date=-1-3-1"], ["--date", "2000-13-1"], ["--hour", "25"],
+             ["--lat", "91"], ["--lon", "181"], ["--date", "abc"], ["--format", "xml"], ["--bogus"],
+             ["--date", "2000-0-1"], ["--date", "2000-1-32"], ["--hour", "-1"], ["--hour", "abc"],
+             ["--lat", "abc"], ["--lon", "-181"], ["--lat"], ["--date", "2000-1"], ["extra"],
+             ["--hour=6.5", "--lat=-33.9", "--lon=18.4"], ["--hour", "1", "--hour", "2"]]
+    cases = []
+    for i, a in enumerate(args):
+        for fmt in ("json", "text"):
+            cases.append({"kind": "ephemeris", "name": f"e{i:04d}-{fmt}", "args": a + ["--format", fmt]})
+    return cases
+
+
+# The program's own command line: refusals and --version (never a window: every
+# run is headless or ends before one would open).
+CLI_ARGS = [["--version"], ["--headless", "--bogus"], ["--headless", "--scale", "0"],
+            ["--headless", "--steps-per-second", "abc"], ["--headless", "--keys", "a", "--keys-file", "b"],
+            ["--headless", "--keys-file", "/nonexistent/keys"], ["--headless", "--today"],
+            ["--headless", "--today", "1-1-2000"], ["--headless", "--shot-dir"],
+            ["--headless", "--keys", "{SHOT a", "--today", "01-01-2000"],
+            ["--headless", "--keys", "{BOGUS}", "--today", "01-01-2000"],
+            ["--headless", "--keys", "{IDLE x}", "--today", "01-01-2000"]]
+
+
+def cli_cases():
+    return [{"kind": "cli", "name": f"c{i:02d}", "args": a} for i, a in enumerate(CLI_ARGS)]
+
+
+def run_cli(binary, case, folder):
+    os.makedirs(folder)
+    result = run([binary] + case["args"], folder)
+    result["files"] = {}
+    return result
+
+
+# ---------------------------------------------------------------- differences meant
+
+def sky_centre(text):
+    """The centre right ascension label of a sky window's dump, or None."""
+    lines = text.decode("utf-8", "replace").split("\n")
+    if len(lines) < 2 or not lines[0].startswith("GEOCENTRIC VIEW OF"):
+        return None
+    try:
+        return float(lines[1][20:25])
+    except ValueError:
+        return None
+
+
+def intended(case, old, new):
+    """Why a difference is one made on purpose, or None: a body at 23.5-24 h
+    in the sky window is now centred on the grid point at or below it."""
+    for name in sorted(old["files"]):
+        if not name.endswith(".txt") or old["files"][name] == new["files"].get(name):
+            continue
+        a, b = sky_centre(old["files"][name]), sky_centre(new["files"].get(name, b""))
+        if a is not None and b is not None and a != b and (23 <= b < 24 or 23 <= a < 24):
+            return f"sky window centred at {b:.2f} h, was {a:.2f} h (the 23 h centring)"
+        return None
+    return None
+
+
+# ---------------------------------------------------------------- main
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
+                                 formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("old", help="the binary to compare against (e.g. this morning's build)")
+    ap.add_argument("new", help="the binary under test")
+    ap.add_argument("--random", type=int, default=300, help="random key scripts (default 300)")
+    ap.add_argument("--moments", type=int, default=300, help="random ephemeris moments (default 300)")
+    ap.add_argument("--seed", type=int, default=1, help="seed of the random scripts and moments")
+    ap.add_argument("--only", help="run only the cases whose name matches this regular expression")
+    ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    ap.add_argument("--scratch", help="folder for the runs (default: a new temporary folder)")
+    ap.add_argument("--keep", action="store_true", help="keep the runs that agree too")
+    ap.add_argument("--list", action="store_true", help="print the cases and their scripts, run nothing")
+    ap.add_argument("--verbose", action="store_true", help="also name the runs that differ as intended")
+    ap.add_argument("--report", help="write the differences as JSON to this file")
+    opts = ap.parse_args()
+    for b in (opts.old, opts.new):
+        if not os.access(b, os.X_OK):
+            print(f"compare_builds: {b} is not an executable", file=sys.stderr)
+            return 2
+    cases = fixed_cases(TODAYS) + random_cases(opts.random, opts.seed, TODAYS) \
+        + ephemeris_cases(opts.moments, opts.seed) + cli_cases()
+    if opts.only:
+        cases = [c for c in cases if re.search(opts.only, c["name"])]
+    if opts.list:
+        for c in cases:
+            print(c["name"], json.dumps(c.get("keys", c.get("args"))))
+        return 0
+    scratch = opts.scratch or tempfile.mkdtemp(prefix="compare-builds-")
+    os.makedirs(scratch, exist_ok=True)
+    old_bin, new_bin = os.path.abspath(opts.old), os.path.abspath(opts.new)
+    found, meant = [], []
+    with concurrent.futures.ThreadPoolExecutor(opts.jobs) as pool:
+        futures = [pool.submit(check_case, old_bin, new_bin, c, scratch, opts.keep) for c in cases]
+        for fut in concurrent.futures.as_completed(futures):
+            case, diffs, why = fut.result()
+            if why:
+                meant.append((case, diffs, why))
+                if opts.verbose:
+                    print(f"intended {case['name']}: {why}")
+            elif diffs:
+                found.append((case, diffs, None))
+                print(f"DIFFERS {case['name']}: {json.dumps(case.get('keys', case.get('args')))}")
+                for d in diffs[:6]:
+                    print(f"    {d}")
+    screens = sum(1 for c in cases if c["kind"] == "screen")
+    ephemeris = sum(1 for c in cases if c["kind"] == "ephemeris")
+    print(f"compared {len(cases)} runs ({screens} key scripts, {ephemeris} ephemeris runs, "
+          f"{len(cases) - screens - ephemeris} command lines): {len(found)} differ, "
+          f"{len(meant)} differ as intended; runs in {scratch}")
+    if opts.report:
+        with open(opts.report, "w") as f:
+            json.dump([{"case": c, "differences": d, "intended": w} for c, d, w in found + meant], f, indent=1)
+    if not found and not opts.scratch and not opts.keep:
+        shutil.rmtree(scratch, ignore_errors=True)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
