@@ -121,13 +121,17 @@ def run_screen(binary, case, folder):
     if case.get("config") is not None:
         with open(os.path.join(folder, "ORRAMUND.CFG"), "wb") as f:
             f.write(case["config"].encode())
+    for sub in case.get("folders", []):
+        os.makedirs(os.path.join(folder, sub))
     cmd = [binary, "--headless", "--dir", folder, "--today", case["today"],
            "--keys", case["keys"]] + case.get("words", [])
     result = run(cmd, folder)
     files = {}
-    for name in sorted(os.listdir(folder)):
-        with open(os.path.join(folder, name), "rb") as f:
-            files[name] = f.read()
+    for top, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(top, name)
+            with open(path, "rb") as f:
+                files[os.path.relpath(path, folder)] = f.read()
     result["files"] = files
     return result
 
@@ -258,6 +262,12 @@ FIXED_SCRIPTS = {
     "jupiter-many-steps": "{F7}T0{ENTER}3{ENTER}" + "F" * 40 + "{SHOT a}",
     "sky-zoom-deep": "{F6}" + "I" * 6 + "{SHOT a}M{SHOT b}" + "O" * 12 + "{SHOT c}{LEFT}{SHOT d}",
     "stars-poles": "{F8}{ENTER}N0{ENTER}90{ENTER}60{ENTER}{SHOT a}{UP}{SHOT b}N12{ENTER}-90{ENTER}120{ENTER}{SHOT c}{DOWN}{SHOT d}",
+    "date-fkeys": "{F2}19{F5}87{ENTER}{F3}4{ENTER}10{F8}{ENTER}{F10}6.5{ENTER}{SHOT a}40{ENTER}{F1}-8{ENTER}east{ENTER}{SHOT b}{F4}{SHOT c}",
+    "date-long": "{F2}      2000{ENTER}3xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx{ENTER}{SHOT a}"
+                 "  15{ENTER}1{BS}{BS}{BS}2{ENTER}  -12.5{ENTER}  7{ENTER}e{ENTER}{SHOT b}",
+    "steps-fkeys": "{F5}T1{ENTER}0{ENTER}C{IDLE 2}{F6}{IDLE 2}z{SHOT a}{F6}T2{ENTER}0{ENTER}C{IDLE 2}{F7}{IDLE 2}z{SHOT b}",
+    "stars-fkeys": "{F8}{ENTER}O{F5}X{SHOT a}{F8}{ENTER}{F1}{SHOT b}k{SHOT c}I{F1}X{SHOT d}",
+    "stars-hour24": "{F8}24{ENTER}{SHOT a}S23.99{ENTER}{SHOT b}S-1{ENTER}{SHOT c}{F6}{SHOT d}",
     "stars-zoom": "{F8}12{ENTER}" + "O" * 4 + "{SHOT a}" + "I" * 8 + "{SHOT b}{F9}{ENTER}{SHOT c}",
 }
 for body in range(11):
@@ -283,6 +293,10 @@ def fixed_cases(todays):
     cases.append(screen("cfg-empty", "", "{SHOT a}{F3}{SHOT b}", todays[0], config=""))
     cases.append(screen("cfg-bad", "", "{SHOT a}{F1}{SHOT b}", todays[0], config="7\r\n"))
     cases.append(screen("words-other", "4", "{SHOT a}", todays[0], words=["INSTALL", "now"]))
+    shots = screen("shot-dir", "3", "{F5}{SHOT a}{F8}{ENTER}{SHOT b}", todays[3], words=["--shot-dir", "shots"])
+    shots["folders"] = ["shots"]
+    cases.append(shots)
+    cases.append(screen("keys-tokens", "4", "{{{IDLE 3}{F3}\r\n\t{SHOT a}{F5}{IDLE 2}{SHOT b}", todays[0]))
     return cases
 
 
@@ -322,6 +336,10 @@ class Walk:
         if lon != "":
             # exactly W or w is west; answers starting with W otherwise changed on purpose
             k += r.choice(["W", "w", "E", "e", "", "x"]) + "{ENTER}"
+        if r.random() < 0.15:
+            # function keys pressed while a line is typed are lost
+            at = r.choice([m.end() for m in re.finditer(r"\{ENTER\}", k)])
+            k = k[:at] + "{F%d}" % r.randint(1, 10) + k[at:]
         self.keys.append(k)
         self.state = "menu"
 
@@ -332,7 +350,9 @@ class Walk:
             bad = "20000{ENTER}0{ENTER}" if r.random() < 0.1 else ""
             return "T" + bad + self.number([0, 1, 7, 30, 365, 0.5, 2.25]) + self.number([0, 1, 6, 12, 23])
         if choice == "C":
-            return "C{IDLE %d}z" % r.randint(0, 6)
+            # a function key while stepping goes on is dropped when it stops
+            fkey = "{F%d}{IDLE 2}" % r.randint(1, 9) if r.random() < 0.2 else ""
+            return "C{IDLE %d}%sz" % (r.randint(0, 6), fkey)
         return choice
 
     def view_key(self):
@@ -435,7 +455,12 @@ def ephemeris_cases(count, seed):
              ["--lat", "91"], ["--lon", "181"], ["--date", "abc"], ["--format", "xml"], ["--bogus"],
              ["--date", "2000-0-1"], ["--date", "2000-1-32"], ["--hour", "-1"], ["--hour", "abc"],
              ["--lat", "abc"], ["--lon", "-181"], ["--lat"], ["--date", "2000-1"], ["extra"],
-             ["--hour=6.5", "--lat=-33.9", "--lon=18.4"], ["--hour", "1", "--hour", "2"]]
+             ["--hour=6.5", "--lat=-33.9", "--lon=18.4"], ["--hour", "1", "--hour", "2"],
+             ["--date", "2000-1-1-1"], ["--date", "2000--1-1"], ["--date", ""], ["--hour", "0x10"],
+             ["--lat", "1e1"], ["--lat", " 45"], ["--lat", "45 "], ["--format", "JSON"], ["--hour", "+3"],
+             ["--date=2000-1-1", "--date=2001-6-1"], ["--date", "+2000-1-1"], ["--date", "2000-1-1.75"],
+             ["--hour", "24.0000001"], ["--lat", "-90.0"], ["--lon", "-0"], ["--date", "-0-1-1"],
+             ["--date", "2000-02-30"], ["--hour", ".5"], ["--hour", "5."], ["--lat", "--lon", "3"]]
     cases = []
     for i, a in enumerate(args):
         for fmt in ("json", "text"):
@@ -452,6 +477,9 @@ CLI_ARGS = [["--version"], ["--headless", "--bogus"], ["--headless", "--scale", 
             ["--headless", "--keys", "{SHOT a", "--today", "01-01-2000"],
             ["--headless", "--keys", "{BOGUS}", "--today", "01-01-2000"],
             ["--headless", "--keys", "{IDLE x}", "--today", "01-01-2000"]]
+CLI_ARGS += [["--headless", "--today", "01-01-2000", "--keys", k] for k in
+             ["{F11}", "{F0}", "{SHOT}", "{SHOT a b}", "{SHOT a/b}", "{IDLE -1}", "{IDLE 99999999999}", "{", "}",
+              "{enter}", "{ F1}", "{F1 }", "{IDLE}", "{{}", "4{ENTER}{F5}{SHOT .}"]]
 
 
 def cli_cases():
