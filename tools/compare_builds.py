@@ -427,7 +427,7 @@ def random_cases(count, seed, todays):
     cases = []
     for i in range(count):
         mode = rng.choice(MODES)
-        keys = Walk(rng).make(rng.randint(3, 14))
+        keys = Walk(rng).make(rng.randint(3, 14) if i % 10 else rng.randint(30, 60))
         cases.append(screen(f"r{i:04d}-m{mode}", mode, keys, rng.choice(todays)))
     return cases
 
