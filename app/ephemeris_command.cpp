@@ -13,11 +13,14 @@
 #include "app/ephemeris_text.h"
 #include "app/table_plan.h"
 #include "app/table_stream.h"
+#include "engine/precise/precise_theory.h"
 
 namespace orr {
 namespace {
 
 constexpr std::string_view commandName = "orramund ephemeris: ";
+constexpr std::string_view beyondPreciseWarning =
+    "warning: the precise theory reaches the years 1000 to 2999 only; the faithful theory is used there\n";
 
 int refuse(std::ostream& err, const Refusal& refusal) {
     err << commandName << refusal.message << "\n";
@@ -25,13 +28,18 @@ int refuse(std::ostream& err, const Refusal& refusal) {
 }
 
 // The single moment: JSON (the default) or the three data pages.
-std::variant<std::string, Refusal> singleMoment(const EphemerisRequest& request, const std::string& today) {
+std::variant<std::string, Refusal> singleMoment(const EphemerisRequest& request, const std::string& today,
+                                                std::ostream& err) {
     const std::string format = request.format.value_or("json");
     if (format != "json" && format != "text")
         return Refusal{"--format: '" + format + "' is not json or text (csv and jsonl make a table: give --from)"};
+    const std::string theoryText = request.theory.value_or("faithful");
+    const std::optional<Theory> theory = theoryNamed(theoryText);
+    if (!theory) return Refusal{"--theory: '" + theoryText + "' is not faithful or precise"};
     auto read = readObserver(request, today);
     if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
-    const EphemerisMoment moment = calculateMoment(std::get<ObserverSettings>(read));
+    const EphemerisMoment moment = calculateMoment(std::get<ObserverSettings>(read), *theory);
+    if (moment.state.bodies.theory.outOfRange) err << commandName << beyondPreciseWarning;
     const EphemerisJson object = momentJson(moment);
     if (auto field = firstNonFinite(object)) return nonFiniteRefusal(*field);
     if (format == "text") return ephemerisTextPages(moment.state, moment.observer);
@@ -48,6 +56,7 @@ int finishOutput(EphemerisOutput& out, std::ostream& err) {
 int writeTable(const EphemerisRequest& request, const std::string& today, EphemerisOutput& out, std::ostream& err) {
     auto plan = planTable(request, today, std::thread::hardware_concurrency());
     if (const Refusal* refusal = std::get_if<Refusal>(&plan)) return refuse(err, *refusal);
+    if (std::get<TablePlan>(plan).beyondPrecise) err << commandName << beyondPreciseWarning;
     // The progress line only where a person watches it.
     std::ostream* progress = &err == &std::cerr && isatty(STDERR_FILENO) ? &err : nullptr;
     TableOutcome outcome = streamTable(std::get<TablePlan>(plan), out, progress);
@@ -60,7 +69,7 @@ int writeTable(const EphemerisRequest& request, const std::string& today, Epheme
 int runEphemerisCommand(const EphemerisRequest& request, const std::string& today, EphemerisOutput& out,
                         std::ostream& err) {
     if (asksForTable(request)) return writeTable(request, today, out, err);
-    auto result = singleMoment(request, today);
+    auto result = singleMoment(request, today, err);
     if (const Refusal* refusal = std::get_if<Refusal>(&result)) return refuse(err, *refusal);
     out.write(std::get<std::string>(result));
     return finishOutput(out, err);

@@ -6,6 +6,9 @@
 #include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/precise/precise_theory.h"
 
 namespace orr {
 
@@ -47,6 +50,7 @@ Json momentJson(const EphemerisMoment& moment) {
     root["julianDay"] = moment.state.time.julianDay();
     root["julianCenturies"] = moment.state.time.julianCenturies();
     root["localSiderealTime"] = moment.localSiderealTime;
+    root["theory"] = std::string(theoryName(theoryUsed(moment.state.bodies)));
     root["observer"] = observerObject(moment.observer);
 
     Json rows = Json::array();

@@ -2,17 +2,17 @@
 #include "app/ephemeris_moment.h"
 
 #include "engine/calendar.h"
-#include "engine/sidereal_time.h"
+#include "engine/precise/precise_theory.h"
 
 namespace orr {
 
-EphemerisMoment calculateMoment(const ObserverSettings& observer) {
+EphemerisMoment calculateMoment(const ObserverSettings& observer, Theory theory) {
     EphemerisMoment moment;
     moment.observer = observer;
     moment.state.time = TimeBase(julianDayFromDate(observer.year, observer.month, observer.day, observer.hour));
+    moment.state.theory = theory;
     runCalculation(moment.state, observer, CalculationScope::complete);
-    moment.localSiderealTime =
-        siderealTime(observer.year, observer.month, observer.day, observer.hour, observer.eastLongitude());
+    moment.localSiderealTime = localSiderealTimeOf(theoryUsed(moment.state.bodies), observer, observer.hour);
     moment.jupiterMoons = computeJupiterMoons(moment.state.time.julianDay());
     return moment;
 }

@@ -16,6 +16,8 @@ struct EphemerisMoment {
     JupiterMoons jupiterMoons;
 };
 
-EphemerisMoment calculateMoment(const ObserverSettings& observer);
+// With the precise theory where it reaches the moment; state.bodies.theory
+// tells which theory answered.
+EphemerisMoment calculateMoment(const ObserverSettings& observer, Theory theory = Theory::faithful);
 
 }  // namespace orr

@@ -38,6 +38,10 @@ void declareEphemerisOptions(CLI::App& command, EphemerisRequest& request) {
                    shownNumber(observer_rules::defaultLongitude) + ")", "DEG");
     textOption(command, "--format", request.format,
                "json (default) or text for one moment; csv (default) or jsonl for a table", "FORMAT");
+    textOption(command, "--theory", request.theory,
+               "faithful (default): the program's own astronomy; precise: apparent places and rising and "
+               "setting from the IAU's ERFA routines, where they reach the date",
+               "faithful|precise");
     textOption(command, "--from", request.from, "a table: its first date, at --hour", "Y-M-D");
     textOption(command, "--to", request.to, "a table: its last date (the last moment not after it)", "Y-M-D");
     textOption(command, "--step", request.step, "a table: the step between moments, a number and d, h or m (10d, 6h, 30m)",

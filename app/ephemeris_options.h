@@ -15,6 +15,7 @@ struct EphemerisRequest {
     std::optional<std::string> date;  // Y-M-D; default: the system date
     std::optional<std::string> hour, latitude, longitude;  // default: the observer's defaults
     std::optional<std::string> format;  // json or text for one moment, csv or jsonl for a table
+    std::optional<std::string> theory;  // faithful (default) or precise
     // A table of moments: --from, --to and --step together.
     std::optional<std::string> from, to, step;
     std::optional<std::string> bodies, fields, jobs, shard;

@@ -1,6 +1,7 @@
 // The command line with CLI11: options into AppOptions, the words into the
 // system's command-line text, `ephemeris` and what follows it to that command.
 #include "app/options.h"
+#include "engine/precise/precise_theory.h"
 #include "platform/files.h"
 
 #include <CLI/CLI.hpp>
@@ -46,6 +47,7 @@ struct RawOptions {
     std::string scale = std::to_string(defaultWindowScale);
     bool fullscreen = false;
     bool version = false;
+    std::string theory;  // empty: not given
     std::vector<std::string> words;
 };
 
@@ -64,6 +66,10 @@ void declareOptions(CLI::App& app, RawOptions& raw, const CommandLineContext& co
         ->type_name("FILE");
     app.add_option("--today", raw.today, "the system date (default: today, " + context.today + ")")
         ->type_name("MM-DD-YYYY");
+    app.add_option("--theory", raw.theory,
+                   "faithful: the program's own astronomy (default); precise: apparent places and rising "
+                   "and setting from the IAU's ERFA routines")
+        ->type_name("faithful|precise");
     app.add_flag("--headless", raw.headless,
                  "no window and no sound: keys from --keys or --keys-file, screens saved by {SHOT name}");
     auto* terminal = app.add_flag("--terminal", raw.terminal,
@@ -259,6 +265,13 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
     if (!scale) return refuse("--scale: expected a whole number 1 or more, got '" + raw.scale + "'");
     options.scale = *scale;
     options.fullscreen = raw.fullscreen;
+    if (!raw.theory.empty()) {
+        const std::optional<Theory> theory = theoryNamed(raw.theory);
+        if (!theory) return refuse("--theory: expected faithful or precise, got '" + raw.theory + "'");
+        options.start.theory = *theory;
+        // Given before `ephemeris`, it is that command's default too.
+        if (ephemeris && !ephemeris->theory) ephemeris->theory = raw.theory;
+    }
     options.ephemeris = std::move(ephemeris);
     return {std::move(options), 0, {}, {}};
 }

@@ -9,6 +9,7 @@
 
 #include "app/shown_number.h"
 #include "engine/calendar.h"
+#include "engine/precise/precise_theory.h"
 
 namespace orr {
 namespace {
@@ -184,6 +185,22 @@ std::optional<Refusal> readMoments(const EphemerisRequest& request, const std::s
     return std::nullopt;
 }
 
+// The theory, and whether the table's first or last moment lies beyond the
+// precise theory's years (they are one span, so no moment between can).
+std::optional<Refusal> readTheory(const EphemerisRequest& request, TablePlan& plan) {
+    const std::string text = request.theory.value_or("faithful");
+    const std::optional<Theory> theory = theoryNamed(text);
+    if (!theory) return Refusal{"--theory: '" + text + "' is not faithful or precise"};
+    plan.theory = *theory;
+    if (plan.theory != Theory::precise || plan.momentCount == 0) return std::nullopt;
+    for (std::uint64_t k : {std::uint64_t{0}, plan.momentCount - 1}) {
+        const ObserverSettings o = plan.observerAt(k);
+        if (!preciseTheoryReaches(julianDayFromDate(o.year, o.month, o.day, o.hour), o.eastLongitude()))
+            plan.beyondPrecise = true;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool asksForTable(const EphemerisRequest& r) {
@@ -201,6 +218,7 @@ std::variant<TablePlan, Refusal> planTable(const EphemerisRequest& request, cons
     if (auto refusal = readBodies(request, plan)) return *refusal;
     if (auto refusal = readFields(request, plan)) return *refusal;
     if (auto refusal = readJobs(request, cores, plan)) return *refusal;
+    if (auto refusal = readTheory(request, plan)) return *refusal;
     return plan;
 }
 

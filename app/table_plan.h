@@ -10,6 +10,7 @@
 
 #include "app/ephemeris_fields.h"
 #include "app/ephemeris_observer.h"
+#include "engine/calculation.h"
 
 namespace orr {
 
@@ -30,6 +31,8 @@ struct TablePlan {
     bool allBodies = true, allFields = true;
     TableFormat format = TableFormat::csv;
     unsigned jobs = 1;
+    Theory theory = Theory::faithful;  // --theory
+    bool beyondPrecise = false;        // precise asked, and some moments lie outside its years
 
     // The observer of moment k: its calendar date and hour at the place.
     ObserverSettings observerAt(std::uint64_t k) const;

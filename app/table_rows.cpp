@@ -76,7 +76,7 @@ std::string TableRows::header() const {
 }
 
 std::optional<Refusal> TableRows::appendMoment(std::uint64_t k, std::string& text) const {
-    const EphemerisMoment moment = calculateMoment(plan_.observerAt(k));
+    const EphemerisMoment moment = calculateMoment(plan_.observerAt(k), plan_.theory);
     return plan_.format == TableFormat::csv ? appendCsv(moment, text) : appendJsonLine(moment, text);
 }
 

@@ -1,5 +1,5 @@
-// Speed of the engine: one complete calculation run, the Galilean moons, and
-// the whole `orramund ephemeris` process.
+// Speed of the engine: one complete calculation run in each theory, the
+// Galilean moons, and the whole `orramund ephemeris` process.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,6 +30,26 @@ void BM_CalculationRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculationRun);
+
+// The same with the precise theory: apparent places of every body and the
+// events of the date on the moving bodies (bench/pyephem_run.py does this
+// work with PyEphem).
+void BM_PreciseCalculationRun(benchmark::State& state) {
+    orr::EngineState engine;
+    engine.theory = orr::Theory::precise;
+    const double start = orr::julianDayFromDate(1987, 4, 10, 0);
+    orr::ObserverSettings observer;  // latitude 50
+    double step = 0;
+    for (auto _ : state) {
+        engine.time = orr::TimeBase(start + step);
+        const orr::CalendarDate date = orr::dateFromJulianDay(start + step);  // the date shown, as stepping writes it
+        observer.year = date.year, observer.month = date.month, observer.day = date.day;
+        step = step < 3650 ? step + 1.37 : 0;  // a fresh moment each time
+        benchmark::DoNotOptimize(orr::runCalculation(engine, observer, orr::CalculationScope::complete));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PreciseCalculationRun)->Unit(benchmark::kMicrosecond);
 
 void BM_JupiterMoons(benchmark::State& state) {
     double julianDay = orr::julianDayFromDate(1987, 4, 10, 0);

@@ -74,10 +74,18 @@ struct MoonRecord : SkyPlace {
     double illuminatedFraction = 0;      // signed: + waxing, - waning
 };
 
+// Which theory filled the table, for the marks on the screens.
+struct TheoryMark {
+    bool precise = false;         // the precise theory filled it
+    bool outOfRange = false;      // the precise theory was asked for but does not reach the date
+    bool plutoMeanOrbit = false;  // precise, but Pluto outside its series: the faithful orbit
+};
+
 struct BodyTable {
     std::array<BodyRow, 12> rows{};  // indexed by body number, 0 to 11
     SunRecord sun;
     MoonRecord moon;
+    TheoryMark theory;
 };
 
 }  // namespace orr

@@ -2,12 +2,14 @@
 #include "engine/calculation.h"
 
 #include "engine/faithful_theory.h"
+#include "engine/precise/precise_theory.h"
 
 namespace orr {
 
 MomentTheory theoryFunction(Theory theory) {
     switch (theory) {
         case Theory::faithful: return computeFaithfulMoment;
+        case Theory::precise: return computePreciseMoment;
     }
     return computeFaithfulMoment;
 }

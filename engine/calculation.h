@@ -10,7 +10,8 @@ namespace orr {
 // The theories that can fill the BodyTable; pages and views read the table
 // and never ask which one filled it.
 enum class Theory {
-    faithful  // mean orbital elements, the program's own theory
+    faithful,  // mean orbital elements, the program's own theory
+    precise    // apparent places from the IAU's ERFA routines (engine/precise/)
 };
 
 struct EngineState {

@@ -40,6 +40,21 @@ void drawPlaceLine(Machine& pc, const ObserverSettings& observer) {
                formatTemplate(placeLineTemplate, {observer.latitude, observer.eastLongitude()}));
 }
 
+void drawTheoryMark(Machine& pc, const TheoryMark& mark) {
+    constexpr int row = 4, width = 74;
+    std::string_view text;
+    if (mark.precise)
+        text = mark.plutoMeanOrbit ? "PRECISE THEORY  -  PLUTO: MEAN ORBIT, OUTSIDE THE YEARS OF ITS SERIES"
+                                   : "PRECISE THEORY";
+    else if (mark.outOfRange)
+        text = "THE PRECISE THEORY DOES NOT REACH THIS DATE: FAITHFUL THEORY";
+    else
+        return;
+    pc.setColour(colour::white, colour::blue);
+    pc.printAt(row, boxColumn + (width - static_cast<int>(text.size())) / 2, text);
+    setNormalColours(pc);
+}
+
 void openDataPage(Machine& pc, const ObserverSettings& observer, std::string_view title) {
     if (pc.displayMode() != 0) pc.selectTextMode();
     setNormalColours(pc);

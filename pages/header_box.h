@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/body_table.h"
 #include "engine/observer_settings.h"
 #include "platform/machine.h"
 #include "screenkit/colours.h"
@@ -33,6 +34,10 @@ void drawTitle(Machine& pc, int row, int column, std::string_view title);
 // "Latitude: ###°    Longitude: ####°" at row 7, column 24 with the latitude
 // and the east longitude.
 void drawPlaceLine(Machine& pc, const ObserverSettings& observer);
+
+// Row 4 of the box, centred: which theory a precise run used, or that it
+// did not reach the date; nothing for the faithful program.
+void drawTheoryMark(Machine& pc, const TheoryMark& mark);
 
 // The start of every data page: the text screen cleared, the key legend
 // shown, the header box and the page's title at row 3, column 21.

@@ -34,7 +34,9 @@ struct Session {
 
     Session(Machine& machine, StartOptions startOptions)
         : pc(machine), options(std::move(startOptions)),
-          catalogueLocation{options.catalogue, options.dataDirectory} {}
+          catalogueLocation{options.catalogue, options.dataDirectory} {
+        engine.theory = options.theory;
+    }
 
     ViewContext viewContext() { return {pc, display, observer, engine, view, catalogueLocation}; }
 };

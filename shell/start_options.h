@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/calculation.h"
+
 namespace orr {
 
 struct StartOptions {
@@ -13,6 +15,7 @@ struct StartOptions {
     std::filesystem::path dataDirectory;              // the shipped catalogue's folder
     std::string systemDate;                           // "mm-dd-yyyy" (--today, else the clock)
     std::string commandLine;                          // the words, joined with single blanks
+    Theory theory = Theory::faithful;                 // --theory
 };
 
 }  // namespace orr

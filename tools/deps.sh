@@ -12,6 +12,7 @@ packages+=(python3)  # tools/compare_builds.py, the differential check of two bu
 packages+=(emscripten node-acorn chromium nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 packages+=(libchafa-dev libtermkey-dev tmux)  # the terminal front end and its tests
+packages+=(liberfa-dev)  # the precise theory: the IAU's ERFA routines
 if [[ "${1:-}" == "--with-fuzz" ]]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do

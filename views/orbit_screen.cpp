@@ -22,6 +22,7 @@ void openOrbitScreen(ViewContext& ctx) {
     ctx.pc.selectGraphicsMode(ctx.display.graphicsModeCode);
     ctx.pc.showKeyLine(true);
     openViewRect(ctx.pc, ctx.display);
+    writeTheoryMark(ctx.pc, ctx.engine.bodies.theory);
 }
 
 void writeOrbitKeyLegend(ViewContext& ctx) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/angles.h"
+#include "engine/precise/precise_theory.h"
 #include "engine/sidereal_time.h"
 #include "engine/zodiac.h"
 #include "screenkit/number_template.h"
@@ -19,8 +20,9 @@ namespace {
 constexpr int lineRow = 1, hourColumn = 36, siderealColumn = 40;
 constexpr char degree = '\xF8';
 
-double localSiderealTimeAt(const ObserverSettings& observer, double hour) {
-    return siderealTime(observer.year, observer.month, observer.day, hour, observer.eastLongitude());
+// Mean sidereal time in the faithful theory, apparent in the precise one.
+double localSiderealTimeAt(const ViewContext& ctx, double hour) {
+    return localSiderealTimeOf(ctx.engine.theory, ctx.observer, hour);
 }
 
 // Row 2: the right ascension labels; the azimuth then covers columns 26 to 32.
@@ -55,7 +57,7 @@ void showSiderealLine(ViewContext& ctx, HourEntry entry) {
         hour = enterNumber(pc);
         pc.printAt(lineRow, hourColumn, formatTemplate("##", {hour}));
     }
-    const double lst = localSiderealTimeAt(observer, hour);
+    const double lst = localSiderealTimeAt(ctx, hour);
     ctx.view.starMap.localSiderealTime = lst;
     lowerIntoRange(hour, hoursPerDay, hoursPerDay);
     raiseIntoRange(hour, 0, hoursPerDay);
@@ -77,7 +79,7 @@ void writeSkyLabels(ViewContext& ctx, SkyFrame& sky) {
     const ObserverSettings& observer = ctx.observer;
     writeRaLabels(pc, formatTemplate(raLabelTemplate, {sky.leftRa, sky.centreRa, sky.rightRa}));
     const HorizontalPlace place = horizontalCoordinates(sky.centreRa, sky.centreDec,
-                                                        localSiderealTimeAt(observer, observer.hour),
+                                                        localSiderealTimeAt(ctx, observer.hour),
                                                         observer.latitude);
     sky.centreAzimuth = place.azimuth;
     sky.centreHeight = place.height;

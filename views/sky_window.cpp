@@ -128,6 +128,7 @@ void setUpSkyWindow(ViewContext& ctx) {
     pc.showKeyLine(true);
     if (!(sky.selectedBody >= 0 && sky.selectedBody <= skyWindowBodies - 1)) sky.selectedBody = 0;
     openViewRect(pc, ctx.display);
+    writeTheoryMark(pc, ctx.engine.bodies.theory);
     writeLegend(ctx);
     const SkyBodyPlace place = skyBodyPlace(ctx.engine.bodies, sky.selectedBody);
     const SkyCentre centre = centreOnBody(sky.zoom, place.raHours, place.decDegrees);

@@ -132,6 +132,7 @@ void enterStarMap(ViewContext& ctx) {
     pc.showKeyLine(true);
     ctx.view.starMap.zoom = 1;
     openViewRect(pc, ctx.display);
+    writeTheoryMark(pc, ctx.engine.bodies.theory);
     setWorldWindow100(pc, 1);
     fieldFromSiderealTime(ctx);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screenkit/function_keys.h"
+#include "views/view_frame.h"
 
 namespace orr {
 
@@ -24,6 +25,8 @@ void runStepEngine(ViewContext& ctx, StepView view) {
     }
     const RunResult result = runCalculation(ctx.engine, ctx.observer, rule.scope);
     if (result.error) pc.errors().raise(*result.error, "calculation run of a time step");
+    // A step can carry the moment out of the precise theory's reach or back.
+    if (rule.scope != CalculationScope::timeBaseOnly) writeTheoryMark(pc, ctx.engine.bodies.theory);
     if (rule.runBeep) {
         pc.beep();
         pc.printAt(noticeRow, noticeColumn, noticeBlanks);

@@ -3,6 +3,7 @@
 #include "views/view_frame.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace orr {
 
@@ -29,6 +30,13 @@ void openViewRect(Machine& pc, const DisplayMode& display) {
 void setWorldWindow100(Machine& pc, double zoom) {
     constexpr double halfWidth = 100;
     pc.setWorldWindow(-halfWidth * zoom, -halfWidth * zoom, halfWidth * zoom, halfWidth * zoom);
+}
+
+void writeTheoryMark(Machine& pc, const TheoryMark& mark) {
+    constexpr int row = 2, lastColumn = 80;
+    if (!mark.precise && !mark.outOfRange) return;
+    const std::string_view text = mark.precise ? " PRECISE THEORY" : "FAITHFUL THEORY";
+    pc.printAt(row, lastColumn + 1 - static_cast<int>(text.size()), text);
 }
 
 }  // namespace orr

@@ -3,6 +3,7 @@
 // colour 0, border colour 1) and a world window of ±100·zoom, y upwards.
 #pragma once
 
+#include "engine/body_table.h"
 #include "views/display_mode.h"
 #include "platform/machine.h"
 
@@ -10,5 +11,9 @@ namespace orr {
 
 void openViewRect(Machine& pc, const DisplayMode& display);
 void setWorldWindow100(Machine& pc, double zoom);
+
+// Row 2 at the right: which theory a precise run used; nothing for the
+// faithful program.
+void writeTheoryMark(Machine& pc, const TheoryMark& mark);
 
 }  // namespace orr

@@ -65,8 +65,10 @@ std::vector<std::string> with(std::vector<std::string> keys, const std::vector<s
 
 TEST(EphemerisCommand, EveryFieldIsPresent) {
     Json j = runJson({"--date", "1987-4-10"});
-    expectKeys(j, {"julianDay", "julianCenturies", "localSiderealTime", "observer", "sun", "moon", "bodies", "jupiterMoons"},
+    expectKeys(j, {"julianDay", "julianCenturies", "localSiderealTime", "theory", "observer", "sun", "moon", "bodies",
+                   "jupiterMoons"},
                "top level");
+    EXPECT_EQ(j["theory"], "faithful");
     expectKeys(j["observer"], {"year", "month", "day", "hour", "latitude", "longitude", "hemisphereSign", "eastLongitude"},
                "observer");
     expectKeys(j["sun"], with(skyKeys, {"meanLongitude", "meanAnomaly", "eccentricity", "obliquity", "trueAnomaly",
@@ -157,6 +159,7 @@ TEST(EphemerisCommand, RefusalsGiveOneLineAndNothingOnOutput) {
         {"--date", "x-4-10"},     {"--date", "1987--10"},  {"--date", "nan-1-1"},   {"--lat", "inf"},
         {"--format", "xml"},      {"--bogus", "1"},        {"--hour"},              {"1987-4-10"},
         {"--date", ""},           {"--", "x"},             {"--date", "1987-4-10", "--", "--hour"},
+        {"--theory", "exact"},   {"--theory", "Precise"}, {"--theory="},
     };
     for (const std::vector<std::string>& arguments : cases) {
         Outcome outcome = run(arguments);
@@ -171,6 +174,30 @@ TEST(EphemerisCommand, RefusalsGiveOneLineAndNothingOnOutput) {
     StreamOutput output(out);
     EXPECT_EQ(runEphemerisCommand(EphemerisRequest{}, "not a date", output, err), 2);
     EXPECT_EQ(out.str(), "");
+}
+
+TEST(EphemerisCommand, TheTheoryThatAnsweredIsNamed) {
+    // The precise theory: the same fields, the apparent sky, marked pages.
+    Json precise = runJson({"--date", "1987-4-10", "--theory", "precise"});
+    Json faithful = runJson({"--date", "1987-4-10", "--theory=faithful"});
+    EXPECT_EQ(precise["theory"], "precise");
+    EXPECT_EQ(faithful["theory"], "faithful");
+    EXPECT_EQ(faithful.dump(), runJson({"--date", "1987-4-10"}).dump());
+    EXPECT_EQ(precise["sun"].size(), faithful["sun"].size());
+    EXPECT_NEAR(precise["sun"]["rightAscension"].get<double>(), 1.206122, 1e-6);  // 1h12m22.0s apparent
+    EXPECT_NE(precise["localSiderealTime"], faithful["localSiderealTime"]);
+    Outcome text = run({"--date", "1987-4-10", "--theory", "precise", "--format", "text"});
+    EXPECT_NE(text.out.find("PRECISE THEORY"), std::string::npos);
+    EXPECT_EQ(run({"--date", "1987-4-10", "--format", "text"}).out.find("PRECISE"), std::string::npos);
+
+    // Beyond the precise theory's years: the faithful answer, named so, a
+    // warning line and success.
+    Outcome far = run({"--date", "500-4-10", "--theory", "precise"});
+    EXPECT_EQ(far.status, 0);
+    EXPECT_EQ(Json::parse(far.out)["theory"], "faithful");
+    EXPECT_EQ(Json::parse(far.out).dump(), runJson({"--date", "500-4-10"}).dump());
+    EXPECT_NE(far.err.find("warning"), std::string::npos);
+    EXPECT_EQ(far.err.find('\n'), far.err.size() - 1);
 }
 
 TEST(EphemerisCommand, TextFormatGivesThreePagesOfTheSameRun) {

@@ -60,6 +60,8 @@ TEST(CommandLineOptions, BadOptionsGiveOneLineAndStatusTwo) {
         {"a folder as the catalogue", {"--catalogue", dir.path().string()}},
         {"unknown terminal graphics", {"--terminal", "--terminal-graphics", "ascii"}},
         {"terminal and headless", {"--terminal", "--headless"}},
+        {"unknown theory", {"--theory", "modern"}},
+        {"theory without its value", {"--theory"}},
     };
     for (const BadLine& c : cases) {
         const CommandLine result = parse(c.args);
@@ -89,6 +91,23 @@ TEST(CommandLineOptions, DefaultsAndWords) {
     EXPECT_EQ(o.terminalGraphics, TerminalGraphics::automatic);
     EXPECT_FALSE(o.ephemeris);
     EXPECT_TRUE(o.keyScript.empty());
+    EXPECT_EQ(o.start.theory, Theory::faithful);
+}
+
+TEST(CommandLineOptions, TheTheoryReachesTheRunAndTheEphemerisCommand) {
+    const CommandLine program = parse({"--theory", "precise", "--headless"});
+    ASSERT_TRUE(program.run) << program.error;
+    EXPECT_EQ(program.run->start.theory, Theory::precise);
+    EXPECT_EQ(parse({"--theory=faithful"}).run->start.theory, Theory::faithful);
+    // Before `ephemeris` it becomes that command's default, which the
+    // command's own --theory overrides.
+    const CommandLine ephemeris = parse({"--theory", "precise", "ephemeris", "--date", "1987-4-10"});
+    ASSERT_TRUE(ephemeris.run && ephemeris.run->ephemeris) << ephemeris.error;
+    EXPECT_EQ(ephemeris.run->ephemeris->theory, "precise");
+    const CommandLine own = parse({"--theory", "precise", "ephemeris", "--theory", "faithful"});
+    ASSERT_TRUE(own.run && own.run->ephemeris) << own.error;
+    EXPECT_EQ(own.run->ephemeris->theory, "faithful");
+    EXPECT_FALSE(parse({"ephemeris"}).run->ephemeris->theory);
 }
 
 TEST(CommandLineOptions, TheTerminalAndHowItDrawsGraphics) {

@@ -156,6 +156,25 @@ TEST(EphemerisTable, BodiesAndFieldsNarrowTheTable) {
     EXPECT_EQ(object["bodies"][0], (Json{{"number", 4}, {"name", "MARS"}, {"declination", object["bodies"][0]["declination"]}}));
 }
 
+// A precise table names its theory on every line, where it reaches; a table
+// running past the precise theory's years warns once and goes on.
+TEST(EphemerisTable, ThePreciseTheoryInATable) {
+    const Outcome precise = ephemeris({"--from", "2999-12-30", "--to", "3000-1-2", "--step", "1d", "--bodies", "sun",
+                                       "--format", "jsonl", "--theory", "precise", "--jobs", "2"});
+    ASSERT_EQ(precise.status, 0) << precise.err;
+    const std::vector<std::string> lines = linesOf(precise.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(Json::parse(lines[0])["theory"], "precise");
+    EXPECT_EQ(Json::parse(lines[3])["theory"], "faithful");
+    EXPECT_EQ(linesOf(precise.err).size(), 1u);
+    EXPECT_NE(precise.err.find("warning"), std::string::npos);
+    const Outcome inside = ephemeris({"--from", "1987-4-10", "--to", "1987-4-11", "--step", "1d", "--theory", "precise"});
+    EXPECT_EQ(inside.status, 0);
+    EXPECT_EQ(inside.err, "");
+    EXPECT_NE(inside.out, ephemeris({"--from", "1987-4-10", "--to", "1987-4-11", "--step", "1d"}).out);
+    EXPECT_EQ(ephemeris({"--from", "1987-4-10", "--to", "1987-4-11", "--step", "1d", "--theory", "mean"}).status, 2);
+}
+
 TEST(EphemerisTable, ThreadsAndSlicesGiveTheSameBytes) {
     const Args table = {"--from", "1987-1-1", "--to", "1987-3-1", "--step", "3h"};  // 473 moments
     const Outcome one = ephemeris(table);

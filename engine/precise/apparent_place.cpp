@@ -1,0 +1,125 @@
+// The ERFA calls and the light-time loop.
+#include "engine/precise/apparent_place.h"
+
+#include <erfa.h>
+
+#include "engine/precise/delta_t.h"
+#include "engine/precise/halley_orbit.h"
+#include "engine/precise/pluto_series.h"
+
+namespace orr::precise {
+
+namespace {
+constexpr double secondsPerDay = 86400;
+constexpr double lightDaysPerAu = 499.004783836 / secondsPerDay;  // the light time for 1 AU
+constexpr int lightTimeSteps = 3;
+
+Matrix3 fromErfa(const double m[3][3]) {
+    Matrix3 r{};
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t k = 0; k < 3; ++k) r[i][k] = m[i][k];
+    return r;
+}
+
+int plan94Number(Source source) {
+    switch (source) {
+        case Source::mercury: return 1;
+        case Source::venus: return 2;
+        case Source::mars: return 4;
+        case Source::jupiter: return 5;
+        case Source::saturn: return 6;
+        case Source::uranus: return 7;
+        case Source::neptune: return 8;
+        case Source::sun:
+        case Source::pluto:
+        case Source::halley:
+        case Source::moon: break;
+    }
+    return 0;
+}
+
+// Annual aberration of a direction for the Earth's barycentric velocity.
+Vec3 aberrated(const Vec3& direction, const EarthState& earth) {
+    double p[3] = {direction[0], direction[1], direction[2]};
+    double v[3];
+    for (std::size_t k = 0; k < 3; ++k) v[k] = earth.velocity[k] * lightDaysPerAu;
+    const double bm1 = std::sqrt(1 - (v[0] * v[0] + v[1] * v[1] + v[2] * v[2]));
+    double out[3];
+    eraAb(p, v, length(earth.position), bm1, out);
+    return {out[0], out[1], out[2]};
+}
+
+// The Moon: geocentric, so the light time alone (its aberration and the
+// Earth's motion during the light time cancel).
+Vec3 moonApparent(double day) {
+    double pv[2][3];
+    eraMoon98(day, 0, pv);
+    const Vec3 p = {pv[0][0], pv[0][1], pv[0][2]}, v = {pv[1][0], pv[1][1], pv[1][2]};
+    return p - (length(p) * lightDaysPerAu) * v;
+}
+}  // namespace
+
+Moment momentOfUniversalTime(double universalDay) {
+    return {universalDay, universalDay + deltaTSeconds(decimalYearOf(universalDay)) / secondsPerDay};
+}
+
+Moment momentOfLocalMeanTime(double localJulianDay, double eastLongitude) {
+    return momentOfUniversalTime(localJulianDay - eastLongitude / 360);
+}
+
+EarthState earthAt(double day) {
+    double helio[2][3], bary[2][3];
+    eraEpv00(day, 0, helio, bary);
+    return {{helio[0][0], helio[0][1], helio[0][2]},
+            {bary[1][0], bary[1][1], bary[1][2]},
+            {helio[1][0], helio[1][1], helio[1][2]}};
+}
+
+DateFrame dateFrameAt(const Moment& moment) {
+    double dpsi, deps, epsa, rb[3][3], rp[3][3], rbp[3][3], rn[3][3], rbpn[3][3], ecm[3][3];
+    eraPn06a(moment.terrestrial, 0, &dpsi, &deps, &epsa, rb, rp, rbp, rn, rbpn);
+    eraEcm06(moment.terrestrial, 0, ecm);
+    DateFrame frame;
+    frame.toTrueEquator = fromErfa(rbpn);
+    frame.toMeanEcliptic = fromErfa(ecm);
+    frame.trueObliquity = epsa + deps;
+    frame.originsGap = eraGst06(moment.universal, 0, moment.terrestrial, 0, rbpn) - eraEra00(moment.universal, 0);
+    return frame;
+}
+
+Vec3 heliocentricOf(Source source, double day) {
+    if (source == Source::pluto) return plutoHeliocentric(day);
+    if (source == Source::halley) return cometHeliocentric(halleyElements, day);
+    const int number = plan94Number(source);
+    if (number == 0) return {};
+    double pv[2][3];
+    eraPlan94(day, 0, number, pv);
+    return {pv[0][0], pv[0][1], pv[0][2]};
+}
+
+Vec3 apparentOfDate(Source source, double day, const EarthState& earth, const DateFrame& frame) {
+    if (source == Source::moon) return frame.toTrueEquator * moonApparent(day);
+    Vec3 geocentric = heliocentricOf(source, day) - earth.position;
+    for (int step = 1; step < lightTimeSteps && source != Source::sun; ++step)
+        geocentric = heliocentricOf(source, day - length(geocentric) * lightDaysPerAu) - earth.position;
+    const double distance = length(geocentric);
+    const Vec3 direction = aberrated((1 / distance) * geocentric, earth);
+    return distance * (frame.toTrueEquator * direction);
+}
+
+Spherical sphericalOf(const Vec3& v) {
+    double p[3] = {v[0], v[1], v[2]}, longitude, latitude;
+    eraC2s(p, &longitude, &latitude);
+    return {eraAnp(longitude), latitude, length(v)};
+}
+
+Vec3 trueEclipticOf(const Vec3& e, const DateFrame& frame) {
+    const double c = std::cos(frame.trueObliquity), s = std::sin(frame.trueObliquity);
+    return {e[0], c * e[1] + s * e[2], -s * e[1] + c * e[2]};
+}
+
+double apparentSiderealTime(double universalDay, const DateFrame& frame) {
+    return eraAnp(eraEra00(universalDay, 0) + frame.originsGap);
+}
+
+}  // namespace orr::precise

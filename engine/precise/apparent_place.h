@@ -1,0 +1,69 @@
+// Apparent geocentric places of date from ERFA: the Earth from eraEpv00, the
+// planets from eraPlan94, the Moon from eraMoon98, Pluto and the comet from
+// their own series and orbit; light time, annual aberration and the IAU
+// 2006/2000A precession-nutation take them to the true equator and equinox
+// of date.
+#pragma once
+
+#include "engine/precise/vector3.h"
+
+namespace orr::precise {
+
+enum class Source { sun, mercury, venus, mars, jupiter, saturn, uranus, neptune, pluto, halley, moon };
+
+// One moment on both time scales, as Julian Days.
+struct Moment {
+    double universal = 0;    // UT1 (taken as UT)
+    double terrestrial = 0;  // TT = UT + ΔT
+};
+
+// The moment of a Julian Day counted in local mean time at an east longitude
+// (degrees): UT = local time − longitude / 15 hours, TT through ΔT.
+Moment momentOfLocalMeanTime(double localJulianDay, double eastLongitude);
+Moment momentOfUniversalTime(double universalDay);
+
+// The Earth: heliocentric position (AU), barycentric velocity (AU/day, for
+// the aberration) and heliocentric velocity, on the axes of the ICRS.
+struct EarthState {
+    Vec3 position{};
+    Vec3 velocity{};
+    Vec3 heliocentricVelocity{};
+};
+EarthState earthAt(double terrestrialDay);
+
+// What turns ICRS vectors into the places of date, computed once per moment.
+struct DateFrame {
+    Matrix3 toTrueEquator{};   // bias, precession and nutation (IAU 2006/2000A)
+    Matrix3 toMeanEcliptic{};  // ICRS to the mean ecliptic and equinox of date
+    double trueObliquity = 0;  // radians
+    double originsGap = 0;     // apparent sidereal time − Earth rotation angle, radians
+};
+DateFrame dateFrameAt(const Moment& moment);
+
+// The heliocentric ICRS position (AU) of a planet, Pluto or the comet;
+// the Sun's is zero. Not for the Moon.
+Vec3 heliocentricOf(Source source, double terrestrialDay);
+
+// The apparent geocentric vector on the true equator of date: its direction
+// the apparent place, its length the distance the light travelled (AU).
+Vec3 apparentOfDate(Source source, double terrestrialDay, const EarthState& earth, const DateFrame& frame);
+
+struct Spherical {
+    double longitude = 0;  // radians, 0 … 2π (right ascension or ecliptic longitude)
+    double latitude = 0;   // radians (declination or ecliptic latitude)
+    double radius = 0;     // AU
+};
+Spherical sphericalOf(const Vec3& v);
+
+// Equatorial of date to the true ecliptic of date.
+Vec3 trueEclipticOf(const Vec3& equatorial, const DateFrame& frame);
+
+// Greenwich apparent sidereal time in radians (0 … 2π) at a UT1 Julian Day,
+// with the frame's equation of the origins.
+double apparentSiderealTime(double universalDay, const DateFrame& frame);
+
+// The span of Julian Days (TT) that the planetary series reach: J2000 ± 1000
+// years, about 1000 to 3000.
+inline constexpr double preciseFirstDay = 2086308.0, preciseEndDay = 2816788.0;
+
+}  // namespace orr::precise

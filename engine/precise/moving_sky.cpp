@@ -1,0 +1,143 @@
+// Nodes: the moment and the far end of the span for the planets and Pluto,
+// both ends and the moment for the Moon.
+#include "engine/precise/moving_sky.h"
+
+#include <erfa.h>
+
+#include <cmath>
+
+#include "engine/precise/halley_orbit.h"
+#include "engine/precise/pluto_series.h"
+
+namespace orr::precise {
+
+namespace {
+constexpr double lightDaysPerAu = 499.004783836 / 86400;
+constexpr double gaussSquared = 0.01720209895 * 0.01720209895;  // the Sun's GM, AU³/day²
+
+struct PositionVelocity {
+    Vec3 p, v;
+};
+
+PositionVelocity planetAt(int number, double day) {
+    double pv[2][3];
+    eraPlan94(day, 0, number, pv);
+    return {{pv[0][0], pv[0][1], pv[0][2]}, {pv[1][0], pv[1][1], pv[1][2]}};
+}
+
+PositionVelocity moonAt(double day) {
+    double pv[2][3];
+    eraMoon98(day, 0, pv);
+    return {{pv[0][0], pv[0][1], pv[0][2]}, {pv[1][0], pv[1][1], pv[1][2]}};
+}
+
+HermiteArc arcOf(double t0, const PositionVelocity& a, double t1, const PositionVelocity& b) {
+    return {t0, t1, a.p, a.v, b.p, b.v};
+}
+
+Vec3 aberrated(const Vec3& direction, const Vec3& velocity, double sunDistance) {
+    double p[3] = {direction[0], direction[1], direction[2]}, v[3], out[3];
+    for (std::size_t k = 0; k < 3; ++k) v[k] = velocity[k] * lightDaysPerAu;
+    eraAb(p, v, sunDistance, std::sqrt(1 - (v[0] * v[0] + v[1] * v[1] + v[2] * v[2])), out);
+    return {out[0], out[1], out[2]};
+}
+
+constexpr std::array<int, 7> planetNumbers = {1, 2, 4, 5, 6, 7, 8};
+
+std::size_t planetSlot(Source source) {
+    switch (source) {
+        case Source::mercury: return 0;
+        case Source::venus: return 1;
+        case Source::mars: return 2;
+        case Source::jupiter: return 3;
+        case Source::saturn: return 4;
+        case Source::uranus: return 5;
+        case Source::neptune: return 6;
+        case Source::sun:
+        case Source::pluto:
+        case Source::halley:
+        case Source::moon: break;
+    }
+    return 0;
+}
+}  // namespace
+
+Vec3 HermiteArc::at(double t) const {
+    const double h = t1 - t0;
+    if (!(h != 0)) return p0;
+    const double s = (t - t0) / h, s2 = s * s, s3 = s2 * s;
+    const double h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
+    return h00 * p0 + (h10 * h) * v0 + h01 * p1 + (h11 * h) * v1;
+}
+
+MovingSky::MovingSky(const Moment& moment, const EarthState& earth, double first, double last,
+                     const DateFrame& frame)
+    : deltaT_(moment.terrestrial - moment.universal), moment_(moment.terrestrial), earth_(earth), frame_(frame) {
+    const double lo = first + deltaT_, hi = last + deltaT_;
+    const double far = moment_ - lo > hi - moment_ ? lo : hi;
+    for (std::size_t k = 0; k < planetNumbers.size(); ++k)
+        planets_[k] = arcOf(moment_, planetAt(planetNumbers[k], moment_), far, planetAt(planetNumbers[k], far));
+    plutoSeries_ = plutoSeriesReaches(moment_);
+    if (plutoSeries_) {
+        const Vec3 a = plutoHeliocentric(moment_), b = plutoHeliocentric(far);
+        const Vec3 rate = (1 / (far - moment_)) * (b - a);
+        pluto_ = {moment_, far, a, rate, b, rate};
+    }
+    const CometState cometNow = cometState(halleyElements, moment_), cometFar = cometState(halleyElements, far);
+    comet_ = {moment_, far, cometNow.position, cometNow.velocity, cometFar.position, cometFar.velocity};
+    const PositionVelocity now = moonAt(moment_);
+    moon_[0] = arcOf(lo, moonAt(lo), moment_, now);
+    moon_[1] = arcOf(moment_, now, hi, moonAt(hi));
+}
+
+EarthState MovingSky::earthAtDay(double day) const {
+    // Two-body motion about the Sun to the third order in time.
+    const double dt = day - moment_;
+    const Vec3& p = earth_.position;
+    const Vec3& v = earth_.heliocentricVelocity;
+    const double r2 = dot(p, p), r3 = r2 * std::sqrt(r2), mu = gaussSquared / r3;
+    const double radial = 3 * dot(p, v) / r2;
+    const Vec3 accel = (-mu) * p;
+    const Vec3 jerk = (-mu) * v + (mu * radial) * p;
+    EarthState e;
+    e.position = p + dt * v + (dt * dt / 2) * accel + (dt * dt * dt / 6) * jerk;
+    e.velocity = earth_.velocity + dt * accel + (dt * dt / 2) * jerk;
+    return e;
+}
+
+Vec3 MovingSky::heliocentric(Source source, double day) const {
+    switch (source) {
+        case Source::sun: return {};
+        case Source::pluto: return plutoSeries_ ? pluto_.at(day) : Vec3{};
+        case Source::halley: return comet_.at(day);
+        case Source::mercury:
+        case Source::venus:
+        case Source::mars:
+        case Source::jupiter:
+        case Source::saturn:
+        case Source::uranus:
+        case Source::neptune: return planets_[planetSlot(source)].at(day);
+        case Source::moon: break;
+    }
+    return {};
+}
+
+Vec3 MovingSky::apparent(Source source, double universalDay) const {
+    const double day = universalDay + deltaT_;
+    if (source == Source::moon) {
+        const HermiteArc& arc = day < moment_ ? moon_[0] : moon_[1];
+        const Vec3 p = arc.at(day);
+        return frame_.toTrueEquator * arc.at(day - length(p) * lightDaysPerAu);
+    }
+    const EarthState earth = earthAtDay(day);
+    Vec3 geocentric = heliocentric(source, day) - earth.position;
+    // One step of the light time is enough: the next would move the
+    // body by far less than a kilometre.
+    if (source != Source::sun)
+        geocentric = heliocentric(source, day - length(geocentric) * lightDaysPerAu) - earth.position;
+    const double distance = length(geocentric);
+    const Vec3 direction = aberrated((1 / distance) * geocentric, earth.velocity, length(earth.position));
+    return distance * (frame_.toTrueEquator * direction);
+}
+
+}  // namespace orr::precise

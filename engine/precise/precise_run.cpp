@@ -1,0 +1,191 @@
+// One precise pass: the moment on both time scales, the frame of date, the
+// Earth, then the Sun, the rows and the Moon, each with its events.
+#include "engine/precise/precise_run.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/body_table_writer.h"
+#include "engine/geocentric.h"
+#include "engine/precise/pluto_series.h"
+#include "engine/rise_set.h"
+#include "engine/zodiac.h"
+
+namespace orr::precise {
+
+namespace {
+constexpr double pi = 3.14159265358979323846;
+constexpr double toDegrees = 180 / pi;
+constexpr double earthPerihelion = 102.7;  // the faithful Earth row's longitude of perihelion
+
+struct RowSource {
+    int row;
+    Source source;
+};
+constexpr std::array<RowSource, 9> rowSources = {{{body::mercury, Source::mercury},
+                                                  {body::venus, Source::venus},
+                                                  {body::mars, Source::mars},
+                                                  {body::jupiter, Source::jupiter},
+                                                  {body::saturn, Source::saturn},
+                                                  {body::uranus, Source::uranus},
+                                                  {body::neptune, Source::neptune},
+                                                  {body::pluto, Source::pluto},
+                                                  {body::halley, Source::halley}}};
+
+// Everything one pass shares.
+struct Pass {
+    Moment moment;
+    DateFrame frame;
+    EarthState earth;
+    Observer observer;
+    double localMidnight;  // the displayed date's 0 h, local mean time
+    std::optional<MovingSky> sky;
+
+    Vec3 apparent(Source source) const { return sky->apparent(source, moment.universal); }
+};
+
+double degreesIn360(double radians) {
+    double d = std::fmod(radians * toDegrees, 360.0);
+    if (d < 0) d += 360;
+    return d >= 360 ? 0.0 : d;
+}
+
+void storePlace(SkyPlace& place, const Vec3& apparent) {
+    const Spherical s = sphericalOf(apparent);
+    writeEquatorial(place, {s.longitude * toDegrees / 15, s.latitude * toDegrees});
+}
+
+Spherical eclipticOf(const Vec3& apparent, const Pass& pass) {
+    return sphericalOf(trueEclipticOf(apparent, pass.frame));
+}
+
+// The events of the date, with q and H of the place at the selected moment
+// for the body's horizon; returns H in hours.
+double storeEvents(SkyPlace& place, Source source, Horizon horizon, double distance, const Pass& pass) {
+    const DateEvents found = eventsOfDate(*pass.sky, source, horizon, pass.observer, pass.localMidnight);
+    DayEvents events;
+    const double h0 = horizonAltitude(horizon, distance);
+    const double q = horizonCosine(std::sin(h0), place.declination, pass.observer.latitude);
+    events.crossing = {q, found.flag, std::fabs(q) <= 1 ? std::acos(q) * toDegrees / 15 : 0};
+    events.rise = found.rise;
+    events.transit = found.transit;
+    events.set = found.set;
+    writeEvents(place, events);
+    return events.crossing.semiDiurnalArc;
+}
+
+void fillSun(SunRecord& sun, const Pass& pass) {
+    const Vec3 apparent = pass.apparent(Source::sun);
+    storePlace(sun, apparent);
+    sun.trueLongitude = degreesIn360(eclipticOf(apparent, pass).longitude);
+    sun.distance = length(apparent);
+    sun.obliquity = pass.frame.trueObliquity * toDegrees;
+    sun.constellation = std::string(constellationOf(sun.rightAscension));
+    storeEvents(sun, Source::sun, Horizon::sunUpperLimb, sun.distance, pass);
+}
+
+// The true anomaly that puts the row's dot, on its mean ellipse, at the
+// heliocentric longitude (degrees).
+double trueAnomalyAtLongitude(const BodyRow& row, double longitude) {
+    const double node = row.nodeLongitude / toDegrees, incl = row.inclination / toDegrees;
+    const double l = longitude / toDegrees - node;
+    const double cosIncl = std::fabs(std::cos(incl)) < 1e-9 ? 1e-9 : std::cos(incl);
+    const double u = std::atan2(std::sin(l) / cosIncl, std::cos(l));
+    return degreesIn360(u - row.perihelionArgument / toDegrees);
+}
+
+void fillRow(BodyRow& row, Source source, const Pass& pass, const SunRecord& sun, PreciseScope scope) {
+    ErrorLog unused;  // the arguments of the helpers stay within −1 … 1
+    const double day = pass.moment.terrestrial;
+    row.helioLongitude = degreesIn360(sphericalOf(pass.frame.toMeanEcliptic * heliocentricOf(source, day)).longitude);
+    row.trueAnomaly = trueAnomalyAtLongitude(row, row.helioLongitude);
+    const Vec3 apparent = pass.apparent(source);
+    const Spherical ecliptic = eclipticOf(apparent, pass);
+    row.geoLongitude = degreesIn360(ecliptic.longitude);
+    row.geoDistance = length(apparent);
+    row.elongation = elongationOf(row.geoLongitude, ecliptic.latitude * toDegrees, sun.trueLongitude, unused);
+    storePlace(row, apparent);
+    if (scope == PreciseScope::everything) row.constellation = std::string(constellationOf(row.rightAscension));
+    row.semiDiurnalArc = storeEvents(row, source, Horizon::centre, row.geoDistance, pass);
+}
+
+void fillEarth(BodyRow& earth, const Pass& pass) {
+    earth.meanLongitude = degreesIn360(sphericalOf(pass.frame.toMeanEcliptic * pass.earth.position).longitude);
+    earth.trueAnomaly = earth.meanLongitude - earthPerihelion;
+}
+
+void fillMoon(MoonRecord& moon, const Pass& pass, const SunRecord& sun) {
+    const Vec3 apparent = pass.apparent(Source::moon);
+    const Spherical ecliptic = eclipticOf(apparent, pass);
+    moon.displayLongitude = moon.longitude = degreesIn360(ecliptic.longitude);
+    moon.latitude = ecliptic.latitude * toDegrees;
+    storePlace(moon, apparent);
+    moon.constellation = std::string(constellationOf(moon.rightAscension));
+    // Phase: the elongation ψ from the Sun and the phase angle i at the Moon.
+    const Vec3 toSun = pass.apparent(Source::sun);
+    const double moonDistance = length(apparent), sunDistance = length(toSun);
+    const double psi = std::acos(std::fmax(-1.0, std::fmin(1.0, dot(apparent, toSun) / (moonDistance * sunDistance))));
+    const double phase = std::atan2(sunDistance * std::sin(psi), moonDistance - sunDistance * std::cos(psi));
+    double d = std::remainder(moon.displayLongitude - sun.trueLongitude, 360.0);
+    if (d >= 180) d -= 360;
+    moon.phaseElongation = d;
+    moon.phaseAngle = phase * toDegrees;
+    moon.illuminatedFraction = (d > 0 ? 1 : (d < 0 ? -1 : 0)) * (1 + std::cos(phase)) / 2;
+    storeEvents(moon, Source::moon, Horizon::moonUpperLimb, moonDistance, pass);
+}
+
+// The midnight of the date shown: the observer's date, or the moment's own
+// local date where a caller moved the moment without the date (the events
+// must lie around the moment the places are for).
+double localMidnightOf(double julianDay, double dateJulianDay) {
+    const double own = std::floor(julianDay - 0.5) + 0.5, shown = std::floor(dateJulianDay - 0.5) + 0.5;
+    return std::fabs(shown - own) <= 1 ? shown : own;
+}
+
+Pass passFor(double julianDay, double dateJulianDay, const Observer& observer) {
+    Pass pass;
+    pass.moment = momentOfLocalMeanTime(julianDay, observer.eastLongitude);
+    pass.frame = dateFrameAt(pass.moment);
+    pass.earth = earthAt(pass.moment.terrestrial);
+    pass.observer = observer;
+    pass.localMidnight = localMidnightOf(julianDay, dateJulianDay);
+    const EventSpan span = eventSpan(pass.localMidnight, observer.eastLongitude);
+    pass.sky.emplace(pass.moment, pass.earth, std::fmin(span.first, pass.moment.universal),
+                     std::fmax(span.last, pass.moment.universal), pass.frame);
+    return pass;
+}
+}  // namespace
+
+bool preciseReaches(double julianDay, double eastLongitude) {
+    const double day = momentOfLocalMeanTime(julianDay, eastLongitude).terrestrial;
+    return day >= preciseFirstDay && day < preciseEndDay;
+}
+
+void applyPreciseTheory(BodyTable& bodies, double julianDay, double dateJulianDay, const Observer& observer,
+                        PreciseScope scope) {
+    bodies.theory = TheoryMark{};
+    if (!preciseReaches(julianDay, observer.eastLongitude)) {
+        bodies.theory.outOfRange = true;
+        return;
+    }
+    const Pass pass = passFor(julianDay, dateJulianDay, observer);
+    bodies.theory.precise = true;
+    fillSun(bodies.sun, pass);
+    for (const RowSource& r : rowSources) {
+        if (r.source == Source::pluto && !plutoSeriesReaches(pass.moment.terrestrial)) {
+            bodies.theory.plutoMeanOrbit = true;
+            continue;
+        }
+        fillRow(bodies.rows[static_cast<std::size_t>(r.row)], r.source, pass, bodies.sun, scope);
+    }
+    fillEarth(bodies.rows[body::earth], pass);
+    if (scope == PreciseScope::everything) fillMoon(bodies.moon, pass, bodies.sun);
+}
+
+double preciseLocalSiderealTime(double julianDay, double eastLongitude) {
+    const Moment moment = momentOfLocalMeanTime(julianDay, eastLongitude);
+    const double radians = apparentSiderealTime(moment.universal, dateFrameAt(moment)) + eastLongitude / toDegrees;
+    return degreesIn360(radians) / 15;
+}
+
+}  // namespace orr::precise

@@ -1,0 +1,34 @@
+// The precise theory as the calculation run sees it, and what else the
+// program asks of the two theories by name.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/calculation.h"
+
+namespace orr {
+
+// The faithful run first (the orbital elements, and every value where the
+// precise theory does not reach the date), then the precise places and
+// events written over it as far as `scope` asks.
+RunResult computePreciseMoment(const TimeBase& time, const ObserverSettings& observer, CalculationScope scope,
+                               BodyTable& bodies);
+
+// "faithful" or "precise", as the option takes them.
+std::optional<Theory> theoryNamed(std::string_view name);
+std::string_view theoryName(Theory theory);
+
+// The theory that actually filled a table.
+Theory theoryUsed(const BodyTable& bodies);
+
+// Does the precise theory reach a moment (a Julian Day in local mean time at
+// an east longitude in degrees)? Never where it was built without ERFA.
+bool preciseTheoryReaches(double julianDay, double eastLongitude);
+
+// Local sidereal time in hours for the observer's date and longitude at a
+// local mean hour: mean in the faithful theory, apparent in the precise one
+// where it reaches the date.
+double localSiderealTimeOf(Theory theory, const ObserverSettings& observer, double hour);
+
+}  // namespace orr

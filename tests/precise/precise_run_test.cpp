@@ -1,0 +1,178 @@
+// A whole precise calculation run: the events of the local date against
+// PyEphem and a worked example at latitudes 0, ±50 and ±65 (circumpolar and
+// never-rising cases among them), the table it fills, and the fall-back to
+// the faithful theory outside the precise theory's reach.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/calendar.h"
+#include "engine/precise/precise_theory.h"
+#include "pages/rise_flag_text.h"
+#include "precise_fixture.h"
+
+namespace orr {
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+ObserverSettings observerAt(double year, double month, double day, double hour, double latitude, double eastLongitude) {
+    ObserverSettings o;
+    o.year = year, o.month = month, o.day = day, o.hour = hour;
+    o.latitude = latitude;
+    o.longitude = std::fabs(eastLongitude);
+    o.hemisphereSign = eastLongitude < 0 ? -1 : 1;
+    return o;
+}
+
+EngineState runFor(Theory theory, const ObserverSettings& o) {
+    EngineState state;
+    state.time = TimeBase(julianDayFromDate(o.year, o.month, o.day, o.hour));
+    state.theory = theory;
+    runCalculation(state, o, CalculationScope::complete);
+    return state;
+}
+
+const SkyPlace& placeOf(const BodyTable& bodies, const std::string& name) {
+    if (name == "SUN") return bodies.sun;
+    if (name == "MOON") return bodies.moon;
+    for (int i = body::firstRow; i <= body::lastRow; ++i)
+        if (bodies.rows[static_cast<std::size_t>(i)].name == name) return bodies.rows[static_cast<std::size_t>(i)];
+    ADD_FAILURE() << "no body " << name;
+    return bodies.sun;
+}
+
+TEST(PreciseRun, EventsAgreeWithPyEphem) {
+    const std::vector<precise::FixtureEvents> all = precise::fixtureEvents();
+    ASSERT_GT(all.size(), 150u);
+    for (const precise::FixtureEvents& e : all) {
+        const ObserverSettings o = observerAt(e.year, e.month, e.day, 0, e.latitude, e.longitude);
+        const EngineState state = runFor(Theory::precise, o);
+        const SkyPlace& got = placeOf(state.bodies, e.body);
+        const std::string where = e.body + " " + std::to_string(static_cast<int>(e.year)) + "-" +
+                                  std::to_string(static_cast<int>(e.month)) + "-" +
+                                  std::to_string(static_cast<int>(e.day)) + " at " + std::to_string(e.latitude);
+        // One minute up to latitude 60; beyond, the grazing paths make a
+        // minute of time a small fraction of an arcminute.
+        const double tolerance = (std::fabs(e.latitude) <= 60 ? 1.0 : 3.0) / 60;
+        EXPECT_EQ(riseFlagText(got.riseFlag), e.flag) << where;
+        if (e.transit) {
+            EXPECT_NEAR(got.transitTime, *e.transit, tolerance) << where;
+        }
+        if (e.rise) {
+            EXPECT_NEAR(got.riseTime, *e.rise, tolerance) << where << " rising";
+        }
+        if (e.set) {
+            EXPECT_NEAR(got.setTime, *e.set, tolerance) << where << " setting";
+        }
+    }
+}
+
+TEST(PreciseRun, VenusAtBostonAsInTheWorkedExample) {
+    // Meeus, Astronomical Algorithms, ex. 15.a: 1988 March 20 at 42°20′ N,
+    // 71°05′ W, rising 12h25m, transit 19h41m, setting 2h55m UT (the next
+    // day), all on March 20 in local mean time. The example interpolates
+    // three daily places; followed on the moving body the setting comes
+    // 1.6 minutes later, at 2h56m35s as PyEphem has it too.
+    const double east = -(71 + 5.0 / 60);
+    const EngineState state = runFor(Theory::precise, observerAt(1988, 3, 20, 0, 42 + 20.0 / 60, east));
+    const BodyRow& venus = state.bodies.rows[body::venus];
+    const double shift = east / 15;
+    EXPECT_NEAR(venus.riseTime, 12 + 25.0 / 60 + shift, 1.5 / 60);
+    EXPECT_NEAR(venus.transitTime, 19 + 41.0 / 60 + shift, 1.5 / 60);
+    EXPECT_NEAR(venus.setTime, 24 + 2 + 56.583 / 60 + shift, 0.1 / 60);
+    EXPECT_EQ(venus.riseFlag, RiseFlag::risesAndSets);
+}
+
+TEST(PreciseRun, FillsTheTableWithTheTrueSky) {
+    const ObserverSettings o = observerAt(1987, 4, 10, 0, 50, 0);
+    const EngineState faithful = runFor(Theory::faithful, o), precise = runFor(Theory::precise, o);
+    const BodyTable& f = faithful.bodies;
+    const BodyTable& p = precise.bodies;
+    EXPECT_TRUE(p.theory.precise);
+    EXPECT_FALSE(f.theory.precise);
+    // The orbital elements stay the mean ones; the places move to the true sky.
+    EXPECT_EQ(p.rows[body::mars].semiMajorAxis, f.rows[body::mars].semiMajorAxis);
+    EXPECT_EQ(p.rows[body::mars].eccentricity, f.rows[body::mars].eccentricity);
+    EXPECT_NEAR(p.rows[body::mars].geoLongitude, f.rows[body::mars].geoLongitude, 0.1);
+    EXPECT_NE(p.rows[body::mars].geoLongitude, f.rows[body::mars].geoLongitude);
+    EXPECT_EQ(p.rows[body::mars].constellation, "TAURUS");
+    EXPECT_EQ(p.sun.constellation, "PISCES");
+    EXPECT_EQ(p.moon.constellation, "LEO");
+    // The Moon two days before full: waxing, about 83 % lit.
+    EXPECT_GT(p.moon.phaseElongation, 120);
+    EXPECT_NEAR(p.moon.illuminatedFraction, 0.826, 0.01);
+    // The solar-system view draws each dot on its mean ellipse at the true
+    // heliocentric longitude.
+    for (int i : {body::mercury, body::mars, body::saturn, body::halley}) {
+        const BodyRow& row = p.rows[static_cast<std::size_t>(i)];
+        const double u = (row.perihelionArgument + row.trueAnomaly) * pi / 180, node = row.nodeLongitude * pi / 180;
+        const double incl = row.inclination * pi / 180;
+        const double x = std::cos(node) * std::cos(u) - std::sin(node) * std::sin(u) * std::cos(incl);
+        const double y = std::sin(node) * std::cos(u) + std::cos(node) * std::sin(u) * std::cos(incl);
+        double longitude = std::atan2(y, x) * 180 / pi;
+        if (longitude < 0) longitude += 360;
+        EXPECT_NEAR(longitude, row.helioLongitude, 1e-6) << row.name;
+    }
+    EXPECT_NEAR(p.rows[body::earth].meanLongitude, std::fmod(p.sun.trueLongitude + 180, 360), 0.01);
+}
+
+TEST(PreciseRun, OutsideItsReachTheFaithfulTheoryAnswersAndSaysSo) {
+    for (const ObserverSettings& o : {observerAt(800, 1, 1, 0, 50, 0), observerAt(3100, 6, 1, 12, -30, 100)}) {
+        const EngineState faithful = runFor(Theory::faithful, o), precise = runFor(Theory::precise, o);
+        EXPECT_FALSE(precise.bodies.theory.precise);
+        EXPECT_TRUE(precise.bodies.theory.outOfRange);
+        EXPECT_EQ(precise.bodies.sun.rightAscension, faithful.bodies.sun.rightAscension);
+        EXPECT_EQ(precise.bodies.moon.riseTime, faithful.bodies.moon.riseTime);
+        EXPECT_EQ(theoryUsed(precise.bodies), Theory::faithful);
+    }
+}
+
+TEST(PreciseRun, PlutoOutsideItsSeriesKeepsTheFaithfulOrbit) {
+    const ObserverSettings o = observerAt(1850, 3, 1, 0, 50, 0);
+    const EngineState faithful = runFor(Theory::faithful, o), precise = runFor(Theory::precise, o);
+    EXPECT_TRUE(precise.bodies.theory.precise);
+    EXPECT_TRUE(precise.bodies.theory.plutoMeanOrbit);
+    EXPECT_EQ(precise.bodies.rows[body::pluto].rightAscension, faithful.bodies.rows[body::pluto].rightAscension);
+    EXPECT_NE(precise.bodies.rows[body::mars].rightAscension, faithful.bodies.rows[body::mars].rightAscension);
+    EXPECT_FALSE(runFor(Theory::precise, observerAt(1950, 3, 1, 0, 50, 0)).bodies.theory.plutoMeanOrbit);
+}
+
+TEST(PreciseRun, PolesAndOddMomentsGiveFlagsNotFaults) {
+    // At the poles every body either stays up or stays down all day, or
+    // crosses the horizon once as its declination changes sign.
+    for (double latitude : {90.0, -90.0, 89.999}) {
+        const EngineState state = runFor(Theory::precise, observerAt(2000, 3, 20, 12, latitude, 0));
+        for (const SkyPlace* place : {static_cast<const SkyPlace*>(&state.bodies.sun), static_cast<const SkyPlace*>(&state.bodies.moon)}) {
+            EXPECT_TRUE(std::isfinite(place->riseTime) && std::isfinite(place->setTime) && std::isfinite(place->transitTime));
+            EXPECT_GE(place->riseTime, 0);
+            EXPECT_LT(place->setTime, 48);
+        }
+        EXPECT_EQ(state.bodies.rows[body::neptune].riseFlag,
+                  latitude > 0 ? RiseFlag::neverRises : RiseFlag::neverSets);  // Neptune near −20°
+    }
+    // The hour at 24 and a day with a fraction stay on the date entered.
+    const EngineState late = runFor(Theory::precise, observerAt(1987, 4, 10, 24, 50, 0));
+    const EngineState early = runFor(Theory::precise, observerAt(1987, 4, 10, 0, 50, 0));
+    EXPECT_NEAR(late.bodies.sun.riseTime, early.bodies.sun.riseTime, 1.0 / 3600);
+    // A moment whose observer date was left behind gets the events of its own date.
+    EngineState moved;
+    moved.time = TimeBase(julianDayFromDate(1987, 4, 10, 0));
+    moved.theory = Theory::precise;
+    runCalculation(moved, observerAt(1900, 1, 1, 0, 50, 0), CalculationScope::complete);
+    EXPECT_NEAR(moved.bodies.sun.riseTime, early.bodies.sun.riseTime, 1.0 / 3600);
+}
+
+TEST(PreciseRun, LocalSiderealTimeIsApparent) {
+    // 1987 April 10, 0 h UT at Greenwich: mean 13h10m46.3668s, apparent
+    // 13h10m46.1351s (Meeus, Astronomical Algorithms, ex. 12.a).
+    const ObserverSettings o = observerAt(1987, 4, 10, 0, 50, 0);
+    EXPECT_NEAR(localSiderealTimeOf(Theory::precise, o, 0), 13 + 10.0 / 60 + 46.1351 / 3600, 0.02 / 3600);
+    EXPECT_NEAR(localSiderealTimeOf(Theory::faithful, o, 0), 13 + 10.0 / 60 + 46.3668 / 3600, 0.5 / 3600);
+    const ObserverSettings far = observerAt(500, 1, 1, 0, 50, 0);
+    EXPECT_EQ(localSiderealTimeOf(Theory::precise, far, 3), localSiderealTimeOf(Theory::faithful, far, 3));
+}
+
+}  // namespace
+}  // namespace orr
