@@ -52,7 +52,7 @@ test.describe('the web page', { concurrency: true }, () => {
     }
   });
 
-  test.it('the display mode chosen once survives a reload', async t => {
+  test.it('the display mode chosen once survives a reload until storage is reset', async t => {
     if (env.skip) return t.skip(env.skip);
     const page = await openPage(env, { today, fresh: '1' });
     try {
@@ -61,7 +61,10 @@ test.describe('the web page', { concurrency: true }, () => {
       const menu = await keysThenShot(page, '');
       assert.match(menu.json.text.join('\n'), /MAKE YOUR SELECTION/);
       assert.strictEqual((await keysThenShot(page, '{F5}')).json.mode, 2);
-      // fresh=1 starts again on the display-mode choice.
+      // The reset button forgets it, and so does fresh=1.
+      await Promise.all([page.waitForNavigation(), page.click('#reset')]);
+      assert.match((await keysThenShot(page, '')).json.text.join('\n'), /S E L E C T/);
+      await keysThenShot(page, '3{ENTER}');
       await page.goto(env.url + '?' + new URLSearchParams({ today, fresh: '1' }).toString());
       assert.match((await keysThenShot(page, '')).json.text.join('\n'), /S E L E C T/);
     } finally {
