@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 #include <fcntl.h>
@@ -60,28 +61,43 @@ void BM_JupiterMoons(benchmark::State& state) {
 }
 BENCHMARK(BM_JupiterMoons);
 
-// A program started, run and ended with these arguments, its output thrown away.
-void runProcess(benchmark::State& state, std::vector<std::string> words) {
+// A program started, run and ended, its output thrown away; false when it
+// could not be started or failed.
+bool runOnce(const std::vector<char*>& argv, const posix_spawn_file_actions_t& actions) {
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::vector<char*> argvOf(std::vector<std::string>& words) {
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    return argv;
+}
+
+struct SpawnActions {
     posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    SpawnActions() {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    }
+    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions); }
+    SpawnActions(const SpawnActions&) = delete;
+    SpawnActions& operator=(const SpawnActions&) = delete;
+};
+
+void runProcess(benchmark::State& state, std::vector<std::string> words) {
+    const std::vector<char*> argv = argvOf(words);
+    const SpawnActions spawn;
     for (auto _ : state) {
-        pid_t child = 0;
-        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("the program could not be started");
-            break;
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the program failed");
+        if (!runOnce(argv, spawn.actions)) {
+            state.SkipWithError("the program could not be started or failed");
             break;
         }
     }
-    posix_spawn_file_actions_destroy(&actions);
 }
 
 void BM_EphemerisProcess(benchmark::State& state) {
@@ -92,5 +108,32 @@ BENCHMARK(BM_EphemerisProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The yardstick: a C++ program that prints one line.
 void BM_HelloProcess(benchmark::State& state) { runProcess(state, {ORRAMUND_BENCH_HELLO}); }
 BENCHMARK(BM_HelloProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The two in turn, so that both meet the same load: the counter "ratio" is
+// the ephemeris process's time over the yardstick's.
+void BM_EphemerisOverHello(benchmark::State& state) {
+    std::vector<std::string> ephemerisWords{ORRAMUND_BINARY, "ephemeris", "--date", "1987-4-10"};
+    std::vector<std::string> helloWords{ORRAMUND_BENCH_HELLO};
+    const std::vector<char*> ephemeris = argvOf(ephemerisWords), hello = argvOf(helloWords);
+    const SpawnActions spawn;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ephemerisTime{}, helloTime{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const bool ranHello = runOnce(hello, spawn.actions);
+        const auto middle = Clock::now();
+        const bool ranEphemeris = runOnce(ephemeris, spawn.actions);
+        const auto end = Clock::now();
+        if (!ranHello || !ranEphemeris) {
+            state.SkipWithError("a program could not be started or failed");
+            return;
+        }
+        helloTime += middle - start;
+        ephemerisTime += end - middle;
+    }
+    if (helloTime.count() > 0)
+        state.counters["ratio"] = std::chrono::duration<double>(ephemerisTime) / std::chrono::duration<double>(helloTime);
+}
+BENCHMARK(BM_EphemerisOverHello)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
