@@ -22,14 +22,27 @@ namespace {
 
 using namespace orr;
 
-std::unique_ptr<Console> openTerminal(const std::filesystem::path& program, const FrontEndOptions& frontEnd) {
+// What the program says when a front end's module cannot be used, or the
+// front end cannot start.
+struct FrontEndWords {
+    const char* module;      // the module's name: orramund-NAME.so
+    const char* unusable;    // "the ... front end is not usable: <why>"
+    const char* cannot;      // "cannot ... (<why>)"
+    const char* suggestion;  // after the module's fault
+};
+constexpr FrontEndWords windowWords{"window", "the window front end is not usable: ", "cannot open a window (",
+                                    "; use --headless to run without a window"};
+constexpr FrontEndWords terminalWords{"terminal", "the terminal front end is not usable: ",
+                                      "cannot run in the terminal (", "; use --headless"};
+
+std::unique_ptr<Console> openModule(const std::filesystem::path& program, const FrontEndWords& words,
+                                    const FrontEndOptions& frontEnd) {
     try {
-        return openFrontEnd(program, "terminal", frontEnd);
+        return openFrontEnd(program, words.module, frontEnd);
     } catch (const FrontEndModuleError& e) {
-        throw ProgramQuit{2, std::string("orramund: the terminal front end is not usable: ") + e.what() +
-                                 "; use --headless"};
+        throw ProgramQuit{2, std::string("orramund: ") + words.unusable + e.what() + words.suggestion};
     } catch (const FrontEndUnavailable& e) {
-        throw ProgramQuit{2, std::string("orramund: cannot run in the terminal (") + e.what() + "); use --headless"};
+        throw ProgramQuit{2, std::string("orramund: ") + words.cannot + e.what() + "); use --headless"};
     }
 }
 
@@ -45,15 +58,7 @@ std::unique_ptr<Console> makeConsole(const AppOptions& options, const std::files
     frontEnd.fullscreen = options.fullscreen;
     frontEnd.screenshotDirectory = options.start.directory;
     frontEnd.terminalGraphics = options.terminalGraphics;
-    if (options.terminal) return openTerminal(program, frontEnd);
-    try {
-        return openFrontEnd(program, "window", frontEnd);
-    } catch (const FrontEndModuleError& e) {
-        throw ProgramQuit{2, std::string("orramund: the window front end is not usable: ") + e.what() +
-                                 "; use --headless to run without a window"};
-    } catch (const FrontEndUnavailable& e) {
-        throw ProgramQuit{2, std::string("orramund: cannot open a window (") + e.what() + "); use --headless"};
-    }
+    return openModule(program, options.terminal ? terminalWords : windowWords, frontEnd);
 }
 
 int runProgram(const AppOptions& options, const std::filesystem::path& program) {

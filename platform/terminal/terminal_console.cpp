@@ -11,6 +11,7 @@
 #include "platform/program_quit.h"
 #include "platform/screenshot.h"
 #include "platform/shot.h"
+#include "platform/step_pace.h"
 #include "platform/terminal/terminal_probe.h"
 
 namespace orr {
@@ -274,16 +275,11 @@ void TerminalConsole::frameDone(const DisplayState& display) {
         waitWhileTooSmall(display);
         refresh(display);
         pump(display, 0);
-        if (options_.stepsPerSecond > 0) {
-            const auto period = std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double>(1.0 / options_.stepsPerSecond));
-            const auto due = lastFrame_ + period;
-            // Wait out the step's time, but stop at once when a key arrives.
-            while (keys_.empty()) {
-                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
-                if (left <= 0) break;
-                pump(display, static_cast<int>(std::min<long long>(left, frameMilliseconds)));
-            }
+        // Wait out the step's time, but stop at once when a key arrives.
+        while (keys_.empty()) {
+            const int left = stepMillisecondsLeft(lastFrame_, options_.stepsPerSecond);
+            if (left <= 0) break;
+            pump(display, std::min(left, frameMilliseconds));
         }
         lastFrame_ = Clock::now();
     } catch (const TerminalGone& gone) {

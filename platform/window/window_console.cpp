@@ -9,6 +9,7 @@
 #include "platform/program_quit.h"
 #include "platform/shot.h"
 #include "platform/screenshot.h"
+#include "platform/step_pace.h"
 #include "platform/window/window_keys.h"
 
 namespace orr {
@@ -178,16 +179,11 @@ std::optional<KeyText> WindowConsole::nextKey(const DisplayState& display, KeyWa
 void WindowConsole::frameDone(const DisplayState& display) {
     refresh(display);
     handleEvents(display, 0);
-    if (settings_.stepsPerSecond > 0) {
-        const auto period = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / settings_.stepsPerSecond));
-        const auto due = lastFrame_ + period;
-        // Sleep out the step's time, but stop at once when a key arrives.
-        while (keys_.empty()) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
-            if (left <= 0) break;
-            handleEvents(display, static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max())));
-        }
+    // Sleep out the step's time, but stop at once when a key arrives.
+    while (keys_.empty()) {
+        const int left = stepMillisecondsLeft(lastFrame_, settings_.stepsPerSecond);
+        if (left <= 0) break;
+        handleEvents(display, left);
     }
     lastFrame_ = Clock::now();
 }

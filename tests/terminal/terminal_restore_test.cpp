@@ -98,11 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                "star catalogue"},
         // Under the sanitizers a crash ends with their report and status instead.
         WayOut{"a crash", "", [](const RestoreRun& r) { signalProgram(r, SIGSEGV); }, anyFailure, nullptr}),
-    [](const testing::TestParamInfo<WayOut>& param) {
-        std::string name;
-        for (const char* p = param.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<WayOut>& param) { return test::caseName(param.param.name); });
 
 TEST(TerminalClosed, ThePaneKilledUnderTheProgramEndsIt) {
     if (!test::haveTmux()) GTEST_SKIP() << "tmux is not installed";

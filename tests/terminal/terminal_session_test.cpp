@@ -140,11 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase{"help of the sky window", {"F6", "F1"}, "{F6}{F1}"},
                     ScreenCase{"help of Jupiter's moons", {"F7", "F1"}, "{F7}{F1}"},
                     ScreenCase{"display-mode selection", {"Down", "-l 3"}, "{DOWN}3", "INSTALL"}),
-    [](const testing::TestParamInfo<ScreenCase>& param) {
-        std::string name;
-        for (const char* p = param.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<ScreenCase>& param) { return test::caseName(param.param.name); });
 
 TEST(TerminalSession, AKeyScriptComesFirstAndItsShotsAreWritten) {
     if (!test::haveTmux()) GTEST_SKIP() << "tmux is not installed";

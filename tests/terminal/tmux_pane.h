@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,13 @@ inline std::string commandOutput(const std::string& command) {
         pclose(pipe);
     }
     return out;
+}
+
+// A test case's name for gtest: its words with every other character as '_'.
+inline std::string caseName(const char* words) {
+    std::string name;
+    for (const char* p = words; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
 }
 
 inline bool haveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
