@@ -123,6 +123,9 @@ def run_screen(binary, case, folder):
             f.write(case["config"].encode())
     for sub in case.get("folders", []):
         os.makedirs(os.path.join(folder, sub))
+    for name, data in case.get("extra_files", {}).items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
     cmd = [binary, "--headless", "--dir", folder, "--today", case["today"],
            "--keys", case["keys"]] + case.get("words", [])
     result = run(cmd, folder)
@@ -296,6 +299,19 @@ def fixed_cases(todays):
     shots = screen("shot-dir", "3", "{F5}{SHOT a}{F8}{ENTER}{SHOT b}", todays[3], words=["--shot-dir", "shots"])
     shots["folders"] = ["shots"]
     cases.append(shots)
+    # a catalogue of the program's folder, read before the shipped one: the
+    # shipped stars out of order, and with CR LF line ends
+    shipped = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "ORRAMUND.DAT")
+    if os.path.exists(shipped):
+        with open(shipped, "rb") as f:
+            lines = f.read().splitlines()
+        random.Random(5).shuffle(lines)
+        for name, data in (("shuffled", b"\n".join(lines) + b"\n"), ("crlf", b"\r\n".join(sorted(lines)) + b"\r\n")):
+            for mode in ("2", "4"):
+                c = screen(f"catalogue-{name}-m{mode}", mode, "{F8}{ENTER}{SHOT a}O{SHOT b}N23.5{ENTER}-60{ENTER}90{ENTER}"
+                           "{SHOT c}{LEFT}X{SHOT d}{F6}{F8}{SHOT e}", todays[4])
+                c["extra_files"] = {"ORRAMUND.DAT": data}
+                cases.append(c)
     cases.append(screen("keys-tokens", "4", "{{{IDLE 3}{F3}\r\n\t{SHOT a}{F5}{IDLE 2}{SHOT b}", todays[0]))
     return cases
 
@@ -506,16 +522,28 @@ def sky_centre(text):
         return None
 
 
+UNMOVED_SCREENS = ("SOLAR SYSTEM", "MOONS 0F JUPITER", "  \u2550")  # views and text screens
+
+
 def intended(case, old, new):
     """Why a difference is one made on purpose, or None: a body at 23.5-24 h
-    in the sky window is now centred on the grid point at or below it."""
-    for name in sorted(old["files"]):
-        if not name.endswith(".txt") or old["files"][name] == new["files"].get(name):
-            continue
-        a, b = sky_centre(old["files"][name]), sky_centre(new["files"].get(name, b""))
-        if a is not None and b is not None and a != b and (23 <= b < 24 or 23 <= a < 24):
-            return f"sky window centred at {b:.2f} h, was {a:.2f} h (the 23 h centring)"
+    in the sky window is now centred on the grid point at or below it. Only
+    when the first differing dump shows that, and no differing dump is a
+    screen the sky window's centre cannot reach (solar, Jupiter, text)."""
+    if old["status"] != new["status"] or old["stdout"] != new["stdout"] or old["stderr"] != new["stderr"]:
         return None
+    differing = sorted({os.path.splitext(n)[0] for n in set(old["files"]) | set(new["files"])
+                        if old["files"].get(n) != new["files"].get(n)} - {"QXSCREEN"})
+    if not differing:
+        return None
+    for shot in differing:
+        text = old["files"].get(shot + ".txt", b"").decode("utf-8", "replace")
+        if not text or text.startswith(UNMOVED_SCREENS):
+            return None
+    a = sky_centre(old["files"].get(differing[0] + ".txt", b""))
+    b = sky_centre(new["files"].get(differing[0] + ".txt", b""))
+    if a is not None and b is not None and a != b and (23 <= b < 24 or 23 <= a < 24):
+        return f"sky window centred at {b:.2f} h, was {a:.2f} h (the 23 h centring)"
     return None
 
 
