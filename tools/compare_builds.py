@@ -149,7 +149,8 @@ def run(cmd, folder):
     return {"status": status, "stdout": out, "stderr": err}
 
 
-THEORY_FIELD = re.compile(rb'\n  "theory": "faithful",')
+# A top-level "theory" field, first, inside or last among the top-level fields.
+THEORY_FIELD = re.compile(rb'\n  "theory": ?"faithful",|,\n  "theory": ?"faithful"(?=\n\}\s*$)')
 
 
 def run_ephemeris(binary, case, folder):
