@@ -272,6 +272,13 @@ FIXED_SCRIPTS = {
     "steps-fkeys": "{F5}T1{ENTER}0{ENTER}C{IDLE 2}{F6}{IDLE 2}z{SHOT a}{F6}T2{ENTER}0{ENTER}C{IDLE 2}{F7}{IDLE 2}z{SHOT b}",
     "stars-fkeys": "{F8}{ENTER}O{F5}X{SHOT a}{F8}{ENTER}{F1}{SHOT b}k{SHOT c}I{F1}X{SHOT d}",
     "stars-hour24": "{F8}24{ENTER}{SHOT a}S23.99{ENTER}{SHOT b}S-1{ENTER}{SHOT c}{F6}{SHOT d}",
+    "end-in-date": "{F2}19",
+    "end-in-interval": "{F5}T5",
+    "end-in-body": "{F6}P",
+    "end-in-hour": "{F8}",
+    "end-in-field": "{F8}{ENTER}N1{ENTER}",
+    "end-in-help": "{F7}{F1}",
+    "end-in-steps": "{F6}T1{ENTER}0{ENTER}C",
     "stars-zoom": "{F8}12{ENTER}" + "O" * 4 + "{SHOT a}" + "I" * 8 + "{SHOT b}{F9}{ENTER}{SHOT c}",
 }
 for body in range(11):
