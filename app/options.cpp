@@ -122,13 +122,36 @@ public:
     }
 };
 
-std::string oneLine(std::string text) {
+// The text on one line behind the name of who refuses ("orramund", or
+// "orramund ephemeris" for the command's own words).
+std::string oneLine(std::string text, std::string_view who = programName) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     while (!text.empty() && text.back() == ' ') text.pop_back();
-    return std::string(programName) + ": " + text;
+    return std::string(who) + ": " + text;
 }
 
+constexpr std::string_view ephemerisCommandName = "orramund ephemeris";
+
 CommandLine refuse(std::string message) { return {std::nullopt, 2, {}, oneLine(std::move(message))}; }
+
+// A refusal met while the ephemeris command's own words are read names that
+// command, as its other refusals do ("orramund ephemeris: unknown option
+// --x"); CLI11's word for an argument it did not expect is put the same way.
+CommandLine refuseInEphemeris(const CLI::ParseError& error) {
+    std::string message = error.what();
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        // The words listed after the colon: an option among them is named
+        // first (its value was not expected either), else the first word.
+        const std::size_t colon = message.find(": ");
+        std::istringstream listed(colon == std::string::npos ? std::string() : message.substr(colon + 2));
+        std::vector<std::string> extras{std::istream_iterator<std::string>(listed), {}};
+        const auto option = std::find_if(extras.begin(), extras.end(),
+                                         [](const std::string& word) { return word.rfind('-', 0) == 0; });
+        if (option != extras.end()) message = "unknown option " + *option;
+        else if (!extras.empty()) message = "unexpected argument '" + extras.back() + "'";
+    }
+    return {std::nullopt, 2, {}, oneLine(std::move(message), ephemerisCommandName)};
+}
 
 std::optional<std::string> readKeyFile(const std::string& path) {
     std::error_code ec;
@@ -311,12 +334,14 @@ CommandLine parseOnce(const std::vector<std::string>& argv, const CommandLineCon
     } catch (const CLI::CallForHelp&) {
         return CommandLine{std::nullopt, 0, app.help(), {}};
     } catch (const CLI::ParseError& e) {
+        if (ephemeris != nullptr && ephemeris->parsed()) return refuseInEphemeris(e);
         return refuse(e.what());
     }
     if (raw.version) return CommandLine{std::nullopt, 0, std::string(programName) + " " ORRAMUND_VERSION "\n", {}};
     const bool command = ephemeris != nullptr && ephemeris->parsed();
     // Words after the command (past a "--") belong to nothing.
-    if (command && !raw.words.empty()) return refuse("ephemeris: unexpected argument '" + raw.words.front() + "'");
+    if (command && !raw.words.empty())
+        return {std::nullopt, 2, {}, oneLine("unexpected argument '" + raw.words.front() + "'", ephemerisCommandName)};
     return finish(raw, context, command ? std::optional(request) : std::nullopt);
 }
 

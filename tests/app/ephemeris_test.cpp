@@ -169,11 +169,21 @@ TEST(EphemerisCommand, RefusalsGiveOneLineAndNothingOnOutput) {
         EXPECT_EQ(outcome.out, "") << shown;
         ASSERT_FALSE(outcome.err.empty()) << shown;
         EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << shown << ": " << outcome.err;
+        EXPECT_EQ(outcome.err.rfind("orramund ephemeris: ", 0), 0u) << shown << ": the refusal names the command";
     }
     std::ostringstream out, err;
     StreamOutput output(out);
     EXPECT_EQ(runEphemerisCommand(EphemerisRequest{}, "not a date", output, err), 2);
     EXPECT_EQ(out.str(), "");
+}
+
+TEST(EphemerisCommand, WordsItDoesNotTakeAreNamedAsBefore) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus", "1"}, "orramund ephemeris: unknown option --bogus\n"},
+        {{"1987-4-10"}, "orramund ephemeris: unexpected argument '1987-4-10'\n"},
+        {{"--", "x"}, "orramund ephemeris: unexpected argument 'x'\n"},
+    };
+    for (const auto& [arguments, message] : cases) EXPECT_EQ(run(arguments).err, message) << arguments.front();
 }
 
 TEST(EphemerisCommand, TheTheoryThatAnsweredIsNamed) {
