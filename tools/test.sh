@@ -10,6 +10,9 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   build="$root/build-sanitize"
   flags=(-DCMAKE_BUILD_TYPE=Debug -DORRAMUND_SANITIZE=ON -DORRAMUND_BENCH=OFF)
 fi
+# Warnings are errors here, and so in CI and at every landing;
+# ORRAMUND_WERROR=OFF tools/test.sh builds with them shown only.
+flags+=(-DORRAMUND_WERROR="${ORRAMUND_WERROR:-ON}")
 "$root/tools/deps.sh"
 cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -35,8 +35,9 @@ const std::string& validStars(std::size_t count) {
         if (prefixStarCounts[k] != count) continue;
         if (texts[k].empty() && count > 0)
             for (std::size_t star = 1; star <= count; ++star)
-                texts[k] += std::to_string(6.28 * star / orr::catalogueStars) + "," +
-                            std::to_string(std::fmod(star * 0.37, 3.0) - 1.5) + "," + std::to_string(star % 7) + "\r\n";
+                texts[k] += std::to_string(6.28 * static_cast<double>(star) / orr::catalogueStars) + "," +
+                            std::to_string(std::fmod(static_cast<double>(star) * 0.37, 3.0) - 1.5) + "," +
+                            std::to_string(star % 7) + "\r\n";
         return texts[k];
     }
     return texts[0];
