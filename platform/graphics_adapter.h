@@ -68,7 +68,7 @@ private:
             return px >= view.x1 && px <= view.x2 && py >= view.y1 && py <= view.y2;
         }
         void put(double px, double py) const {  // a pixel known to be on the screen
-            pixels[static_cast<std::size_t>(py) * width + static_cast<std::size_t>(px)] = ink;
+            pixels[static_cast<std::size_t>(static_cast<int>(py)) * width + static_cast<std::size_t>(static_cast<int>(px))] = ink;
         }
         void plot(double px, double py) const {  // clipped to the view rectangle
             if (inView(px, py)) put(px, py);
