@@ -9,7 +9,7 @@ namespace orr {
 EphemerisMoment calculateMoment(const ObserverSettings& observer, Theory theory) {
     EphemerisMoment moment;
     moment.observer = observer;
-    moment.state.time = TimeBase(julianDayFromDate(observer.year, observer.month, observer.day, observer.hour));
+    moment.state.time = timeBaseOf(observer);
     moment.state.theory = theory;
     runCalculation(moment.state, observer, CalculationScope::complete);
     moment.localSiderealTime = localSiderealTimeOf(theoryUsed(moment.state.bodies), observer, observer.hour);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/calendar.h"
+#include "engine/observer_settings.h"
 
 namespace orr {
 
@@ -19,5 +20,10 @@ private:
     double julianDay_;
     double julianCenturies_;
 };
+
+// The moment the observer's date and hour (local mean time) name.
+inline TimeBase timeBaseOf(const ObserverSettings& observer) {
+    return TimeBase(julianDayFromDate(observer.year, observer.month, observer.day, observer.hour));
+}
 
 }  // namespace orr

@@ -36,7 +36,7 @@ void runMainCalculation(Session& session) {
 
 void finishEntry(Session& session) {
     const ObserverSettings& o = session.observer;
-    session.engine.time = TimeBase(julianDayFromDate(o.year, o.month, o.day, o.hour));
+    session.engine.time = timeBaseOf(o);
     drawPlaceLine(session.pc, o);
     runMainCalculation(session);
 }

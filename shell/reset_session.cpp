@@ -38,8 +38,7 @@ Screen resetSession(Session& session) {
     session.observer.latitude = observer_rules::defaultLatitude;
     session.observer.longitude = observer_rules::defaultLongitude;
     setDefaultDate(session.observer, session.options.systemDate);
-    session.engine.time = TimeBase(julianDayFromDate(session.observer.year, session.observer.month,
-                                                     session.observer.day, session.observer.hour));
+    session.engine.time = timeBaseOf(session.observer);
     drawHeader(pc, session.observer);
     drawMainMenu(pc, session.observer);
     finishEntry(session);

@@ -28,7 +28,7 @@ ObserverSettings observerAt(double year, double month, double day, double hour, 
 
 EngineState runFor(Theory theory, const ObserverSettings& o) {
     EngineState state;
-    state.time = TimeBase(julianDayFromDate(o.year, o.month, o.day, o.hour));
+    state.time = timeBaseOf(o);
     state.theory = theory;
     runCalculation(state, o, CalculationScope::complete);
     return state;
