@@ -34,6 +34,13 @@ std::string signalName(int signal) {
     }
 }
 
+// How the program ends when the terminal is gone: a write abandoned for a
+// signal ends as that signal does.
+ProgramQuit quitFor(const TerminalGone& gone) {
+    if (gone.signal != 0) return ProgramQuit{128 + gone.signal, "orramund: " + signalName(gone.signal)};
+    return ProgramQuit{1, "orramund: " + gone.reason};
+}
+
 PixelProtocol protocolOf(TerminalGraphics wanted, const ProbeReply& reply) {
     switch (wanted) {
         case TerminalGraphics::sixel: return PixelProtocol::sixel;
@@ -82,6 +89,7 @@ void TerminalConsole::probe(TerminalGraphics wanted) {
         }
         device_.write(clearScreen);
     } catch (const TerminalGone& gone) {
+        if (gone.signal != 0) throw quitFor(gone);
         throw FrontEndUnavailable(gone.reason);
     }
 }
@@ -144,7 +152,11 @@ void TerminalConsole::refresh(const DisplayState& display) {
 
 void TerminalConsole::waitWhileTooSmall(const DisplayState& display) {
     for (bool shown = false;;) {
-        if (device_.takeRedraw()) shown = false;
+        if (device_.takeRedraw()) {
+            // A resize or a return from Ctrl+Z: drawn whole, here or at the next refresh.
+            shown = false;
+            redraw_ = true;
+        }
         const TerminalSize size = device_.size();
         if (largeEnough(size)) break;
         if (!shown || !(size == shownSize_)) {
@@ -258,7 +270,7 @@ std::optional<KeyText> TerminalConsole::nextKey(const DisplayState& display, Key
             waitWhileTooSmall(display);
         }
     } catch (const TerminalGone& gone) {
-        throw ProgramQuit{1, "orramund: " + gone.reason};
+        throw quitFor(gone);
     }
 }
 
@@ -283,7 +295,7 @@ void TerminalConsole::frameDone(const DisplayState& display) {
         }
         lastFrame_ = Clock::now();
     } catch (const TerminalGone& gone) {
-        throw ProgramQuit{1, "orramund: " + gone.reason};
+        throw quitFor(gone);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -25,14 +26,24 @@ namespace {
 constexpr std::string_view enterSequence = "\x1b[?1049h\x1b[?7l\x1b[0m\x1b[2J";
 constexpr char leaveSequence[] = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1l\x1b>\x1b[?1049l";
 
+// A byte that cancels a sequence the terminal is in the middle of, sent
+// before the way back when output was abandoned part way.
+constexpr char cancelSequence[] = "\x18";
+
 constexpr std::array stopSignals{SIGINT, SIGTERM, SIGHUP};
 constexpr std::array crashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every other signal whose default ends the program: Ctrl+\ (SIGQUIT), a
+// library's breakpoint (SIGTRAP), signals sent by other programs or by
+// limits; each hands the terminal back and then ends it as it would have.
+constexpr std::array endingSignals{SIGQUIT, SIGTRAP, SIGSYS,    SIGXCPU, SIGXFSZ, SIGUSR1,   SIGUSR2,
+                                   SIGALRM, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
 
 struct Restore {
     termios saved{};
     volatile sig_atomic_t active = 0;   // the terminal is taken over
     volatile sig_atomic_t redraw = 0;
     volatile sig_atomic_t stop = 0;
+    volatile sig_atomic_t abandoned = 0;  // a write was given up: the terminal may take no more
     int wakeRead = -1, wakeWrite = -1;  // the self-pipe that ends a wait on a signal
     std::array<struct sigaction, NSIG> previous{};
 };
@@ -48,10 +59,30 @@ void writeAll(const char* bytes, std::size_t size) {
     }
 }
 
+// The way back when output was abandoned: what the terminal has not taken
+// is thrown away, and the way back goes to the controlling tty only as far
+// as it takes it now, so a reader that reads nothing cannot hold the program.
+void leaveAbandoned() {
+    tcflush(STDOUT_FILENO, TCOFLUSH);
+    const int tty = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (tty >= 0) {
+        const ssize_t cancelled = ::write(tty, cancelSequence, sizeof cancelSequence - 1);
+        const ssize_t left = ::write(tty, leaveSequence, sizeof leaveSequence - 1);
+        (void)cancelled;
+        (void)left;
+        ::close(tty);
+    }
+    tcsetattr(STDIN_FILENO, TCSANOW, &restore.saved);
+}
+
 // Hands the terminal back; safe inside a signal handler.
 void leaveTerminal() {
     if (!restore.active) return;
     restore.active = 0;
+    if (restore.abandoned) {
+        leaveAbandoned();
+        return;
+    }
     writeAll(leaveSequence, sizeof leaveSequence - 1);
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &restore.saved);
 }
@@ -81,7 +112,9 @@ void wake() {
 
 void onStop(int signal) {
     if (restore.stop != 0) {
-        // Asked twice: the program did not get to its key read in time.
+        // Asked twice: the program did not get to its key read in time,
+        // most likely held in a write the terminal does not take.
+        restore.abandoned = 1;
         leaveTerminal();
         _exit(128 + signal);
     }
@@ -107,13 +140,16 @@ void onSuspend(int) {
     errno = saved;
 }
 
-// A crash: the terminal back first, then what would have happened anyway
-// (the sanitizers' report, a core dump) with the handler that was there: a
-// fault returns to the faulting instruction, a signal sent is sent again.
+bool isFault(int signal) { return signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL; }
+
+// A crash or another ending signal: the terminal back first, then what would
+// have happened anyway (the sanitizers' report, a core dump, the end) with
+// the handler that was there: a fault returns to the faulting instruction,
+// any other signal (a breakpoint's too) is raised again.
 void onCrash(int signal, siginfo_t* info, void*) {
     leaveTerminal();
     sigaction(signal, &restore.previous[static_cast<std::size_t>(signal)], nullptr);
-    if (signal == SIGABRT || info == nullptr || info->si_code <= 0) raise(signal);
+    if (!isFault(signal) || info == nullptr || info->si_code <= 0) raise(signal);
 }
 
 void install(int signal, void (*handler)(int), int flags) {
@@ -135,6 +171,29 @@ void installWithInfo(int signal, void (*handler)(int, siginfo_t*, void*), int fl
 
 void uninstall(int signal) { sigaction(signal, &restore.previous[static_cast<std::size_t>(signal)], nullptr); }
 
+// The ending signals, except those the program was started with ignored
+// (by nohup, say): they stay ignored.
+void installEnding() {
+    for (int s : endingSignals) {
+        installWithInfo(s, onCrash, static_cast<int>(SA_RESETHAND | SA_NODEFER | SA_RESTART));
+        if (restore.previous[static_cast<std::size_t>(s)].sa_handler == SIG_IGN) uninstall(s);
+    }
+}
+
+// Waits until standard output takes bytes; false when a signal that ends the
+// program came first. The stop signals are held off until the wait has begun,
+// so one that comes just before it still ends it.
+bool outputReady() {
+    sigset_t held, previous;
+    sigemptyset(&held);
+    for (int s : stopSignals) sigaddset(&held, s);
+    pthread_sigmask(SIG_BLOCK, &held, &previous);
+    pollfd output{STDOUT_FILENO, POLLOUT, 0};
+    if (restore.stop == 0) ppoll(&output, 1, nullptr, &previous);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return restore.stop == 0;
+}
+
 void atExit() { leaveTerminal(); }
 
 bool dumbTerminal() {
@@ -155,10 +214,13 @@ TerminalDevice::TerminalDevice() {
     restore.wakeWrite = pipeEnds[1];
     restore.stop = 0;
     restore.redraw = 0;
+    restore.abandoned = 0;
     static const bool registered = std::atexit(atExit) == 0;
     (void)registered;
-    for (int s : stopSignals) install(s, onStop, SA_RESTART);
+    // Not restarted: a write the terminal does not take ends on the signal.
+    for (int s : stopSignals) install(s, onStop, 0);
     for (int s : crashSignals) installWithInfo(s, onCrash, static_cast<int>(SA_RESETHAND | SA_NODEFER));
+    installEnding();
     install(SIGWINCH, onResize, SA_RESTART);
     install(SIGTSTP, onSuspend, SA_RESTART);
     enterTerminal();
@@ -168,6 +230,7 @@ TerminalDevice::~TerminalDevice() {
     leaveTerminal();
     for (int s : stopSignals) uninstall(s);
     for (int s : crashSignals) uninstall(s);
+    for (int s : endingSignals) uninstall(s);
     uninstall(SIGWINCH);
     uninstall(SIGTSTP);
     ::close(restore.wakeRead);
@@ -188,6 +251,10 @@ TerminalSize TerminalDevice::size() const {
 
 void TerminalDevice::write(std::string_view bytes) {
     while (!bytes.empty()) {
+        if (!outputReady()) {
+            restore.abandoned = 1;
+            throw TerminalGone{"output abandoned for a signal", restore.stop};
+        }
         const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) throw TerminalGone{std::string("the terminal cannot be written to: ") + std::strerror(errno)};

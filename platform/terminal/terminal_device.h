@@ -11,9 +11,11 @@
 
 namespace orr {
 
-// The terminal is gone (closed, hung up, a read or write that fails).
+// The terminal is gone (closed, hung up, a read or write that fails), or a
+// write was abandoned for a signal that ends the program (`signal` not 0).
 struct TerminalGone {
     std::string reason;
+    int signal = 0;
 };
 
 class TerminalDevice {
@@ -26,7 +28,9 @@ public:
     TerminalDevice& operator=(const TerminalDevice&) = delete;
 
     TerminalSize size() const;
-    // Writes all of `bytes`. Throws TerminalGone.
+    // Writes all of `bytes`. Throws TerminalGone, also when a signal that
+    // ends the program comes while the write waits for a reader that reads
+    // nothing: the write is abandoned then.
     void write(std::string_view bytes);
 
     enum class Wake { input, signal, timeout };

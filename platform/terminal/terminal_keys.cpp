@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <new>
 
 #include "platform/cp437.h"
@@ -76,6 +77,12 @@ void appendKeys(const TermKeyKey& key, std::vector<TerminalKey>& out) {
     std::optional<TerminalKey> decoded;
     TermKeyKey plain = key;
     plain.modifiers &= ~TERMKEY_KEYMOD_ALT;
+    // libtermkey may leave the type of a key it made nothing of unset: it is
+    // read as a number and only a type it has is taken.
+    static_assert(sizeof key.type == sizeof(int));
+    int type = 0;
+    std::memcpy(&type, &key.type, sizeof type);
+    if (type < TERMKEY_TYPE_UNKNOWN_CSI || type > TERMKEY_TYPE_OSC) return;
     switch (key.type) {
         case TERMKEY_TYPE_FUNCTION: decoded = functionKey(plain); break;
         case TERMKEY_TYPE_KEYSYM: decoded = symbolKey(plain); break;
@@ -108,7 +115,9 @@ KeyDecoder::KeyDecoder(const char* term) : handle_(std::make_unique<Handle>()) {
 
 KeyDecoder::~KeyDecoder() = default;
 
-void KeyDecoder::push(std::string_view bytes) {
+void KeyDecoder::push(std::string_view bytes) { feed(filter_.pass(bytes)); }
+
+void KeyDecoder::feed(std::string_view bytes) {
     // Bytes beyond a full buffer are dropped: only a flood of input that is
     // never read fills it.
     termkey_push_bytes(handle_->termkey, bytes.data(), std::min(bytes.size(), termkey_get_buffer_remaining(handle_->termkey)));
@@ -116,11 +125,12 @@ void KeyDecoder::push(std::string_view bytes) {
 
 std::vector<TerminalKey> KeyDecoder::take(bool force) {
     std::vector<TerminalKey> keys;
-    TermKeyKey key{};
+    if (force) feed(filter_.flush());
     for (;;) {
+        TermKeyKey key{};
         const TermKeyResult result =
             force ? termkey_getkey_force(handle_->termkey, &key) : termkey_getkey(handle_->termkey, &key);
-        waiting_ = result == TERMKEY_RES_AGAIN;
+        waiting_ = result == TERMKEY_RES_AGAIN || filter_.holding();
         if (result != TERMKEY_RES_KEY) break;
         appendKeys(key, keys);
     }

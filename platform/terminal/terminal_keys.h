@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/key_text.h"
+#include "platform/terminal/terminal_input_filter.h"
 
 namespace orr {
 
@@ -43,8 +44,11 @@ public:
     int waitMilliseconds() const;
 
 private:
+    void feed(std::string_view bytes);
+
     struct Handle;
     std::unique_ptr<Handle> handle_;
+    TerminalInputFilter filter_;
     bool waiting_ = false;
 };
 

@@ -132,5 +132,61 @@ TEST(KeyDecoder, GarbageAndTruncatedSequencesGiveNoStrayKeys) {
     }
 }
 
+// A CSI with an intermediate byte (ESC [ + A, which a paste can hold) once
+// crashed libtermkey; no key sends one, so it gives nothing, whole, also when
+// it comes a byte at a time or cut short at the wait's end. An 8-bit CSI or
+// SS3 is not UTF-8 and gives nothing.
+TEST(KeyDecoder, SequencesNoKeySendsAreDroppedWhole) {
+    std::vector<std::string> forms;
+    for (char intermediate = 0x20; intermediate <= 0x2F; ++intermediate)
+        for (const char* final : {"A", "B", "P", "Z", "~", "u"}) {
+            forms.push_back(std::string("\x1b[") + intermediate + final);
+            forms.push_back(std::string("\x1b[1;5") + intermediate + final);
+            forms.push_back(std::string("\x1b[?") + intermediate + final);
+        }
+    forms.insert(forms.end(), {"\x9b", "\x8f", "\x1b[1+2A", "\x1b]2;\xe2\x9c\x9b" "+A\x07",
+                               "\x1bP+A\x1b\\", "\x1b[M\xe2\x9b" "+A", "\x1b[<P", "\x1b[>1;2Z", "\x1b[" + std::string(200, '1') + "+A"});
+    for (const std::string& bytes : forms) {
+        for (bool byteByByte : {false, true}) {
+            KeyDecoder decoder("xterm");
+            std::vector<TerminalKey> keys;
+            const std::size_t chunk = byteByByte ? 1 : bytes.size();
+            for (std::size_t i = 0; i < bytes.size(); i += chunk) {
+                decoder.push(std::string_view(bytes).substr(i, chunk));
+                for (TerminalKey& key : decoder.take(false)) keys.push_back(std::move(key));
+            }
+            decoder.push("\x1b[21~");
+            for (TerminalKey& key : decoder.take(true)) keys.push_back(std::move(key));
+            // Only the one real key after it; the 200-digit one's letter is text.
+            ASSERT_FALSE(keys.empty()) << testing::PrintToString(bytes);
+            EXPECT_EQ(keys.back().key, f(10)) << testing::PrintToString(bytes);
+            if (bytes.size() < 100 && bytes.find("\x1b[M") == std::string::npos) {
+                EXPECT_EQ(keys.size(), 1u) << testing::PrintToString(bytes);
+            }
+        }
+        KeyDecoder cutShort("xterm");
+        cutShort.push(bytes.substr(0, bytes.size() - 1));
+        cutShort.take(false);
+        cutShort.take(true);
+        EXPECT_FALSE(cutShort.waiting()) << testing::PrintToString(bytes);
+    }
+}
+
+// Typed text and keys split anywhere between reads come out the same.
+TEST(KeyDecoder, KeysSplitBetweenReadsComeWhole) {
+    const std::string bytes = "a\xc2\xb0\x1b[[A\x1bOP\x1b[15~\x1b[A\x1bxz";
+    const std::vector<KeyText> whole = pcKeys(decode("linux", bytes));
+    ASSERT_EQ(whole.size(), 9u);
+    for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+        KeyDecoder decoder("linux");
+        decoder.push(bytes.substr(0, cut));
+        std::vector<TerminalKey> keys = decoder.take(false);
+        decoder.push(bytes.substr(cut));
+        for (TerminalKey& key : decoder.take(false)) keys.push_back(std::move(key));
+        for (TerminalKey& key : decoder.take(true)) keys.push_back(std::move(key));
+        EXPECT_EQ(pcKeys(keys), whole) << "cut at " << cut;
+    }
+}
+
 }  // namespace
 }  // namespace orr

@@ -6,9 +6,11 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 #include <string>
 
 #include "support/test_machine.h"
@@ -142,6 +144,61 @@ TEST(TerminalImages, ASixelPictureIsNotPaintedOverByCells) {
     ASSERT_NE(end, std::string::npos);
     EXPECT_NE(run.written.find('q', start), std::string::npos);
     EXPECT_EQ(withoutSequences(std::string_view(run.written).substr(end + 2)), "");
+}
+
+// A reader that stops reading (a stopped terminal, a hung link): the
+// program's writes wait, and SIGTERM, SIGINT or SIGHUP still end it at once,
+// with the terminal's modes handed back.
+TEST(TerminalBlocked, ASignalEndsTheProgramWhileItsOutputWaits) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        test::TempDirectory dir;
+        std::ofstream(dir.path() / "ORRAMUND.CFG", std::ios::binary) << "4\r\n";
+        std::string walk;
+        for (int i = 0; i < 400; ++i) walk += "{F3}{F5}";
+        int master = -1;
+        winsize size{};
+        size.ws_col = 120;
+        size.ws_row = 50;
+        termios before{};
+        const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+        if (pid == 0) {
+            setenv("TERM", "xterm", 1);
+            const std::string command = "exec " + program() + " --terminal --today 04-10-1987 --dir " +
+                                        test::shellQuoted(dir.path().string()) + " --keys '" + walk + "' 2>/dev/null";
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::string written;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (written.find("\x1b[c") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            pollfd fd{master, POLLIN, 0};
+            if (poll(&fd, 1, 50) <= 0) continue;
+            char buffer[4096];
+            const ssize_t n = read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            written.append(buffer, static_cast<std::size_t>(n));
+        }
+        ASSERT_NE(written.find("\x1b[c"), std::string::npos);
+        tcgetattr(master, &before);  // the program's raw modes
+        [[maybe_unused]] const ssize_t w = write(master, "\x1b[?62c", 7);
+        // No more reading: the pseudo-terminal's buffer fills and the program waits.
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        ::kill(pid, signal);
+        int status = 0;
+        const bool ended = test::eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 5);
+        if (!ended) {
+            ::kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        EXPECT_TRUE(ended) << "signal " << signal << " did not end the program";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + signal) << "signal " << signal;
+        termios after{};
+        tcgetattr(master, &after);
+        EXPECT_EQ(before.c_lflag & ICANON, 0u) << "the program had the terminal raw";
+        EXPECT_NE(after.c_lflag & ICANON, 0u) << "signal " << signal << ": the terminal is left raw";
+        EXPECT_NE(after.c_lflag & ECHO, 0u) << "signal " << signal << ": the terminal is left without echo";
+        close(master);
+    }
 }
 
 }  // namespace

@@ -96,9 +96,30 @@ INSTANTIATE_TEST_SUITE_P(
         // A damaged catalogue ends the program once the star map reads it.
         WayOut{"an error", "--catalogue damaged.dat", [](const RestoreRun& r) { r.pane->keys("F8 Enter"); }, 1,
                "star catalogue"},
+        // Ctrl+\, a library's breakpoint (GLib's abort) and signals other
+        // programs send end the program as their default does, terminal back.
+        WayOut{"Ctrl+backslash", "", [](const RestoreRun& r) { r.pane->keys("C-\\\\"); }, anyFailure, nullptr},
+        WayOut{"SIGTRAP", "", [](const RestoreRun& r) { signalProgram(r, SIGTRAP); }, anyFailure, nullptr},
+        WayOut{"SIGUSR1", "", [](const RestoreRun& r) { signalProgram(r, SIGUSR1); }, 128 + SIGUSR1, nullptr},
+        WayOut{"SIGALRM", "", [](const RestoreRun& r) { signalProgram(r, SIGALRM); }, 128 + SIGALRM, nullptr},
         // Under the sanitizers a crash ends with their report and status instead.
         WayOut{"a crash", "", [](const RestoreRun& r) { signalProgram(r, SIGSEGV); }, anyFailure, nullptr}),
     [](const testing::TestParamInfo<WayOut>& param) { return test::caseName(param.param.name); });
+
+// Ctrl+Z and then the shell's fg (SIGCONT here): the screen is drawn whole again.
+TEST(TerminalSuspended, ContinuedItDrawsTheWholeScreenAgain) {
+    if (!test::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    RestoreRun run("");
+    ASSERT_TRUE(test::eventually([&] { return run.menuShown(); })) << run.pane->capture();
+    run.pane->keys("C-z");
+    ASSERT_TRUE(test::eventually([&] { return run.pane->format("#{alternate_on}") == "0"; }))
+        << "suspended, the main screen is shown";
+    ::kill(run.pid(), SIGCONT);
+    EXPECT_TRUE(test::eventually([&] { return run.menuShown(); })) << run.pane->capture();
+    run.pane->keys("F10");
+    EXPECT_EQ(run.status(), 0);
+    run.expectRestored("F10 after Ctrl+Z");
+}
 
 TEST(TerminalClosed, ThePaneKilledUnderTheProgramEndsIt) {
     if (!test::haveTmux()) GTEST_SKIP() << "tmux is not installed";
