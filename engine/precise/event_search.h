@@ -1,8 +1,6 @@
-// Rising, transit and setting on one local date, found on the moving body:
-// each event is iterated on the body's place at the estimated instant until
-// it settles, and a search in steps across the date takes over where the
-// body's hour angle at the horizon does not exist all the way (near the
-// circumpolar limit).
+// Rising, transit and setting on one local date, found on the moving body by
+// the search engine: the body's height above its horizon and its hour angle
+// over the date and the next, every crossing refined to 1 ms.
 #pragma once
 
 #include "engine/body_table.h"
@@ -12,9 +10,9 @@ namespace orr::precise {
 
 // Which point of the body touches which horizon.
 enum class Horizon {
-    sunUpperLimb,   // −34′ refraction, less the Sun's semi-diameter
+    sunUpperLimb,   // −34′ refraction, less the Sun's semi-diameter, plus the horizontal parallax
     moonUpperLimb,  // −34′ refraction, less the semi-diameter, plus the horizontal parallax
-    centre          // −34′ for the planets, Pluto and the comet
+    centre          // −34′ plus the horizontal parallax for the planets, Pluto and the comet
 };
 
 // The altitude (radians) at which a body on this horizon rises, at a distance in AU.
@@ -38,10 +36,13 @@ struct EventSpan {
 EventSpan eventSpan(double localMidnight, double eastLongitude);
 
 // The events of the local date that starts at `localMidnight` (a Julian Day
-// counted in local mean time). An event that the date lacks while the body
-// still crosses the horizon is taken from the next date (24 hours or more);
-// a body that stays above or below the horizon all the date gets "NS" or
-// "NR", and all three times are its transit.
+// counted in local mean time). A rising or setting the date lacks is taken
+// from the next date (24 hours or more); where the next date lacks it too,
+// or the body stays above or below its horizon all the date, the flag says
+// so ("NS" when no setting is found, "NR" when no rising is, by the height
+// at midday when neither is), and rising and setting hold the transit's
+// time, as the pages show no time for them. The transit is the date's first
+// (or the next date's).
 DateEvents eventsOfDate(const MovingSky& sky, Source source, Horizon horizon, const Observer& observer,
                        double localMidnight);
 

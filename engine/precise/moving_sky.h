@@ -27,6 +27,7 @@ public:
     // The apparent vector of date (see apparentOfDate) at a UT1 Julian Day.
     Vec3 apparent(Source source, double universalDay) const;
     const DateFrame& frame() const { return frame_; }
+    double deltaT() const { return deltaT_; }  // TT − UT1, days
 
 private:
     Vec3 heliocentric(Source source, double terrestrialDay) const;
