@@ -100,4 +100,15 @@ void loadCatalogue(ViewContext& ctx) {
     }
 }
 
+void loadStarMotions(ViewContext& ctx) {
+    StarMapState& map = ctx.view.starMap;
+    if (map.motionsLoaded) return;
+    map.motionsLoaded = true;
+    ProgramFiles& files = ctx.pc.files();
+    const std::filesystem::path path =
+        cataloguePath(ctx.catalogueLocation, files).parent_path() / std::string(starMotionFileName);
+    const FileRead read = files.fileSystem().readFile(path, largestCatalogueBytes);
+    if (read.fault != FileFault::none || !parseStarMotions(read.bytes, map.motions)) map.motions = StarMotions{};
+}
+
 }  // namespace orr

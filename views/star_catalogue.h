@@ -11,6 +11,7 @@
 namespace orr {
 
 inline constexpr std::string_view catalogueFileName = "ORRAMUND.DAT";
+inline constexpr std::string_view starMotionFileName = "ORRAMUND.MOT";
 inline constexpr std::size_t largestCatalogueBytes = std::size_t{4} << 20;  // the shipped one is ~50 KB
 
 enum class CatalogueFault {
@@ -35,5 +36,11 @@ std::filesystem::path cataloguePath(const CatalogueLocation& location, ProgramFi
 // 4 MiB or unreadable (75, 70), the message naming the file. The catalogue in
 // memory is never left half-read.
 void loadCatalogue(ViewContext& ctx);
+
+// Reads the stars' proper motions from ORRAMUND.MOT beside the catalogue
+// file, once; the precise theory's stars of the date use them. A missing,
+// unreadable or damaged file leaves every motion unknown (the stars are still
+// carried to the date, without their own motion) and stops nothing.
+void loadStarMotions(ViewContext& ctx);
 
 }  // namespace orr

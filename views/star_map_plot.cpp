@@ -49,12 +49,22 @@ void readCatalogueOnce(ViewContext& ctx) {
     pc.clearViewRect();
 }
 
+// The stars of the moment drawn: the catalogue's own in the faithful theory,
+// those of the date where the precise theory filled the table.
+void takeStarsOfMoment(ViewContext& ctx) {
+    StarMapState& map = ctx.view.starMap;
+    const bool precise = ctx.engine.bodies.theory.precise;
+    if (precise) loadStarMotions(ctx);
+    map.shown = starsOfLocalMeanTime(map.catalogue, map.motions, precise, ctx.engine.time.julianDay(),
+                                     ctx.observer.eastLongitude());
+}
+
 // Draws one star's symbol; false when it is a miss (empty, or beyond the
 // eastern edge).
 class StarPlotter {
 public:
     explicit StarPlotter(ViewContext& ctx)
-        : pc_(ctx.pc), stars_(ctx.view.starMap.catalogue), projected_(ctx.view.starMap.projected) {
+        : pc_(ctx.pc), stars_(ctx.view.starMap.shown), projected_(ctx.view.starMap.projected) {
         const StarProjection projection = starProjectionFor(ctx.display, ctx.view.starMap.field, ctx.view.starMap.zoom);
         projected_.use(projection, stars_.rightAscension.size());
         pixelX_ = 100 / projection.halfX;
@@ -139,6 +149,7 @@ void plotStarField(ViewContext& ctx) {
     writeFieldValues(ctx);
     writeSkyLabels(ctx, ctx.view.starMap);
     readCatalogueOnce(ctx);
+    takeStarsOfMoment(ctx);
     pc.beep();
     drawBodiesOnStars(ctx);
     pc.printAt(messageRow, messageColumn, "* PLOTTING STARS *");

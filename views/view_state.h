@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "engine/stars.h"
 #include "views/star_projection.h"
 
 namespace orr {
@@ -51,21 +52,15 @@ struct StarField {
     double fieldWidth = 1;  // base width W in degrees (30 for every field but N's)
 };
 
-inline constexpr int catalogueStars = 1572;
-
-struct StarCatalogue {
-    // Entry 0 stays empty; entries 1 to 1572 are the file's stars in file order.
-    std::array<double, catalogueStars + 1> rightAscension{};  // radians
-    std::array<double, catalogueStars + 1> declination{};     // radians
-    std::array<double, catalogueStars + 1> magnitude{};
-};
-
 struct StarMapState : SkyFrame {
     StarField field;
     double zoom = 1;  // the shown width is fieldWidth·zoom degrees
     double localSiderealTime = 0;
     bool catalogueLoaded = false;
-    StarCatalogue catalogue;
+    StarCatalogue catalogue;       // the file's J2000 places
+    bool motionsLoaded = false;    // the motion file beside the catalogue looked for
+    StarMotions motions;           // from it; none known where it is missing or damaged
+    StarCatalogue shown;           // the stars of the instant plotted last
     ProjectedStars projected;  // the stars' places in the field last plotted
 };
 
