@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 namespace orr {
 
@@ -26,12 +25,6 @@ struct StarMotion {
     bool known = false;
 };
 using StarMotions = std::array<StarMotion, catalogueStars + 1>;
-
-// Reads the motion file: lines "number,pmRa,pmDec,parallax" for stars 1 to
-// 1572, '#' lines and blank lines skipped. False, with `motions` left as it
-// was, when a line is not of that form, a number is out of range or given
-// twice, or a value is not finite.
-bool parseStarMotions(std::string_view text, StarMotions& motions);
 
 // The stars of an instant (a TT Julian Day): in the faithful theory the
 // catalogue's own numbers; in the precise one the apparent places on the

@@ -2,6 +2,9 @@
 // kept only when complete.
 #include "views/star_catalogue.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "platform/number_text.h"
@@ -50,6 +53,33 @@ private:
     bool first_ = true;
 };
 
+// The next comma-separated number of a motion line, the line left after its comma.
+bool nextMotionNumber(std::string_view& line, double& value) {
+    const std::size_t comma = line.find(',');
+    const std::string_view item = line.substr(0, comma);
+    line = comma == std::string_view::npos ? std::string_view{} : line.substr(comma + 1);
+    const std::optional<ParsedNumber> number = leadingNumber(item);
+    if (!number || number->length == 0 || number->length != item.size()) return false;
+    value = number->value;
+    return std::isfinite(value) && std::fabs(value) < std::numeric_limits<double>::max();
+}
+
+bool parseMotionLine(std::string_view line, StarMotions& motions) {
+    constexpr std::ptrdiff_t commas = 3;  // four values
+    if (std::count(line.begin(), line.end(), ',') != commas) return false;
+    double number = 0;
+    StarMotion motion;
+    if (!nextMotionNumber(line, number) || !nextMotionNumber(line, motion.rightAscensionMasPerYear) ||
+        !nextMotionNumber(line, motion.declinationMasPerYear) || !nextMotionNumber(line, motion.parallaxMas))
+        return false;
+    if (!(number >= 1 && number <= catalogueStars) || number != std::floor(number)) return false;
+    StarMotion& slot = motions[static_cast<std::size_t>(number)];
+    if (slot.known) return false;
+    motion.known = true;
+    slot = motion;
+    return true;
+}
+
 }  // namespace
 
 CatalogueFault parseCatalogue(std::string_view text, StarCatalogue& stars) {
@@ -64,6 +94,20 @@ CatalogueFault parseCatalogue(std::string_view text, StarCatalogue& stars) {
     }
     stars = *scratch;
     return CatalogueFault::none;
+}
+
+bool parseStarMotions(std::string_view text, StarMotions& motions) {
+    auto scratch = std::make_unique<StarMotions>();
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        if (!parseMotionLine(line, *scratch)) return false;
+    }
+    motions = *scratch;
+    return true;
 }
 
 std::filesystem::path cataloguePath(const CatalogueLocation& location, ProgramFiles& files) {

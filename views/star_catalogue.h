@@ -26,6 +26,12 @@ enum class CatalogueFault {
 // the last star is ignored. On a fault `stars` is left exactly as it was.
 CatalogueFault parseCatalogue(std::string_view text, StarCatalogue& stars);
 
+// Reads the motion file: lines "number,pmRa,pmDec,parallax" for stars 1 to
+// 1572, '#' lines and blank lines skipped. False, with `motions` left as it
+// was, when a line is not of that form, a number is out of range or given
+// twice, or a value is not finite.
+bool parseStarMotions(std::string_view text, StarMotions& motions);
+
 // The file to read: the explicit one, else ORRAMUND.DAT of the program
 // directory when it is there, else the one in the data directory.
 std::filesystem::path cataloguePath(const CatalogueLocation& location, ProgramFiles& files);
