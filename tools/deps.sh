@@ -13,6 +13,8 @@ packages+=(emscripten node-acorn chromium nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 packages+=(libchafa-dev libtermkey-dev tmux)  # the terminal front end and its tests
 packages+=(liberfa-dev)  # the precise theory: the IAU's ERFA routines
+# The Python module (pybind11) and its tests: numpy, pytest, the Dask recipe.
+packages+=(python3-dev pybind11-dev python3-numpy python3-pytest python3-dask python3-distributed)
 if [[ "${1:-}" == "--with-fuzz" ]]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do

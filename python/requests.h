@@ -1,0 +1,46 @@
+// The ephemeris command's request from the module's keyword arguments (each
+// the text the command line would carry), and the moments of a table given
+// as a list of instants.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/ephemeris_observer.h"
+#include "app/table_plan.h"
+
+namespace orr {
+
+// The command's name, in front of every refusal as on standard error.
+inline constexpr std::string_view ephemerisCommandPrefix = "orramund ephemeris: ";
+
+// The request of the option names without their dashes ("date", "lat",
+// "from", "yes" …); a name the command does not take is refused.
+std::variant<EphemerisRequest, Refusal> requestOf(const std::map<std::string, std::string>& options);
+
+// An instant as the program's own time: the Julian Day of 0 h of the
+// observer's date and the hour of local mean time after it.
+struct LocalInstant {
+    double midnightJulianDay = 0;
+    double hour = 0;
+};
+
+// The observers of a list of instants at the plan's place, each checked as
+// the table checks its dates (the years in which the numbers stay finite).
+std::variant<std::vector<ObserverSettings>, Refusal> observersAt(const std::vector<LocalInstant>& instants,
+                                                                 const TablePlan& plan, bool yes);
+
+// The plan of a table over a list of instants: the request's place, bodies,
+// fields, theory and jobs checked as the command checks them.
+std::variant<TablePlan, Refusal> planForInstants(EphemerisRequest request, const std::string& today);
+
+// Whether the precise theory is asked for and misses any of the observers.
+bool beyondPrecise(const TablePlan& plan, const std::vector<ObserverSettings>& observers);
+
+// 0 h of a date "Y-M-D" as the command reads it (the day's fraction as hours).
+std::variant<LocalInstant, Refusal> instantOfDate(const std::string& option, const std::string& text);
+
+}  // namespace orr

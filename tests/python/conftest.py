@@ -1,0 +1,23 @@
+# Fixtures of the Python module's tests: the program itself, run for the
+# command-line side of every comparison.
+import os
+import subprocess
+
+import pytest
+
+
+@pytest.fixture(scope="session")
+def program():
+    path = os.environ.get("ORRAMUND_BINARY")
+    if not path:
+        pytest.skip("ORRAMUND_BINARY names no program (ctest sets it)")
+    return path
+
+
+@pytest.fixture(scope="session")
+def command(program):
+    """Runs `orramund ephemeris ARGS`: (status, standard output, standard error)."""
+    def run(*args):
+        done = subprocess.run([program, "ephemeris", *args], capture_output=True, text=True)
+        return done.returncode, done.stdout, done.stderr
+    return run
