@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/page_parameters.h"
 #include "platform/error_channel.h"
 #include "platform/files.h"
 #include "platform/machine.h"
@@ -20,7 +21,9 @@
 
 // clang-format off
 EM_JS(void, orr_web_started, (), { Module.page.started(); });
-EM_JS(void, orr_web_ended, (int status, const char* message), { Module.page.ended(status, UTF8ToString(message)); });
+EM_JS(void, orr_web_ended, (int status, const char* message, const char* parameter), {
+    Module.page.ended(status, UTF8ToString(message), UTF8ToString(parameter));
+});
 // clang-format on
 
 namespace {
@@ -31,14 +34,26 @@ constexpr const char* programDirectory = "/home/orramund";
 constexpr const char* shippedDataDirectory = "/share/orramund";  // the catalogue packed into the page
 constexpr const char* shotDirectory = "/shots";                  // {SHOT name} of the page's scripts
 
-// Ends the run: the one line on the console's standard error, then the page.
-int end(int status, const std::string& message) {
+// What this build of the page can do beyond the faithful program.
+constexpr PageAbilities pageAbilities{};
+
+// Ends the run: the one line on the console's standard error, then the page
+// (with the page parameter that was refused, if one was).
+int end(int status, const std::string& message, const std::string& parameter = {}) {
     if (!message.empty()) std::cerr << message << '\n';
-    orr_web_ended(status, message.c_str());
+    orr_web_ended(status, message.c_str(), parameter.c_str());
     return status;
 }
 
-int runProgram(const AppOptions& options) {
+int refuseParameter(const PageRefusal& refusal) { return end(2, refusal.message, refusal.parameter); }
+
+int runProgram(AppOptions options, const std::vector<std::pair<std::string, std::string>>& kept) {
+    // The page's address follows the program from key loop to key loop.
+    options.start.onKeyLoop = [kept](const KeyLoopPlace& place) {
+        setWebLinkSource([place, kept] {
+            return pageLinkQuery({place.screen, place.displayMode, place.observer, place.skyBody, kept});
+        });
+    };
     const std::unique_ptr<FileSystem> storage = makeBrowserFileSystem();
     ErrorChannel errors;
     ProgramFiles files(*storage, options.start.directory, errors);
@@ -71,14 +86,15 @@ int runProgram(const AppOptions& options) {
 
 }  // namespace
 
+// The page gives its address's query as the one argument.
 int main(int argc, char** argv) {
-    std::vector<std::string> arguments(argv, argv + argc);
-    if (arguments.empty()) arguments.emplace_back("orramund");
-    mountBrowserStorage(programDirectory);
-    arguments.insert(arguments.begin() + 1, {"--dir", programDirectory});
+    const PageStart start = readPageParameters(argc > 1 ? argv[1] : "", pageAbilities);
+    if (!start.run) return refuseParameter(start.refusal);
+    mountBrowserStorage(programDirectory, start.run->fresh);
+    std::vector<std::string> arguments{"orramund", "--dir", programDirectory};
+    arguments.insert(arguments.end(), start.run->arguments.begin(), start.run->arguments.end());
     const CommandLine commandLine = parseCommandLine(arguments, {localDateText(), shippedDataDirectory, {}});
-    if (!commandLine.run) return end(commandLine.exitStatus == 0 ? 2 : commandLine.exitStatus, commandLine.error);
-    const AppOptions& options = *commandLine.run;
-    if (options.ephemeris) return end(2, "orramund: the ephemeris command is not part of the web page");
-    return runProgram(options);
+    if (!commandLine.run) return refuseParameter(pageRefusalOf(commandLine.error));
+    if (commandLine.run->ephemeris) return end(2, "orramund: the ephemeris command is not part of the web page", "args");
+    return runProgram(*commandLine.run, start.run->kept);
 }

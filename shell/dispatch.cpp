@@ -70,8 +70,19 @@ Screen showLoopHelp(Session& s, KeyLoop loop) {
     return row.resumed;
 }
 
+// Each key loop's short name, in the order of KeyLoop.
+constexpr std::array<std::string_view, keyLoops.size()> keyLoopNames = {
+    "menu", "helio", "geo1", "geo2", "solar", "jupiter", "sky", "stars"};
+
+void tellKeyLoop(const Session& s, KeyLoop loop) {
+    if (!s.options.onKeyLoop) return;
+    s.options.onKeyLoop(KeyLoopPlace{keyLoopNames[static_cast<std::size_t>(loop)], s.display.modeNumber,
+                                     s.observer, s.view.sky.selectedBody});
+}
+
 // The key loop's keys until a function key ends it.
 int readKeyLoop(Session& s, KeyLoop loop) {
+    tellKeyLoop(s, loop);
     ViewContext ctx = s.viewContext();
     switch (loop) {
     case KeyLoop::mainMenu: return mainMenuKeyLoop(s.pc);

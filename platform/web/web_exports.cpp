@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 #include "platform/screenshot.h"
 #include "platform/shot.h"
@@ -24,6 +25,8 @@ const DisplayState* sessionDisplay = nullptr;
 std::string answer;  // the last call's text or bytes
 std::array<int, 7> layoutAnswer{};
 std::string pictureName;  // the last saved picture's file name
+std::function<std::string()> linkSource;
+std::string linkQuery;    // the address's query for the screen on show, as last written
 const std::filesystem::path screenshotDirectory = "/screenshots";
 
 const char* give(std::string text) {
@@ -41,7 +44,10 @@ void attachWebSession(WebConsole& console, const DisplayState& display) {
 void detachWebSession() {
     sessionConsole = nullptr;
     sessionDisplay = nullptr;
+    linkSource = nullptr;
 }
+
+void setWebLinkSource(std::function<std::string()> source) { linkSource = std::move(source); }
 
 }  // namespace orr
 
@@ -97,6 +103,8 @@ EMSCRIPTEN_KEEPALIVE const char* orramund_shot_png() {
 EMSCRIPTEN_KEEPALIVE const char* orramund_picture_png() {
     orr::pictureName.clear();
     if (!sessionConsole || !sessionDisplay) return orr::give("");
+    std::error_code madeOrThere;
+    std::filesystem::create_directories(orr::screenshotDirectory, madeOrThere);
     const auto path = orr::saveScreenshot(*sessionDisplay, sessionConsole->phosphor(), orr::screenshotDirectory);
     if (!path) return orr::give("");
     orr::pictureName = path->filename().string();
@@ -105,6 +113,13 @@ EMSCRIPTEN_KEEPALIVE const char* orramund_picture_png() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* orramund_picture_name() { return orr::pictureName.c_str(); }
+
+// The query of the address that opens the page on the screen on show; empty
+// before the first screen that takes keys, the last one after the end.
+EMSCRIPTEN_KEEPALIVE const char* orramund_link() {
+    if (orr::linkSource) orr::linkQuery = orr::linkSource();
+    return orr::linkQuery.c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE int orramund_answer_size() { return static_cast<int>(answer.size()); }
 

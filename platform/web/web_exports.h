@@ -2,6 +2,9 @@
 // page's buttons), for the one machine and console of the page.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/display_state.h"
 #include "platform/web/web_console.h"
 
@@ -11,5 +14,9 @@ namespace orr {
 // program's start.
 void attachWebSession(WebConsole& console, const DisplayState& display);
 void detachWebSession();
+
+// What writes the query of the page's address for the screen on show
+// (orramund_link); it is dropped when the session is detached.
+void setWebLinkSource(std::function<std::string()> source);
 
 }  // namespace orr

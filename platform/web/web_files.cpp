@@ -5,8 +5,8 @@
 #include <emscripten.h>
 
 // clang-format off
-EM_ASYNC_JS(void, orr_web_mount, (const char* directory), {
-    await Module.page.mountStorage(FS, IDBFS, UTF8ToString(directory));
+EM_ASYNC_JS(void, orr_web_mount, (const char* directory, int fresh), {
+    await Module.page.mountStorage(FS, IDBFS, UTF8ToString(directory), fresh !== 0);
 });
 EM_ASYNC_JS(void, orr_web_sync, (), { await Module.page.syncStorage(FS); });
 // clang-format on
@@ -36,7 +36,9 @@ private:
 
 }  // namespace
 
-void mountBrowserStorage(const std::filesystem::path& directory) { orr_web_mount(directory.c_str()); }
+void mountBrowserStorage(const std::filesystem::path& directory, bool fresh) {
+    orr_web_mount(directory.c_str(), fresh ? 1 : 0);
+}
 
 std::unique_ptr<FileSystem> makeBrowserFileSystem() { return std::make_unique<BrowserFileSystem>(); }
 

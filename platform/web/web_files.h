@@ -11,8 +11,8 @@ namespace orr {
 
 // Mounts the browser's storage at `directory` and loads what it holds. A
 // browser that refuses storage leaves the folder in memory only (the page
-// says so). The page empties the storage first when it was opened with fresh=1.
-void mountBrowserStorage(const std::filesystem::path& directory);
+// says so). With `fresh` (fresh=1) the storage is emptied first.
+void mountBrowserStorage(const std::filesystem::path& directory, bool fresh);
 
 // Files replaced in memory as on a disk (a temporary file, then a rename) and
 // then written through to the browser's storage in one transaction, so the

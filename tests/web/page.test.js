@@ -62,6 +62,7 @@ test.describe('the web page', { concurrency: true }, () => {
       assert.match(menu.json.text.join('\n'), /MAKE YOUR SELECTION/);
       assert.strictEqual((await keysThenShot(page, '{F5}')).json.mode, 2);
       // The reset button forgets it, and so does fresh=1.
+      page.once('dialog', dialog => dialog.accept());  // it asks first
       await Promise.all([page.waitForNavigation(), page.click('#reset')]);
       assert.match((await keysThenShot(page, '')).json.text.join('\n'), /S E L E C T/);
       await keysThenShot(page, '3{ENTER}');
@@ -73,8 +74,8 @@ test.describe('the web page', { concurrency: true }, () => {
   });
 
   const badParameters = [
-    [{ today: '1987-04-10' }, /--today: expected MM-DD-YYYY, got 1987-04-10/],
-    [{ 'steps-per-second': 'fast' }, /--steps-per-second: expected a whole number/],
+    [{ today: '1987-04-10' }, /orramund: today: expected MM-DD-YYYY, got 1987-04-10/],
+    [{ 'steps-per-second': 'fast' }, /orramund: steps-per-second: expected a whole number/],
     [{ keys: '{F99}' }, /F99/],
     [{ color: 'green' }, /unknown page parameter 'color'/],
     [{ args: 'INSTALL --dir=/etc' }, /args: '--dir=\/etc' is not a word/],

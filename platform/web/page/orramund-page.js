@@ -23,40 +23,6 @@
     messageBox.hidden = false;
   }
 
-  // ---- page parameters -------------------------------------------------------
-  // Each parameter stands for a command-line option; the program checks the
-  // values as it checks its command line.
-  const options = { 'today': '--today', 'keys': '--keys', 'steps-per-second': '--steps-per-second',
-                    'theory': '--theory' };
-  const pageWords = ['args', 'fresh'];
-
-  function commandLineOf(search) {
-    const params = new URLSearchParams(search);
-    const argv = [];
-    let fresh = false;
-    const seen = new Set();
-    for (const [name, value] of params) {
-      if (!(name in options) && !pageWords.includes(name)) {
-        const all = Object.keys(options).concat(pageWords).join(', ');
-        throw new Error(`orramund: unknown page parameter '${name}' (the parameters are ${all})`);
-      }
-      if (seen.has(name)) throw new Error(`orramund: the page parameter '${name}' is given twice`);
-      seen.add(name);
-      if (name === 'fresh') {
-        if (value !== '1' && value !== '0') throw new Error(`orramund: fresh: expected 1 or 0, got '${value}'`);
-        fresh = value === '1';
-      } else if (name !== 'args') {
-        argv.push(options[name], value);
-      }
-    }
-    const words = (params.get('args') || '').split(/\s+/).filter(Boolean);
-    for (const word of words)
-      if (word.startsWith('-'))
-        throw new Error(`orramund: args: '${word}' is not a word of the command line (options are page parameters)`);
-    if (words[0] === 'ephemeris') throw new Error('orramund: args: the ephemeris command is not part of the web page');
-    return { argv: argv.concat(words), fresh };
-  }
-
   // ---- the display -------------------------------------------------------------
   const screen = document.getElementById('screen');
   const canvas = document.getElementById('display');
@@ -71,6 +37,20 @@
 
   const blinkPhase = () => Math.floor(performance.now() / phaseMs) % phaseCount;
 
+  // The picture fills the largest 4:3 box the space holds, in the screen's
+  // own pixels, whatever the display's size: text and graphics screens stand
+  // the same size. "smooth" enlarges by whole numbers (sharp) and then one
+  // smooth step to the box; "sharp" takes the nearest pixel all the way.
+  // At a whole multiple both are exact.
+  const fitNames = ['smooth', 'sharp'];
+  let fit = 0;
+
+  function pictureBox(width, height) {
+    const w = Math.min(width, Math.floor(height * 4 / 3));
+    const h = Math.min(height, Math.round(w * 3 / 4));
+    return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), w, h };
+  }
+
   function paint() {
     if (!module || !pictureShown) return;
     const ratio = window.devicePixelRatio || 1;
@@ -78,18 +58,20 @@
     const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
     if (canvas.width !== width || canvas.height !== height) { canvas.width = width; canvas.height = height; }
     const picture = phases[blinkPhase()];
-    const at = module._orramund_layout(width, height, picture.native.width, picture.native.height) >> 2;
-    const [x, y, w, h, prescaleX, prescaleY, exact] = module.HEAP32.subarray(at, at + 7);
+    const { x, y, w, h } = pictureBox(width, height);
+    canvas.dataset.picture = `${x} ${y} ${w} ${h}`;  // where the picture stands, in the canvas's pixels
+    const nw = picture.native.width, nh = picture.native.height;
     const context = canvas.getContext('2d');
     context.fillStyle = '#000';
     context.fillRect(0, 0, width, height);
-    if (exact) {
+    const exact = w % nw === 0 && h % nh === 0;
+    if (exact || fitNames[fit] === 'sharp') {
       context.imageSmoothingEnabled = false;
       context.drawImage(picture.native, x, y, w, h);
       return;
     }
-    // Sharp whole-number enlargement first, then one smooth step to the picture.
-    const ew = picture.native.width * prescaleX, eh = picture.native.height * prescaleY;
+    // Sharp whole-number enlargement first, then one smooth step to the box.
+    const ew = nw * Math.max(1, Math.floor(w / nw)), eh = nh * Math.max(1, Math.floor(h / nh));
     if (!picture.fresh || picture.enlarged.width !== ew || picture.enlarged.height !== eh) {
       picture.enlarged.width = ew;
       picture.enlarged.height = eh;
@@ -210,11 +192,18 @@
     wake();
   }
 
-  const keyHelp = document.getElementById('keyhelp');
-  function onKeyDown(event) {
-    if (!keyHelp.hidden && event.key === 'Escape') { toggleHelp(); event.preventDefault(); return; }
+  // One key of the page's keyboard, key bar or taps, as key-script text.
+  function press(text) {
     if (!running) return;
     unlockAudio();
+    callWithText(module._orramund_press, text);
+    wake();
+  }
+
+  const keyHelp = document.getElementById('keyhelp');
+  function onDisplayKey(event) {
+    if (!running) return;
+    showKeyBar(false);  // a keyboard is in use
     if (event.altKey && event.key === 'Enter') { toggleFullscreen(); event.preventDefault(); return; }
     if (event.key === 'F11' && !event.ctrlKey && !event.altKey) { nextPhosphor(); event.preventDefault(); return; }
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
@@ -223,52 +212,220 @@
     if (!text && [...event.key].length === 1) text = event.key === '{' ? '{{' : event.key;
     if (!text) return;
     event.preventDefault();
-    callWithText(module._orramund_press, text);
-    wake();
+    press(text);
   }
-  document.addEventListener('keydown', onKeyDown);
+  // Keys reach the program only while the display has the focus; the
+  // buttons keep Enter and Space for themselves.
+  screen.addEventListener('keydown', onDisplayKey);
+
+  // The soft keyboard of a phone types into a hidden input: its characters
+  // go on to the program and the input stays empty.
+  const typing = document.getElementById('typing');
+  typing.addEventListener('keydown', event => {
+    const text = { Enter: '{ENTER}', Backspace: '{BS}', Escape: '{ESC}' }[event.key];
+    if (!text) return;
+    event.preventDefault();
+    press(text);
+  });
+  typing.addEventListener('input', () => {
+    const typed = typing.value;
+    typing.value = '';
+    for (const character of typed) press(character === '{' ? '{{' : character);
+  });
+
+  // ---- the key bar and taps on the display ---------------------------------------
+  // The letters each screen takes, by its name in the page's address.
+  const screenLetters = {
+    solar: 'FRCTOIH', jupiter: 'FRCTOIH', sky: 'FRCTOIPM', stars: 'SNOI',
+  };
+  const keyBar = document.getElementById('keybar');
+  const letterRow = document.getElementById('letters');
+  let barLetters = null;
+  function showKeyBar(shown) {
+    keyBar.hidden = !shown;
+    document.getElementById('keybartoggle').setAttribute('aria-pressed', String(shown));
+    paint();
+  }
+  function currentScreen() {
+    return new URLSearchParams(linkQuery()).get('view') || 'menu';
+  }
+  function updateLetters() {
+    const letters = screenLetters[currentScreen()] || '';
+    if (letters === barLetters) return;
+    barLetters = letters;
+    letterRow.replaceChildren(...[...letters].map(letter => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = letter;
+      button.dataset.key = letter;
+      return button;
+    }));
+  }
+  keyBar.addEventListener('click', event => {
+    const button = event.target.closest('button');
+    if (!button) return;
+    if (button.id === 'softkeyboard') { typing.focus(); return; }
+    if (button.dataset.key) press(button.dataset.key);
+  });
+  // A key bar button must not take the focus from the display or the hidden input.
+  keyBar.addEventListener('pointerdown', event => { if (event.target.closest('button')) event.preventDefault(); });
+
+  // A tap on a function key's label, in the key line or the main menu, presses it.
+  function functionKeyAt(text, row, column, legend) {
+    const line = text[row] || '';
+    if (legend && row === text.length - 1) return Math.min(10, Math.floor(column / (line.length / 10)) + 1);
+    const pattern = /F(10|[1-9]) [A-Z]+/g;
+    for (let match; (match = pattern.exec(line));)
+      if (column >= match.index && column < match.index + match[0].length) return Number(match[1]);
+    return 0;
+  }
+  function onDisplayTap(event) {
+    if (!running || !module) return;
+    if (event.pointerType === 'touch' || event.pointerType === 'pen') showKeyBar(true);
+    const dump = JSON.parse(module.UTF8ToString(module._orramund_shot_json()));
+    const rect = canvas.getBoundingClientRect(), ratio = canvas.width / Math.max(1, rect.width);
+    const box = pictureBox(canvas.width, canvas.height);
+    const px = ((event.clientX - rect.left) * ratio - box.x) / box.w, py = ((event.clientY - rect.top) * ratio - box.y) / box.h;
+    if (!(px >= 0 && px < 1 && py >= 0 && py < 1) || !dump.text || dump.text.length === 0) return;
+    const row = Math.floor(py * dump.text.length), column = Math.floor(px * dump.text[0].length);
+    const key = functionKeyAt(dump.text, row, column, dump.legend);
+    if (key) press(`{F${key}}`);
+    else if (dump.cursor && (event.pointerType === 'touch' || event.pointerType === 'pen')) typing.focus();
+  }
+  canvas.addEventListener('pointerup', onDisplayTap);
+
+  // ---- what the screen says, for screen readers ---------------------------------
+  const screenText = document.getElementById('screentext');
+  function mirrorScreenText() {
+    if (!module || !running) return;
+    const dump = JSON.parse(module.UTF8ToString(module._orramund_shot_json()));
+    const text = (dump.text || []).map(line => line.trimEnd()).filter(Boolean).join('\n');
+    if (screenText.textContent !== text) screenText.textContent = text;
+  }
+
+  // ---- the address ----------------------------------------------------------------
+  function linkQuery() {
+    return module && module._orramund_link ? module.UTF8ToString(module._orramund_link()) : '';
+  }
+  function linkOf(query) {
+    return location.origin + location.pathname + (query ? '?' + query : '');
+  }
+  function followProgram() {
+    const query = linkQuery();
+    if (query && '?' + query !== location.search) history.replaceState(null, '', linkOf(query));
+    updateLetters();
+    mirrorScreenText();
+  }
 
   // ---- buttons ----------------------------------------------------------------------
-  let phosphor = 0;
+  const storedPhosphor = Number(safeLocal('get', 'orramund.phosphor'));
+  let phosphor = phosphorNames[storedPhosphor] ? storedPhosphor : 0;
   const phosphorButton = document.getElementById('phosphor');
+  phosphorButton.textContent = 'Phosphor: ' + phosphorNames[phosphor];
+  function safeLocal(how, name, value) {
+    try {
+      return how === 'get' ? localStorage.getItem(name) : localStorage.setItem(name, value);
+    } catch (e) {
+      return null;  // storage refused: the choice lasts while the page is open
+    }
+  }
   function nextPhosphor() {
     phosphor = (phosphor + 1) % phosphorNames.length;
     phosphorButton.textContent = 'Phosphor: ' + phosphorNames[phosphor];
-    if (!module) return;
+    safeLocal('set', 'orramund.phosphor', String(phosphor));
+    if (!module || !running) return;
     module._orramund_set_phosphor(phosphor);
     module._orramund_redraw();
+  }
+  const fitButton = document.getElementById('fit');
+  fit = Math.max(0, fitNames.indexOf(safeLocal('get', 'orramund.fit')));
+  fitButton.textContent = 'Picture: ' + fitNames[fit];
+  function nextFit() {
+    fit = (fit + 1) % fitNames.length;
+    fitButton.textContent = 'Picture: ' + fitNames[fit];
+    safeLocal('set', 'orramund.fit', fitNames[fit]);
+    paint();
   }
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();
     else if (screen.requestFullscreen) screen.requestFullscreen().catch(() => {});
   }
-  function toggleHelp() { keyHelp.hidden = !keyHelp.hidden; }
+  let focusBeforeHelp = null;
+  function toggleHelp() {
+    keyHelp.hidden = !keyHelp.hidden;
+    if (!keyHelp.hidden) {
+      focusBeforeHelp = document.activeElement;
+      document.getElementById('helpclose').focus();
+    } else {
+      (focusBeforeHelp && focusBeforeHelp !== document.body ? focusBeforeHelp : screen).focus();
+    }
+  }
+  // While the key help is open it takes the keys: Escape closes it.
+  keyHelp.addEventListener('keydown', event => {
+    if (event.key === 'Escape') { toggleHelp(); event.preventDefault(); }
+    event.stopPropagation();
+  });
   function answerBytes(pointer) {
     const size = module._orramund_answer_size();
     return module.HEAPU8.slice(pointer, pointer + size);
   }
   function savePicture() {
-    if (!module) return;
+    if (!module || !running) return;
     const png = answerBytes(module._orramund_picture_png());
-    if (png.length === 0) return;
+    if (png.length === 0) { showMessage('The picture could not be saved.', 'notice'); return; }
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([png], { type: 'image/png' }));
     link.download = module.UTF8ToString(module._orramund_picture_name());
+    document.body.append(link);
     link.click();
+    link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
-  async function resetStorage() {
-    if (fileSystem) await clearFolder();
-    location.reload();
+  async function copyLink() {
+    const link = window.orramund.link();
+    try {
+      await navigator.clipboard.writeText(link);
+      showMessage('Link copied: ' + link, 'notice');
+    } catch (e) {
+      showMessage('The link to this screen: ' + link, 'notice');  // the clipboard refused: shown to copy by hand
+    }
   }
-  const buttons = { fullscreen: toggleFullscreen, save: savePicture, phosphor: nextPhosphor, help: toggleHelp,
-                    helpclose: toggleHelp, reset: resetStorage };
+  async function resetStorage() {
+    if (!window.confirm('Forget the display mode and the saved screen?')) return;
+    if (fileSystem) await clearFolder();
+    // The page starts again on the selection screen: the address keeps only
+    // the parameters that do not go to a screen.
+    const params = new URLSearchParams();
+    for (const [name, value] of new URLSearchParams(location.search))
+      if (['today', 'theory', 'steps-per-second'].includes(name)) params.append(name, value);
+    location.replace(linkOf(params.toString()));
+  }
+  const buttons = { fullscreen: toggleFullscreen, save: savePicture, phosphor: nextPhosphor, fit: nextFit,
+                    copylink: copyLink, help: toggleHelp, helpclose: toggleHelp, reset: resetStorage,
+                    keybartoggle: () => showKeyBar(keyBar.hidden) };
   for (const [id, action] of Object.entries(buttons)) {
-    document.getElementById(id).addEventListener('click', event => {
-      event.currentTarget.blur();
-      screen.focus();  // keys go on to the program
+    document.getElementById(id).addEventListener('click', () => {
+      if (id !== 'help' && id !== 'helpclose') screen.focus();  // keys go on to the program
       action();
     });
+  }
+  if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showKeyBar(true);
+
+  // A refusal or the end: the message, and a button to go on.
+  function offerButton(label, action) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = label;
+    button.addEventListener('click', action);
+    messageBox.append(' ', button);
+    return button;
+  }
+  function refused(message, parameter) {
+    showMessage(message);
+    if (!parameter) return;
+    const params = new URLSearchParams(location.search);
+    params.delete(parameter);
+    offerButton(`Start without ${parameter}`, () => location.assign(linkOf(params.toString()))).id = 'startwithout';
   }
 
   // ---- the program's side of the page (Module.page) --------------------------
@@ -298,6 +455,7 @@
           waitTimer = setTimeout(wake, milliseconds);
         } else {
           waitingForKey = true;
+          followProgram();
           settleIdle();
         }
       });
@@ -309,32 +467,38 @@
         channel.port2.postMessage(0);
       });
     },
-    async mountStorage(fs, idbfs, directory) {
+    async mountStorage(fs, idbfs, directory, fresh) {
       try { fs.mkdir(directory); } catch (e) { /* already there */ }
       fs.mount(idbfs, {}, directory);
       fileSystem = fs;
       programDirectory = directory;
       await sync(true);
-      if (startFresh) await clearFolder();
+      if (fresh) await clearFolder();
     },
     async syncStorage() {
       if (fileSystem) await sync(false);
     },
     started() {
       running = true;
+      if (phosphor !== 0) module._orramund_set_phosphor(phosphor);
       for (const script of pendingScripts.splice(0)) {
         try { queueKeys(script.text); script.done(); } catch (e) { script.failed(e); }
       }
       screen.focus();
       ready.resolve();
     },
-    ended(status, message) {
+    ended(status, message, parameter) {
       running = false;
       finished = true;
       wake();
       settleIdle();
-      if (status !== 0) showMessage(message || `orramund: ended with status ${status}`);
-      else showMessage('The program has ended. Reload the page to start it again.', 'notice');
+      if (status !== 0) {
+        refused(message || `orramund: ended with status ${status}`, parameter);
+      } else {
+        showMessage('The program has ended.', 'notice');
+        offerButton('Start again', () => location.reload()).id = 'startagain';
+        document.getElementById('startagain').focus();
+      }
       ready.reject(new Error(message || `ended with status ${status}`));
       exited.resolve(status);
     },
@@ -359,23 +523,16 @@
       const png = answerBytes(module._orramund_shot_png());
       return { json, png };
     },
+    // The link that opens the page on the screen, moment and place on show.
+    link() {
+      return linkOf(linkQuery() || location.search.replace(/^\?/, ''));
+    },
   };
 
   // ---- start ------------------------------------------------------------------------
-  let startFresh = false;
-  let commandLine;
-  try {
-    commandLine = commandLineOf(location.search);
-    startFresh = commandLine.fresh;
-  } catch (error) {
-    console.error(error.message);
-    showMessage(error.message);
-    ready.reject(error);
-    exited.resolve(2);
-    return;
-  }
+  // The program reads the address's parameters itself (and refuses a bad one).
   createOrramund({
-    arguments: commandLine.argv,
+    arguments: [location.search],
     page,
     preRun: [instance => { module = instance; }],
     print: text => console.log(text),
@@ -387,4 +544,8 @@
     ready.reject(new Error(text));
     exited.resolve(1);
   });
+
+  // The page is kept for use with no network (once it has been opened with one).
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('service-worker.js').catch(() => {});
 })();
