@@ -51,9 +51,9 @@ async function openPage(env, params, options = {}) {
   page.consoleErrors = [];
   page.on('console', message => { if (message.type() === 'error') page.consoleErrors.push(message.text()); });
   page.on('pageerror', error => page.consoleErrors.push('page error: ' + error.message));
-  await page.setViewport({ width: 800, height: 640 });
+  await page.setViewport(options.viewport || { width: 800, height: 640 });
   if (options.beforeLoad) await options.beforeLoad(page);
-  await page.goto(env.url + '?' + new URLSearchParams(params).toString());
+  await page.goto(options.url || env.url + '?' + new URLSearchParams(params).toString());
   return page;
 }
 
@@ -71,11 +71,12 @@ async function keysThenShot(page, script) {
   }, script).then(shot => ({ json: shot.json, png: Buffer.from(shot.png) }));
 }
 
-// The native program's headless run of the script: the shots it wrote, by name.
-function nativeShots(script, names) {
+// The native program's headless run of the script (after the command-line
+// words `words`): the shots it wrote, by name.
+function nativeShots(script, names, words = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'orramund-web-'));
   try {
-    const run = spawnSync(nativeProgram, ['--headless', '--dir', dir, '--today', today, '--keys', script],
+    const run = spawnSync(nativeProgram, ['--headless', '--dir', dir, '--today', today, '--keys', script, ...words],
                           { encoding: 'utf8' });
     if (run.status !== 0) throw new Error(`native run failed (${run.status}): ${run.stderr}`);
     const shots = {};
@@ -158,4 +159,11 @@ function firstDifference(a, b) {
   return null;
 }
 
-module.exports = { start, openPage, closePage, keysThenShot, nativeShots, decodePng, firstDifference, today, site };
+// The two dumps show the same screen: the same JSON and the same pixels.
+function assertSameShot(assert, web, native, what) {
+  assert.deepStrictEqual(web.json, native.json, what);
+  assert.strictEqual(firstDifference(decodePng(web.png), decodePng(native.png)), null, what);
+}
+
+module.exports = { start, openPage, closePage, keysThenShot, nativeShots, decodePng, firstDifference, assertSameShot,
+                   today, site };

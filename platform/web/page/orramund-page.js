@@ -293,6 +293,9 @@
     else if (dump.cursor && (event.pointerType === 'touch' || event.pointerType === 'pen')) typing.focus();
   }
   canvas.addEventListener('pointerup', onDisplayTap);
+  // A touch must not move the focus to the display (the browser's mouse
+  // events after it would), or the soft keyboard would close at once.
+  canvas.addEventListener('pointerdown', event => { if (event.pointerType !== 'mouse') event.preventDefault(); });
 
   // ---- what the screen says, for screen readers ---------------------------------
   const screenText = document.getElementById('screentext');
@@ -350,15 +353,10 @@
     if (document.fullscreenElement) document.exitFullscreen();
     else if (screen.requestFullscreen) screen.requestFullscreen().catch(() => {});
   }
-  let focusBeforeHelp = null;
+  // The key help takes the focus while open and gives it back to the display.
   function toggleHelp() {
     keyHelp.hidden = !keyHelp.hidden;
-    if (!keyHelp.hidden) {
-      focusBeforeHelp = document.activeElement;
-      document.getElementById('helpclose').focus();
-    } else {
-      (focusBeforeHelp && focusBeforeHelp !== document.body ? focusBeforeHelp : screen).focus();
-    }
+    (keyHelp.hidden ? screen : document.getElementById('helpclose')).focus();
   }
   // While the key help is open it takes the keys: Escape closes it.
   keyHelp.addEventListener('keydown', event => {
@@ -404,8 +402,10 @@
                     copylink: copyLink, help: toggleHelp, helpclose: toggleHelp, reset: resetStorage,
                     keybartoggle: () => showKeyBar(keyBar.hidden) };
   for (const [id, action] of Object.entries(buttons)) {
-    document.getElementById(id).addEventListener('click', () => {
-      if (id !== 'help' && id !== 'helpclose') screen.focus();  // keys go on to the program
+    document.getElementById(id).addEventListener('click', event => {
+      // After a click keys go on to the program; a button pressed from the
+      // keyboard keeps the focus, for the next Tab.
+      if (event.detail > 0 && id !== 'help' && id !== 'helpclose') screen.focus();
       action();
     });
   }
