@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/calendar.h"
 #include "engine/precise/precise_theory.h"
 
 namespace orr {
@@ -47,8 +48,10 @@ Json jupiterObject(const JupiterMoons& jupiterMoons) {
 
 Json momentJson(const EphemerisMoment& moment) {
     Json root;
-    root["julianDay"] = moment.state.time.julianDay();
-    root["julianCenturies"] = moment.state.time.julianCenturies();
+    root["julianDay"] = moment.julianDay();
+    root["julianDayUT"] = moment.state.instant.julianDayUT();
+    root["julianDayTT"] = moment.state.instant.julianDayTT();
+    root["julianCenturies"] = julianCenturiesOf(moment.julianDay());
     root["localSiderealTime"] = moment.localSiderealTime;
     root["theory"] = std::string(theoryName(theoryUsed(moment.state.bodies)));
     root["observer"] = observerObject(moment.observer);

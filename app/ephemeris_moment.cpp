@@ -9,11 +9,11 @@ namespace orr {
 EphemerisMoment calculateMoment(const ObserverSettings& observer, Theory theory) {
     EphemerisMoment moment;
     moment.observer = observer;
-    moment.state.time = timeBaseOf(observer);
+    moment.state.instant = instantOf(observer);
     moment.state.theory = theory;
     runCalculation(moment.state, observer, CalculationScope::complete);
     moment.localSiderealTime = localSiderealTimeOf(theoryUsed(moment.state.bodies), observer, observer.hour);
-    moment.jupiterMoons = computeJupiterMoons(moment.state.time.julianDay());
+    moment.jupiterMoons = computeJupiterMoons(moment.julianDay());
     return moment;
 }
 

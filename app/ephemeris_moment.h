@@ -14,6 +14,9 @@ struct EphemerisMoment {
     EngineState state;
     double localSiderealTime = 0;  // hours, for the observer's hour and longitude
     JupiterMoons jupiterMoons;
+
+    // The program's own Julian Day: local mean time of the observer.
+    double julianDay() const { return state.instant.julianDayLocalMean(observer.eastLongitude()); }
 };
 
 // With the precise theory where it reaches the moment; state.bodies.theory

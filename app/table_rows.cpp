@@ -7,11 +7,15 @@
 #include <cmath>
 
 #include "app/ephemeris_json.h"
+#include "engine/precise/precise_theory.h"
 
 namespace orr {
 namespace {
 
 constexpr std::string_view csvLeadColumns = "julianDay,year,month,day,hour,body";
+// After the chosen fields: the moment on the other time scales and the
+// theory that produced the row.
+constexpr std::string_view csvTrailColumns = ",julianDayUT,julianDayTT,theory";
 
 // Whole numbers below this are written as integers, which is quicker and
 // gives the same text as the shortest form of the double.
@@ -72,7 +76,7 @@ std::string TableRows::header() const {
     if (plan_.format != TableFormat::csv || !plan_.withHeader) return {};
     std::string text(csvLeadColumns);
     for (std::string_view name : plan_.fields) (text += ',') += name;
-    return text + "\r\n";
+    return text.append(csvTrailColumns) + "\r\n";
 }
 
 std::optional<Refusal> TableRows::appendMoment(std::uint64_t k, std::string& text) const {
@@ -83,11 +87,17 @@ std::optional<Refusal> TableRows::appendMoment(std::uint64_t k, std::string& tex
 std::optional<Refusal> TableRows::appendCsv(const EphemerisMoment& moment, std::string& text) const {
     const std::size_t start = text.size();
     std::string lead;
-    for (double value : {moment.state.time.julianDay(), moment.observer.year, moment.observer.month, moment.observer.day,
+    for (double value : {moment.julianDay(), moment.observer.year, moment.observer.month, moment.observer.day,
                          moment.observer.hour}) {
         appendNumber(lead, value);
         lead += ',';
     }
+    std::string trail;
+    for (double value : {moment.state.instant.julianDayUT(), moment.state.instant.julianDayTT()}) {
+        trail += ',';
+        appendNumber(trail, value);
+    }
+    (trail += ',') += theoryName(theoryUsed(moment.state.bodies));
     for (std::size_t b = 0; b < plan_.bodies.size(); ++b) {
         const BodyChoice& body = plan_.bodies[b];
         text += lead;
@@ -106,6 +116,7 @@ std::optional<Refusal> TableRows::appendCsv(const EphemerisMoment& moment, std::
                 return nonFiniteRefusal(std::string(body.name) + " " + std::string(plan_.fields[f]));
             }
         }
+        text += trail;
         text += "\r\n";
     }
     return std::nullopt;

@@ -56,7 +56,7 @@ inline void computeMoment(ObserverSettings& observer, EngineState& engine, doubl
     observer.month = month;
     observer.day = day;
     observer.hour = hour;
-    engine.time = timeBaseOf(observer);
+    engine.instant = instantOf(observer);
     runCalculation(engine, observer, CalculationScope::complete);
 }
 

@@ -24,7 +24,7 @@ void BM_CalculationRun(benchmark::State& state) {
     const orr::ObserverSettings observer;  // latitude 50
     double step = 0;
     for (auto _ : state) {
-        engine.time = orr::TimeBase(start + step);
+        engine.instant = orr::Instant::fromLocalMeanTime(start + step, 0);
         step = step < 3650 ? step + 1.37 : 0;  // a fresh moment each time
         benchmark::DoNotOptimize(orr::runCalculation(engine, observer, orr::CalculationScope::complete));
         benchmark::ClobberMemory();
@@ -42,7 +42,7 @@ void BM_PreciseCalculationRun(benchmark::State& state) {
     orr::ObserverSettings observer;  // latitude 50
     double step = 0;
     for (auto _ : state) {
-        engine.time = orr::TimeBase(start + step);
+        engine.instant = orr::Instant::fromLocalMeanTime(start + step, 0);
         const orr::CalendarDate date = orr::dateFromJulianDay(start + step);  // the date shown, as stepping writes it
         observer.year = date.year, observer.month = date.month, observer.day = date.day;
         step = step < 3650 ? step + 1.37 : 0;  // a fresh moment each time

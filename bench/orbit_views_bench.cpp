@@ -35,7 +35,7 @@ void BM_SolarPartialRunAndPlot(benchmark::State& state) {
     enterSolarView(b.ctx);
     b.view.interval = {1, 0, 1};
     for (auto _ : state) {
-        b.engine.time = TimeBase(b.engine.time.julianDay() + 1);
+        b.engine.instant = b.engine.instant.shiftedBy(1);
         runCalculation(b.engine, b.observer, CalculationScope::orbitsOnly);
         planetPlot(b.ctx);
     }
@@ -56,7 +56,7 @@ void BM_JupiterTimeBaseAndStepDraw(benchmark::State& state) {
     enterJupiterView(b.ctx);
     b.view.interval = {0, 1, 1 / 24.0};
     for (auto _ : state) {
-        b.engine.time = TimeBase(b.engine.time.julianDay() + 1 / 24.0);
+        b.engine.instant = b.engine.instant.shiftedBy(1 / 24.0);
         runCalculation(b.engine, b.observer, CalculationScope::timeBaseOnly);
         jupiterStepDraw(b.ctx);
     }

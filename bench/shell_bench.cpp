@@ -78,7 +78,7 @@ struct PageBench {
         observer.year = 1987;
         observer.month = 4;
         observer.day = 10;
-        engine.time = TimeBase(julianDayFromDate(observer.year, observer.month, observer.day, observer.hour));
+        engine.instant = Instant::fromLocalMeanTime(julianDayFromDate(observer.year, observer.month, observer.day, observer.hour), 0);
         runCalculation(engine, observer, CalculationScope::complete);
     }
 };

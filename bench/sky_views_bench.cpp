@@ -44,7 +44,7 @@ struct SkyBench {
         observer.year = 1987;
         observer.month = 4;
         observer.day = 10;
-        engine.time = TimeBase(julianDayFromDate(1987, 4, 10, 0));
+        engine.instant = Instant::fromLocalMeanTime(julianDayFromDate(1987, 4, 10, 0), 0);
         runCalculation(engine, observer, CalculationScope::complete);
         pc.selectGraphicsMode(display.graphicsModeCode);
         openViewRect(pc, display);

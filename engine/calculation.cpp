@@ -15,7 +15,7 @@ MomentTheory theoryFunction(Theory theory) {
 }
 
 RunResult runCalculation(EngineState& state, const ObserverSettings& observer, CalculationScope scope) {
-    const RunResult result = theoryFunction(state.theory)(state.time, observer, scope, state.bodies);
+    const RunResult result = theoryFunction(state.theory)(state.instant, observer, scope, state.bodies);
     state.computed = scope;
     return result;
 }

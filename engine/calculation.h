@@ -15,10 +15,10 @@ enum class Theory {
 };
 
 struct EngineState {
-    TimeBase time;
+    Instant instant;  // the selected moment, derived from the observer's date and hour
     BodyTable bodies;
     Theory theory = Theory::faithful;
-    // How much of the table the latest run computed for `time`: a run of a
+    // How much of the table the latest run computed for `instant`: a run of a
     // smaller scope leaves the rest from an earlier moment.
     CalculationScope computed = CalculationScope::timeBaseOnly;
 
@@ -28,7 +28,7 @@ struct EngineState {
 // The function behind a theory.
 MomentTheory theoryFunction(Theory theory);
 
-// Fills state.bodies for state.time with state.theory as far as `scope` asks,
+// Fills state.bodies for state.instant with state.theory as far as `scope` asks,
 // and notes that scope in state.computed.
 // Step 3 of the run, the calculation notice and the arming of the function
 // keys, is the shell's: it comes before this call for every scope but

@@ -76,12 +76,12 @@ void computeMoonRecord(MoonRecord& record, const Moment& m, ErrorLog& log) {
 }
 }  // namespace
 
-RunResult computeFaithfulMoment(const TimeBase& time, const ObserverSettings& observer, CalculationScope scope,
+RunResult computeFaithfulMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
                                 BodyTable& bodies) {
     if (scope == CalculationScope::timeBaseOnly) return {};
 
     ErrorLog log;
-    const double t = time.julianCenturies();
+    const double t = timeBaseOf(instant, observer).julianCenturies();
     const Moment m{t, observer.latitude, siderealTimeAtMidnight(t), computeSun(t)};
     computeSunRecord(bodies.sun, m, log);
     for (const BodyElements& elements : bodyElements) computeRow(rowOf(bodies, elements.number), elements, m, log);

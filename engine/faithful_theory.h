@@ -9,7 +9,7 @@ namespace orr {
 // The time base, the Sun, rows 1 to 10, the rows' constellations and the
 // Moon, in that order, cut short where `scope` asks. Only the observer's
 // latitude enters.
-RunResult computeFaithfulMoment(const TimeBase& time, const ObserverSettings& observer, CalculationScope scope,
+RunResult computeFaithfulMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
                                 BodyTable& bodies);
 
 }  // namespace orr

@@ -24,9 +24,9 @@ struct RunResult {
     std::optional<ErrorNumber> error;
 };
 
-// A theory: fills `bodies` for the moment `time` seen from `observer`, as
-// far as `scope` asks, leaving the rest of the table as it was.
-using MomentTheory = RunResult (*)(const TimeBase& time, const ObserverSettings& observer, CalculationScope scope,
+// A theory: fills `bodies` for the instant seen from `observer`, as far as
+// `scope` asks, leaving the rest of the table as it was.
+using MomentTheory = RunResult (*)(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
                                    BodyTable& bodies);
 
 }  // namespace orr

@@ -36,7 +36,7 @@ void runMainCalculation(Session& session) {
 
 void finishEntry(Session& session) {
     const ObserverSettings& o = session.observer;
-    session.engine.time = timeBaseOf(o);
+    session.engine.instant = instantOf(o);
     drawPlaceLine(session.pc, o);
     runMainCalculation(session);
 }

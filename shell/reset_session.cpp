@@ -38,7 +38,7 @@ Screen resetSession(Session& session) {
     session.observer.latitude = observer_rules::defaultLatitude;
     session.observer.longitude = observer_rules::defaultLongitude;
     setDefaultDate(session.observer, session.options.systemDate);
-    session.engine.time = timeBaseOf(session.observer);
+    session.engine.instant = instantOf(session.observer);
     drawHeader(pc, session.observer);
     drawMainMenu(pc, session.observer);
     finishEntry(session);

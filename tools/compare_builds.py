@@ -153,11 +153,67 @@ def run(cmd, folder):
 THEORY_FIELD = re.compile(rb'\n  "theory": ?"faithful",|,\n  "theory": ?"faithful"(?=\n\}\s*$)')
 
 
+# Fields a newer build adds to every moment (its other time scales, the
+# theory of each table row) and to a record whose source differs from the
+# moment's theory: compared away, so that every other value is held.
+ADDED_MOMENT_FIELDS = ("julianDayUT", "julianDayTT")
+ADDED_RECORD_FIELDS = ("source",)
+ADDED_CSV_COLUMNS = ADDED_MOMENT_FIELDS + ("theory",) + ADDED_RECORD_FIELDS
+
+
+def without_added(obj):
+    """A moment's JSON object without the added fields, in its own order."""
+    for key in ADDED_MOMENT_FIELDS:
+        obj.pop(key, None)
+    records = [obj.get("sun"), obj.get("moon"), obj.get("jupiterMoons")] + list(obj.get("bodies") or [])
+    for record in records:
+        if isinstance(record, dict):
+            for key in ADDED_RECORD_FIELDS:
+                record.pop(key, None)
+    return obj
+
+
+def json_without_added(text, indent):
+    """The text with the added fields taken out, each line of JSON lines or
+    the one object; text that is no JSON stays as it is."""
+    try:
+        if indent:
+            return (json.dumps(without_added(json.loads(text)), indent=2) + "\n").encode()
+        return b"".join(json.dumps(without_added(json.loads(line))).encode() + b"\n"
+                        for line in text.splitlines() if line.strip())
+    except (ValueError, AttributeError):
+        return text
+
+
+def csv_without_added(text):
+    """CSV rows without the added columns, found by the header's names."""
+    rows = text.split(b"\r\n")
+    if not rows or not rows[0].startswith(b"julianDay,"):
+        return text
+    names = rows[0].split(b",")
+    keep = [i for i, n in enumerate(names) if n.decode() not in ADDED_CSV_COLUMNS]
+    if len(keep) == len(names):
+        return text
+    # The added columns are numbers and names without commas; a quoted text
+    # cell before them would shift the split, so such rows stay whole.
+    out = []
+    for row in rows:
+        cells = row.split(b",")
+        out.append(b",".join(cells[i] for i in keep) if len(cells) == len(names) else row)
+    return b"\r\n".join(out)
+
+
 def run_ephemeris(binary, case, folder):
     os.makedirs(folder)
     result = run([binary, "ephemeris"] + case["args"], folder)
     # A top-level "theory" field is an intended addition of the JSON.
-    result["stdout"] = THEORY_FIELD.sub(b"", result["stdout"])
+    out = THEORY_FIELD.sub(b"", result["stdout"])
+    args = case["args"]
+    if "--from" in args:
+        out = csv_without_added(out) if "jsonl" not in args else json_without_added(out, False)
+    elif "text" not in args:
+        out = json_without_added(out, True)
+    result["stdout"] = out
     result["files"] = {}
     return result
 
@@ -489,6 +545,28 @@ def ephemeris_cases(count, seed):
     for i, a in enumerate(args):
         for fmt in ("json", "text"):
             cases.append({"kind": "ephemeris", "name": f"e{i:04d}-{fmt}", "args": a + ["--format", fmt]})
+            cases.append({"kind": "ephemeris", "name": f"p{i:04d}-{fmt}",
+                          "args": a + ["--format", fmt, "--theory", "precise"]})
+    return cases + table_cases()
+
+
+# Tables: thousands of moments each, both theories, both formats, one job and
+# several, across the precise theory's years and past them.
+TABLES = [["--from", "1987-1-1", "--to", "1992-6-1", "--step", "1d", "--lat", "51.5", "--lon", "-0.1"],
+          ["--from", "1999-12-30", "--to", "2000-1-31", "--step", "37m", "--lat", "89.9", "--lon", "120"],
+          ["--from", "990-1-1", "--to", "1010-1-1", "--step", "5d", "--hour", "6.5", "--lat", "-45"],
+          ["--from", "2990-1-1", "--to", "3010-1-1", "--step", "3d", "--lon", "-179.5", "--lat", "-89.9"],
+          ["--from", "1600-1-1", "--to", "1610-1-1", "--step", "2d", "--bodies", "pluto,halley,moon",
+           "--fields", "riseTime,setTime,riseFlag,constellation,declination"]]
+
+
+def table_cases():
+    cases = []
+    for i, a in enumerate(TABLES):
+        for theory in ("faithful", "precise"):
+            for fmt, jobs in (("csv", "1"), ("jsonl", "3")):
+                cases.append({"kind": "ephemeris", "name": f"t{i:02d}-{theory}-{fmt}",
+                              "args": a + ["--theory", theory, "--format", fmt, "--jobs", jobs, "--yes"]})
     return cases
 
 

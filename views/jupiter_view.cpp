@@ -63,7 +63,7 @@ void drawAxes(Machine& pc, std::uint16_t horizontalStyle) {
 }  // namespace
 
 JupiterMoons galileanMoonsNow(ViewContext& ctx) {
-    JupiterMoons moons = computeJupiterMoons(ctx.engine.time.julianDay());
+    JupiterMoons moons = computeJupiterMoons(ctx.engine.instant.julianDayLocalMean(ctx.observer.eastLongitude()));
     if (moons.error) ctx.pc.errors().raise(*moons.error, "Galilean moons");
     return moons;
 }

@@ -1,5 +1,5 @@
-// Advancing the selected moment by a time step, keeping the date line and
-// julianDay in agreement.
+// Advancing the selected instant by a time step, keeping the date line and
+// the instant in agreement: the one way a view moves the moment.
 #include "views/step_moment.h"
 
 #include <cmath>
@@ -9,9 +9,10 @@
 
 namespace orr {
 
-void advanceMoment(TimeBase& time, ObserverSettings& observer, double shiftDays) {
-    const double julianDay = time.julianDay() + shiftDays;
-    time = TimeBase(julianDay);
+void advanceMoment(Instant& instant, ObserverSettings& observer, double shiftDays) {
+    const double eastLongitude = observer.eastLongitude();
+    const double julianDay = instant.julianDayLocalMean(eastLongitude) + shiftDays;
+    instant = Instant::fromLocalMeanTime(julianDay, eastLongitude);
     observer.hour = hourOfDay(observer.hour + shiftDays * hoursPerDay);
     // Civil days begin at Julian Day N + 0.5. The midnight in front of the new
     // hour is found by rounding, so a rounding error in the last bit of the

@@ -29,7 +29,7 @@ bool acceptedTotal(double totalDays) { return totalDays >= 0 && totalDays < long
 
 // One step forwards (+1) or backwards (-1), ended by the view's step redraw.
 void makeStep(ViewContext& ctx, StepView view, double sign, const std::function<void()>& stepRedraw) {
-    advanceMoment(ctx.engine.time, ctx.observer, sign * ctx.view.interval.stepTotalDays);
+    advanceMoment(ctx.engine.instant, ctx.observer, sign * ctx.view.interval.stepTotalDays);
     writeDateLine(ctx.pc, ctx.observer);
     runStepEngine(ctx, view);
     if (stepRedraw) stepRedraw();

@@ -19,7 +19,7 @@ double microsecondsPerRun(orr::EngineState& engine, double start) {
     double step = 0, sink = 0;
     const auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < runsPerRound; ++i) {
-        engine.time = orr::TimeBase(start + step);
+        engine.instant = orr::Instant::fromLocalMeanTime(start + step, 0);
         step = step < 3650 ? step + 1.37 : 0;  // a fresh moment each time
         const orr::RunResult result = orr::runCalculation(engine, observer, orr::CalculationScope::complete);
         sink += result.error ? 1 : 0;

@@ -3,14 +3,13 @@
 
 #include <erfa.h>
 
-#include "engine/precise/delta_t.h"
+#include "engine/delta_t.h"
 #include "engine/precise/halley_orbit.h"
 #include "engine/precise/pluto_series.h"
 
 namespace orr::precise {
 
 namespace {
-constexpr double secondsPerDay = 86400;
 constexpr double lightDaysPerAu = 499.004783836 / secondsPerDay;  // the light time for 1 AU
 constexpr int lightTimeSteps = 3;
 
@@ -60,7 +59,7 @@ Vec3 moonApparent(double day) {
 }  // namespace
 
 Moment momentOfUniversalTime(double universalDay) {
-    return {universalDay, universalDay + deltaTSeconds(decimalYearOf(universalDay)) / secondsPerDay};
+    return {universalDay, universalDay + deltaTDays(universalDay)};
 }
 
 Moment momentOfLocalMeanTime(double localJulianDay, double eastLongitude) {

@@ -10,9 +10,9 @@
 
 namespace orr {
 
-RunResult computePreciseMoment(const TimeBase& time, const ObserverSettings& observer, CalculationScope scope,
+RunResult computePreciseMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
                                BodyTable& bodies) {
-    const RunResult result = computeFaithfulMoment(time, observer, scope, bodies);
+    const RunResult result = computeFaithfulMoment(instant, observer, scope, bodies);
     if (scope == CalculationScope::timeBaseOnly) return result;
 #ifdef ORRAMUND_WITHOUT_ERFA
     bodies.theory = TheoryMark{};
@@ -20,7 +20,7 @@ RunResult computePreciseMoment(const TimeBase& time, const ObserverSettings& obs
 #else
     const precise::PreciseScope part =
         scope == CalculationScope::orbitsOnly ? precise::PreciseScope::sunAndRows : precise::PreciseScope::everything;
-    precise::applyPreciseTheory(bodies, time.julianDay(),
+    precise::applyPreciseTheory(bodies, instant.julianDayLocalMean(observer.eastLongitude()),
                                 julianDayFromDate(observer.year, observer.month, observer.day, 0),
                                 {observer.latitude, observer.eastLongitude()}, part);
 #endif

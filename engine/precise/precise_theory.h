@@ -12,7 +12,7 @@ namespace orr {
 // The faithful run first (the orbital elements, and every value where the
 // precise theory does not reach the date), then the precise places and
 // events written over it as far as `scope` asks.
-RunResult computePreciseMoment(const TimeBase& time, const ObserverSettings& observer, CalculationScope scope,
+RunResult computePreciseMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
                                BodyTable& bodies);
 
 // "faithful" or "precise", as the option takes them.

@@ -65,7 +65,7 @@ std::vector<std::string> with(std::vector<std::string> keys, const std::vector<s
 
 TEST(EphemerisCommand, EveryFieldIsPresent) {
     Json j = runJson({"--date", "1987-4-10"});
-    expectKeys(j, {"julianDay", "julianCenturies", "localSiderealTime", "theory", "observer", "sun", "moon", "bodies",
+    expectKeys(j, {"julianDay", "julianDayUT", "julianDayTT", "julianCenturies", "localSiderealTime", "theory", "observer", "sun", "moon", "bodies",
                    "jupiterMoons"},
                "top level");
     EXPECT_EQ(j["theory"], "faithful");
@@ -102,11 +102,15 @@ TEST(EphemerisCommand, EveryFieldIsPresent) {
 TEST(EphemerisCommand, NumbersReadBackAsTheSameDoubles) {
     Json j = runJson({"--date=1987-4-10.25", "--hour=7.3", "--lat=-33.9", "--lon=18.4"});
     EngineState state;
-    state.time = TimeBase(julianDayFromDate(1987, 4, 10.25, 7.3));
+    state.instant = Instant::fromLocalMeanTime(julianDayFromDate(1987, 4, 10.25, 7.3), 0);
     runCalculation(state, ObserverSettings{.latitude = -33.9}, CalculationScope::complete);
-    EXPECT_EQ(j["julianDay"].get<double>(), state.time.julianDay());
-    EXPECT_EQ(j["julianCenturies"].get<double>(), state.time.julianCenturies());
+    EXPECT_EQ(j["julianDay"].get<double>(), state.instant.julianDayLocalMean(0));
+    EXPECT_EQ(j["julianCenturies"].get<double>(), julianCenturiesOf(state.instant.julianDayLocalMean(0)));
     EXPECT_EQ(j["localSiderealTime"].get<double>(), siderealTime(1987, 4, 10.25, 7.3, 18.4));
+    // UT is the local mean time less 18.4 degrees of longitude; TT is UT and
+    // ΔT, about 55 s in 1987.
+    EXPECT_EQ(j["julianDayUT"].get<double>(), j["julianDay"].get<double>() - 18.4 / 360);
+    EXPECT_NEAR((j["julianDayTT"].get<double>() - j["julianDayUT"].get<double>()) * 86400, 55.3, 0.3);
     EXPECT_EQ(j["sun"]["trueLongitude"].get<double>(), state.bodies.sun.trueLongitude);
     EXPECT_EQ(j["sun"]["setTime"].get<double>(), state.bodies.sun.setTime);
     EXPECT_EQ(j["moon"]["illuminatedFraction"].get<double>(), state.bodies.moon.illuminatedFraction);
@@ -120,7 +124,7 @@ TEST(EphemerisCommand, NumbersReadBackAsTheSameDoubles) {
             EXPECT_EQ(got["declination"].get<double>(), row.declination) << i;
         }
     }
-    JupiterMoons moons = computeJupiterMoons(state.time.julianDay());
+    JupiterMoons moons = computeJupiterMoons(state.instant.julianDayLocalMean(0));
     EXPECT_EQ(j["jupiterMoons"]["delta"].get<double>(), moons.delta);
     EXPECT_EQ(j["jupiterMoons"]["moons"][3]["skyOffset"].get<double>(), moons.moons[3].skyOffset);
 }

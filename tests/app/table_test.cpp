@@ -108,6 +108,7 @@ TEST(EphemerisTable, CsvRowsHoldTheJsonValues) {
     const std::vector<std::string> objects = linesOf(ephemeris(jsonl).out), rows = linesOf(csv.out);
     ASSERT_EQ(rows.size(), 1 + 3 * objects.size());
     EXPECT_EQ(rows[0].rfind("julianDay,year,month,day,hour,body,meanLongitude,meanAnomaly,", 0), 0u) << rows[0];
+    EXPECT_TRUE(rows[0].ends_with(",julianDayUT,julianDayTT,theory\r")) << rows[0];
     std::vector<std::string> header;
     std::istringstream names(rows[0].substr(0, rows[0].size() - 1));  // the row ends in CR LF
     for (std::string name; std::getline(names, name, ',');) header.push_back(name);
@@ -124,7 +125,8 @@ TEST(EphemerisTable, CsvRowsHoldTheJsonValues) {
             EXPECT_EQ(std::stod(cells[0]), object["julianDay"].get<double>());
             EXPECT_EQ(cells[5], bodies[b]);
             for (std::size_t f = 6; f < header.size(); ++f) {
-                const Json& record = *records[b];
+                // The last columns are the moment's own: its time scales and theory.
+                const Json& record = object.contains(header[f]) ? object : *records[b];
                 if (!record.contains(header[f])) {
                     EXPECT_EQ(cells[f], "") << bodies[b] << " lacks " << header[f];
                 } else if (record[header[f]].is_string()) {
@@ -141,7 +143,7 @@ TEST(EphemerisTable, BodiesAndFieldsNarrowTheTable) {
     const Outcome csv = ephemeris({"--from", "1987-4-10", "--to", "1987-4-11", "--step", "1d", "--bodies", "moon, halley",
                                    "--fields", "setTime,riseFlag,name,riseTime,setTime"});
     ASSERT_EQ(csv.status, 0) << csv.err;
-    EXPECT_EQ(linesOf(csv.out)[0], "julianDay,year,month,day,hour,body,setTime,riseFlag,name,riseTime\r");
+    EXPECT_EQ(linesOf(csv.out)[0], "julianDay,year,month,day,hour,body,setTime,riseFlag,name,riseTime,julianDayUT,julianDayTT,theory\r");
     EXPECT_EQ(linesOf(csv.out).size(), 5u);
     EXPECT_NE(csv.out.find(",MOON,"), std::string::npos);
     EXPECT_NE(csv.out.find(",HALLEY,"), std::string::npos);

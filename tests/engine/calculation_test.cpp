@@ -19,7 +19,7 @@ using test::expectNear;
 
 EngineState stateFor(double year, double month, double day, double hour) {
     EngineState state;
-    state.time = TimeBase(julianDayFromDate(year, month, day, hour));
+    state.instant = Instant::fromLocalMeanTime(julianDayFromDate(year, month, day, hour), 0);
     return state;
 }
 
@@ -32,10 +32,10 @@ protected:
 };
 
 TEST_F(April1987, TimeBase) {
-    EXPECT_EQ(state.time.julianDay(), 2446895.5);
-    expectNear(state.time.julianCenturies(), 0.8727036, 1e-7, "T");
-    expectNear(siderealTimeAtMidnight(state.time.julianCenturies()), 13.19535, 1e-5, "θ0 of the Sun and rows");
-    expectNear(moonSiderealTimeAtMidnight(state.time.julianCenturies()), 13.17953, 1e-5, "θ0 of the Moon");
+    EXPECT_EQ(state.instant.julianDayLocalMean(0), 2446895.5);
+    expectNear(julianCenturiesOf(state.instant.julianDayLocalMean(0)), 0.8727036, 1e-7, "T");
+    expectNear(siderealTimeAtMidnight(julianCenturiesOf(state.instant.julianDayLocalMean(0))), 13.19535, 1e-5, "θ0 of the Sun and rows");
+    expectNear(moonSiderealTimeAtMidnight(julianCenturiesOf(state.instant.julianDayLocalMean(0))), 13.17953, 1e-5, "θ0 of the Moon");
     EXPECT_FALSE(result.error);
 }
 
@@ -145,9 +145,9 @@ TEST(Calculation, ScopesComputeOnlyWhatTheyAsk) {
     runCalculation(state, ObserverSettings{.latitude = 50}, CalculationScope::complete);
     const BodyTable before = state.bodies;
 
-    state.time = TimeBase(state.time.julianDay() + 40);
+    state.instant = Instant::fromLocalMeanTime(state.instant.julianDayLocalMean(0) + 40, 0);
     runCalculation(state, ObserverSettings{.latitude = 50}, CalculationScope::timeBaseOnly);
-    expectNear(state.time.julianCenturies(), (2446935.5 - 2415020) / 36525, 1e-15, "T of the time base alone");
+    expectNear(julianCenturiesOf(state.instant.julianDayLocalMean(0)), (2446935.5 - 2415020) / 36525, 1e-15, "T of the time base alone");
     EXPECT_EQ(state.bodies.sun.trueLongitude, before.sun.trueLongitude);
     EXPECT_EQ(state.bodies.rows[body::mars].geoLongitude, before.rows[body::mars].geoLongitude);
 
@@ -174,8 +174,8 @@ TEST(Calculation, TimeBaseDescribesTheSelectedMomentAfterEveryRun) {
          {CalculationScope::timeBaseOnly, CalculationScope::orbitsOnly, CalculationScope::complete}) {
         EngineState state = stateFor(1987, 4, 10, 6.5);
         runCalculation(state, ObserverSettings{.latitude = 50}, scope);
-        EXPECT_EQ(state.time.julianDay(), 2446895.5 + 6.5 / 24);
-        EXPECT_EQ(state.time.julianCenturies(), (state.time.julianDay() - 2415020) / 36525);
+        EXPECT_EQ(state.instant.julianDayLocalMean(0), 2446895.5 + 6.5 / 24);
+        EXPECT_EQ(julianCenturiesOf(state.instant.julianDayLocalMean(0)), (state.instant.julianDayLocalMean(0) - 2415020) / 36525);
     }
 }
 
@@ -186,7 +186,7 @@ TEST(Calculation, TimesOverManyMomentsAndLatitudes) {
     for (double julianDay = 2380000.5; julianDay < 2470000; julianDay += 1234.56) {
         for (double latitude : {-90.0, -66.0, -30.0, 0.0, 45.0, 50.0, 70.0, 90.0}) {
             EngineState state;
-            state.time = TimeBase(julianDay);
+            state.instant = Instant::fromLocalMeanTime(julianDay, 0);
             RunResult result = runCalculation(state, ObserverSettings{.latitude = latitude}, CalculationScope::complete);
             EXPECT_FALSE(result.error);
             auto check = [&](const SkyPlace& p) {
@@ -239,12 +239,12 @@ TEST(Calculation, WildMomentsAndLatitudesEnd) {
         for (double latitude : latitudes)
             for (CalculationScope scope : {CalculationScope::orbitsOnly, CalculationScope::complete}) {
                 EngineState state;
-                state.time = TimeBase(jd);
+                state.instant = Instant::fromLocalMeanTime(jd, 0);
                 runCalculation(state, ObserverSettings{.latitude = latitude}, scope);
             }
     for (double v : moments) {
         EngineState state;
-        state.time = TimeBase(julianDayFromDate(v, 3, v, v));
+        state.instant = Instant::fromLocalMeanTime(julianDayFromDate(v, 3, v, v), 0);
         runCalculation(state, ObserverSettings{.latitude = 50}, CalculationScope::complete);
         dateFromJulianDay(v);
     }

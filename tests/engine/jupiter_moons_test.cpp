@@ -54,7 +54,7 @@ TEST(JupiterMoons, FiguresOfTheTheory) {
 TEST(JupiterMoons, DistanceAgreesWithTheEnginesJupiter) {
     for (double jd : {2446895.5, 2451545.0, 2430000.5, 2400000.5}) {
         EngineState state;
-        state.time = TimeBase(jd);
+        state.instant = Instant::fromLocalMeanTime(jd, 0);
         runCalculation(state, ObserverSettings{.latitude = 50}, CalculationScope::orbitsOnly);
         expectNear(computeJupiterMoons(jd).delta, state.bodies.rows[body::jupiter].geoDistance, 0.02,
                    "Δ of Jupiter at " + std::to_string(jd));

@@ -99,7 +99,7 @@ void plot(const orr::StarCatalogue& stars, std::uint8_t modeByte, double ra, dou
     orr::ObserverSettings observer;
     static const orr::EngineState computed = [] {
         orr::EngineState state;
-        state.time = orr::TimeBase(orr::julianDayFromDate(1987, 4, 10, 0));
+        state.instant = orr::Instant::fromLocalMeanTime(orr::julianDayFromDate(1987, 4, 10, 0), 0);
         orr::runCalculation(state, orr::ObserverSettings{.latitude = 50}, orr::CalculationScope::complete);
         return state;
     }();

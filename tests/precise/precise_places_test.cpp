@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/precise/apparent_place.h"
-#include "engine/precise/delta_t.h"
+#include "engine/delta_t.h"
 #include "engine/precise/halley_orbit.h"
 #include "engine/precise/pluto_series.h"
 #include "precise_fixture.h"

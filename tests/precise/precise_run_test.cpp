@@ -28,7 +28,7 @@ ObserverSettings observerAt(double year, double month, double day, double hour, 
 
 EngineState runFor(Theory theory, const ObserverSettings& o) {
     EngineState state;
-    state.time = timeBaseOf(o);
+    state.instant = instantOf(o);
     state.theory = theory;
     runCalculation(state, o, CalculationScope::complete);
     return state;
@@ -201,7 +201,7 @@ TEST(PreciseRun, PolesAndOddMomentsGiveFlagsNotFaults) {
     EXPECT_NEAR(late.bodies.sun.riseTime, early.bodies.sun.riseTime, 1.0 / 3600);
     // A moment whose observer date was left behind gets the events of its own date.
     EngineState moved;
-    moved.time = TimeBase(julianDayFromDate(1987, 4, 10, 0));
+    moved.instant = Instant::fromLocalMeanTime(julianDayFromDate(1987, 4, 10, 0), 0);
     moved.theory = Theory::precise;
     runCalculation(moved, observerAt(1900, 1, 1, 0, 50, 0), CalculationScope::complete);
     EXPECT_NEAR(moved.bodies.sun.riseTime, early.bodies.sun.riseTime, 1.0 / 3600);

@@ -62,7 +62,7 @@ protected:
 
     void SetUp() override {
         enterJupiterView(rig.ctx);
-        moons = computeJupiterMoons(rig.engine.time.julianDay());
+        moons = computeJupiterMoons(rig.engine.instant.julianDayLocalMean(rig.observer.eastLongitude()));
     }
     bool axisFullyLit(double from, double to) {
         for (int x = rig.pixelOf(from, 0, 1).x; x <= rig.pixelOf(to, 0, 1).x; ++x)
@@ -171,7 +171,7 @@ TEST_F(JupiterPictureTest, ComputingTheMoonsLeavesTheScreenAlone) {
     const JupiterMoons got = galileanMoonsNow(rig.ctx);
     EXPECT_EQ(rig.picture(), before);
     EXPECT_EQ(rig.text(1, 1, 80), topRow);
-    JupiterMoons want = computeJupiterMoons(rig.engine.time.julianDay());
+    JupiterMoons want = computeJupiterMoons(rig.engine.instant.julianDayLocalMean(rig.observer.eastLongitude()));
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_EQ(got.moons[k].x, want.moons[k].x);
         EXPECT_EQ(got.moons[k].skyOffset, want.moons[k].skyOffset);

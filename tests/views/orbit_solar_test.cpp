@@ -262,7 +262,7 @@ TEST(SolarViewTest, WildElementsAndMomentsAreDrawnSafely) {
         rig.view.orbit.showHalley = true;
         enterSolarView(rig.ctx);
         rig.runKeys("hho");
-        rig.engine.time = TimeBase(wild);
+        rig.engine.instant = Instant::fromLocalMeanTime(wild, 0);
         rig.view.interval = {1, 0, 1};
         runStepCommand(rig.ctx, StepView::solar, StepCommand::forward, [&] { planetPlot(rig.ctx); });
         enterJupiterView(rig.ctx);

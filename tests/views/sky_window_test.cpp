@@ -255,7 +255,7 @@ TEST_F(SkyWindowTest, JupitersMoonsStandOnItsLine) {
     keys("P5\rIII");  // at zoom 0.125 Jupiter's circle is an eighth of a unit
     const double x = rig.view.sky.windowX[5], y = rig.view.sky.windowY[5];
     int shown = 0;
-    for (const GalileanMoon& moon : computeJupiterMoons(rig.engine.time.julianDay()).moons) {
+    for (const GalileanMoon& moon : computeJupiterMoons(rig.engine.instant.julianDayLocalMean(rig.observer.eastLongitude())).moons) {
         const double offset = 100 * moon.skyOffset;
         if (std::fabs(offset) < 0.3 || std::fabs(x + offset) > 12) continue;  // on Jupiter, or clipped
         EXPECT_TRUE(rig.lit(at(x + offset, y))) << "moon at " << offset;

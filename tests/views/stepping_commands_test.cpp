@@ -42,7 +42,7 @@ TEST(SteppingCommandsTest, StepKeysMoveTheDateLine) {
         EXPECT_EQ(rig.text(1, 62, 16), c.dateLine);
         EXPECT_EQ(rig.text(1, 54, 8), "DATE:   ");
         expectNear(julianDayFromDate(rig.observer.year, rig.observer.month, rig.observer.day, rig.observer.hour),
-                   rig.engine.time.julianDay(), 1e-6, "date line agrees with julianDay");
+                   rig.engine.instant.julianDayLocalMean(rig.observer.eastLongitude()), 1e-6, "date line agrees with julianDay");
     }
 }
 
@@ -190,7 +190,8 @@ TEST(SteppingCommandsTest, EngineDriverRecomputesWhatEachViewNeeds) {
         EXPECT_EQ(noticeAtRedraw, c.notice ? "* CALCULATING *" : std::string(15, ' '));
         EXPECT_EQ(rig.pc().functionKeysArmed(), c.armed);
         EXPECT_EQ(!rig.engine.complete(), c.stale) << "the table of the new moment incomplete";
-        expectNear(rig.engine.time.julianCenturies(), (rig.engine.time.julianDay() - 2415020) / 36525, 1e-12,
+        expectNear(timeBaseOf(rig.engine.instant, rig.observer).julianCenturies(),
+                   (rig.engine.instant.julianDayLocalMean(rig.observer.eastLongitude()) - 2415020) / 36525, 1e-12,
                    "time base of the new moment");
     }
 }

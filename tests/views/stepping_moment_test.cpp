@@ -39,10 +39,10 @@ TEST(SteppingMomentTest, DateAndHourFollowTheStep) {
         SCOPED_TRACE(c.what);
         ObserverSettings o;
         o.year = c.year, o.month = c.month, o.day = c.day, o.hour = c.hour;
-        TimeBase time(julianDayFromDate(c.year, c.month, c.day, c.hour));
-        const double start = time.julianDay();
+        Instant time = Instant::fromLocalMeanTime(julianDayFromDate(c.year, c.month, c.day, c.hour), o.eastLongitude());
+        const double start = time.julianDayLocalMean(o.eastLongitude());
         advanceMoment(time, o, c.shiftDays);
-        const double jd = time.julianDay();
+        const double jd = time.julianDayLocalMean(o.eastLongitude());
         EXPECT_EQ(o.year, c.wantYear);
         EXPECT_EQ(o.month, c.wantMonth);
         EXPECT_EQ(o.day, c.wantDay);
@@ -57,11 +57,11 @@ TEST(SteppingMomentTest, DateAndHourFollowTheStep) {
 TEST(SteppingMomentTest, ManySmallStepsKeepDateAndJulianDayTogether) {
     ObserverSettings o;
     o.year = 1990, o.month = 12, o.day = 31, o.hour = 22;
-    TimeBase time(julianDayFromDate(1990, 12, 31, 22));
+    Instant time = Instant::fromLocalMeanTime(julianDayFromDate(1990, 12, 31, 22), o.eastLongitude());
     const double step = 7 / 24.0;
     for (int k = 0; k < 2000; ++k) {
         advanceMoment(time, o, step);
-        const double jd = time.julianDay();
+        const double jd = time.julianDayLocalMean(o.eastLongitude());
         ASSERT_GE(o.hour, 0);
         ASSERT_LT(o.hour, 24);
         ASSERT_NEAR(julianDayFromDate(o.year, o.month, o.day, o.hour), jd, 1e-6) << "after step " << k;

@@ -22,7 +22,7 @@ void printPlace(const char* theory, const std::string& name, const orr::SkyPlace
 
 void printMoment(orr::Theory theory, const orr::ObserverSettings& o) {
     orr::EngineState state;
-    state.time = orr::TimeBase(orr::julianDayFromDate(o.year, o.month, o.day, o.hour));
+    state.instant = orr::instantOf(o);
     state.theory = theory;
     orr::runCalculation(state, o, orr::CalculationScope::complete);
     const std::string used(orr::theoryName(orr::theoryUsed(state.bodies)));

@@ -1,10 +1,10 @@
 // Espenak and Meeus's ΔT polynomials, one table row per span of years.
-#include "engine/precise/delta_t.h"
+#include "engine/delta_t.h"
 
 #include <array>
 #include <cmath>
 
-namespace orr::precise {
+namespace orr {
 
 namespace {
 // ΔT = Σ c[k]·u^k with u = (year − origin) / scale, for years below `until`.
@@ -56,4 +56,4 @@ double deltaTSeconds(double year) {
 
 double decimalYearOf(double julianDay) { return 2000 + (julianDay - 2451544.5) / 365.25; }
 
-}  // namespace orr::precise
+}  // namespace orr
