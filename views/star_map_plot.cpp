@@ -55,7 +55,7 @@ void takeStarsOfMoment(ViewContext& ctx) {
     StarMapState& map = ctx.view.starMap;
     const bool precise = ctx.engine.bodies.theory.precise;
     if (precise) loadStarMotions(ctx);
-    map.shown = starsOfLocalMeanTime(map.catalogue, map.motions, precise, ctx.engine.time.julianDay(),
+    map.shown = starsOfLocalMeanTime(map.catalogue, map.motions, precise, ctx.engine.instant.julianDayLocalMean(ctx.observer.eastLongitude()),
                                      ctx.observer.eastLongitude());
 }
 
