@@ -8,6 +8,8 @@
 #include <limits>
 #include <thread>
 
+#include "engine/precise/precise_theory.h"
+
 namespace orr {
 namespace {
 
@@ -21,7 +23,7 @@ struct LeadColumn {
     double (*read)(const EphemerisMoment&);
 };
 constexpr LeadColumn leadColumns[] = {
-    {"julianDay", [](const EphemerisMoment& m) { return m.state.time.julianDay(); }},
+    {"julianDay", [](const EphemerisMoment& m) { return m.julianDay(); }},
     {"year", [](const EphemerisMoment& m) { return m.observer.year; }},
     {"month", [](const EphemerisMoment& m) { return m.observer.month; }},
     {"day", [](const EphemerisMoment& m) { return m.observer.day; }},
@@ -29,6 +31,13 @@ constexpr LeadColumn leadColumns[] = {
 };
 constexpr std::size_t bodyColumn = std::size(leadColumns);
 constexpr std::size_t firstFieldColumn = bodyColumn + 1;
+// After the fields, as in the CSV: the moment's other time scales, then the
+// theory that produced the row.
+constexpr LeadColumn trailColumns[] = {
+    {"julianDayUT", [](const EphemerisMoment& m) { return m.state.instant.julianDayUT(); }},
+    {"julianDayTT", [](const EphemerisMoment& m) { return m.state.instant.julianDayTT(); }},
+};
+constexpr std::string_view theoryColumn = "theory";
 
 // UTF-8 to code points; a byte that does not start a whole sequence is U+FFFD.
 std::size_t decodeUtf8(std::string_view text, char32_t* out) {
@@ -104,6 +113,8 @@ ColumnTable::ColumnTable(const TablePlan& plan, TableMoments moments)
         columns_.push_back({std::string(plan.fields[f]), text[f], nullptr,
                             text[f] ? std::make_unique<TextColumn>(rows_) : nullptr});
     }
+    for (const LeadColumn& trail : trailColumns) columns_.push_back({std::string(trail.name), false, nullptr, nullptr});
+    columns_.push_back({std::string(theoryColumn), true, nullptr, std::make_unique<TextColumn>(rows_)});
 }
 
 void ColumnTable::noteNonFinite(std::uint64_t k, const BodyChoice& body, std::string_view field) {
@@ -132,6 +143,10 @@ void ColumnTable::fillMoment(std::uint64_t k) {
                 if (read && !std::isfinite(cell.number)) noteNonFinite(k, body, column.name);
             }
         }
+        const std::size_t trail = firstFieldColumn + plan_.fields.size();
+        for (std::size_t c = 0; c < std::size(trailColumns); ++c)
+            columns_[trail + c].numbers[row] = trailColumns[c].read(moment);
+        columns_[trail + std::size(trailColumns)].texts->set(row, theoryName(theoryUsed(moment.state.bodies)));
     }
 }
 
