@@ -5,6 +5,7 @@
 
 #include "engine/delta_t.h"
 #include "engine/precise/halley_orbit.h"
+#include "engine/precise/planet_series.h"
 #include "engine/precise/pluto_series.h"
 
 namespace orr::precise {
@@ -20,21 +21,22 @@ Matrix3 fromErfa(const double m[3][3]) {
     return r;
 }
 
-int plan94Number(Source source) {
+// The series of a planet; false for the Sun, the Moon, Pluto and the comet.
+bool planetOf(Source source, Planet& planet) {
     switch (source) {
-        case Source::mercury: return 1;
-        case Source::venus: return 2;
-        case Source::mars: return 4;
-        case Source::jupiter: return 5;
-        case Source::saturn: return 6;
-        case Source::uranus: return 7;
-        case Source::neptune: return 8;
+        case Source::mercury: planet = Planet::mercury; return true;
+        case Source::venus: planet = Planet::venus; return true;
+        case Source::mars: planet = Planet::mars; return true;
+        case Source::jupiter: planet = Planet::jupiter; return true;
+        case Source::saturn: planet = Planet::saturn; return true;
+        case Source::uranus: planet = Planet::uranus; return true;
+        case Source::neptune: planet = Planet::neptune; return true;
         case Source::sun:
         case Source::pluto:
         case Source::halley:
         case Source::moon: break;
     }
-    return 0;
+    return false;
 }
 
 // Annual aberration of a direction for the Earth's barycentric velocity.
@@ -89,11 +91,9 @@ DateFrame dateFrameAt(const Moment& moment) {
 Vec3 heliocentricOf(Source source, double day) {
     if (source == Source::pluto) return plutoHeliocentric(day);
     if (source == Source::halley) return cometHeliocentric(halleyElements, day);
-    const int number = plan94Number(source);
-    if (number == 0) return {};
-    double pv[2][3];
-    eraPlan94(day, 0, number, pv);
-    return {pv[0][0], pv[0][1], pv[0][2]};
+    Planet planet{};
+    if (!planetOf(source, planet)) return {};
+    return planetState(planet, day).position;
 }
 
 Vec3 apparentOfDate(Source source, double day, const EarthState& earth, const DateFrame& frame) {
@@ -102,8 +102,23 @@ Vec3 apparentOfDate(Source source, double day, const EarthState& earth, const Da
     for (int step = 1; step < lightTimeSteps && source != Source::sun; ++step)
         geocentric = heliocentricOf(source, day - length(geocentric) * lightDaysPerAu) - earth.position;
     const double distance = length(geocentric);
-    const Vec3 direction = aberrated((1 / distance) * geocentric, earth);
-    return distance * (frame.toTrueEquator * direction);
+    Vec3 direction = (1 / distance) * geocentric;
+    if (source != Source::sun) direction = deflectedBySun(direction, geocentric + earth.position, earth.position);
+    return distance * (frame.toTrueEquator * aberrated(direction, earth));
+}
+
+Vec3 deflectedBySun(const Vec3& direction, const Vec3& bodyFromSun, const Vec3& earthFromSun) {
+    const double bodyDistance = length(bodyFromSun), earthDistance = length(earthFromSun);
+    if (!(bodyDistance > 0 && earthDistance > 0)) return direction;
+    double p[3] = {direction[0], direction[1], direction[2]}, q[3], e[3], out[3];
+    for (std::size_t k = 0; k < 3; ++k) {
+        q[k] = bodyFromSun[k] / bodyDistance;
+        e[k] = earthFromSun[k] / earthDistance;
+    }
+    // The Sun's mass, and ERFA's own floor that keeps a body behind the Sun finite.
+    constexpr double sunMass = 1, deflectionLimit = 1e-9;
+    eraLd(sunMass, p, q, e, earthDistance, deflectionLimit, out);
+    return {out[0], out[1], out[2]};
 }
 
 Spherical sphericalOf(const Vec3& v) {

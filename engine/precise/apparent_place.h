@@ -1,8 +1,8 @@
-// Apparent geocentric places of date from ERFA: the Earth from eraEpv00, the
-// planets from eraPlan94, the Moon from eraMoon98, Pluto and the comet from
-// their own series and orbit; light time, annual aberration and the IAU
-// 2006/2000A precession-nutation take them to the true equator and equinox
-// of date.
+// Apparent geocentric places of date: the Earth from ERFA's eraEpv00, the
+// planets from libnova's VSOP87, the Moon from eraMoon98, Pluto and the comet
+// from their own series and orbit; light time, the Sun's light deflection,
+// annual aberration and the IAU 2006/2000A precession-nutation (ERFA) take
+// them to the true equator and equinox of date.
 #pragma once
 
 #include "engine/precise/vector3.h"
@@ -47,6 +47,10 @@ Vec3 heliocentricOf(Source source, double terrestrialDay);
 // The apparent geocentric vector on the true equator of date: its direction
 // the apparent place, its length the distance the light travelled (AU).
 Vec3 apparentOfDate(Source source, double terrestrialDay, const EarthState& earth, const DateFrame& frame);
+
+// A geocentric unit direction bent by the Sun's gravity, for a body and the
+// Earth at heliocentric positions (AU); the light time already applied.
+Vec3 deflectedBySun(const Vec3& direction, const Vec3& bodyFromSun, const Vec3& earthFromSun);
 
 struct Spherical {
     double longitude = 0;  // radians, 0 … 2π (right ascension or ecliptic longitude)

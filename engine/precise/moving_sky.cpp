@@ -1,5 +1,6 @@
-// Nodes: the moment and the far end of the span for the planets and Pluto,
-// both ends and the moment for the Moon.
+// Nodes: the moment and the far end of the span for Pluto and the comet,
+// both ends and the moment for the Moon; the planets come from their
+// Chebyshev segments, exact at every instant.
 #include "engine/precise/moving_sky.h"
 
 #include <erfa.h>
@@ -7,6 +8,7 @@
 #include <cmath>
 
 #include "engine/precise/halley_orbit.h"
+#include "engine/precise/planet_series.h"
 #include "engine/precise/pluto_series.h"
 
 namespace orr::precise {
@@ -18,12 +20,6 @@ constexpr double gaussSquared = 0.01720209895 * 0.01720209895;  // the Sun's GM,
 struct PositionVelocity {
     Vec3 p, v;
 };
-
-PositionVelocity planetAt(int number, double day) {
-    double pv[2][3];
-    eraPlan94(day, 0, number, pv);
-    return {{pv[0][0], pv[0][1], pv[0][2]}, {pv[1][0], pv[1][1], pv[1][2]}};
-}
 
 PositionVelocity moonAt(double day) {
     double pv[2][3];
@@ -42,7 +38,9 @@ Vec3 aberrated(const Vec3& direction, const Vec3& velocity, double sunDistance) 
     return {out[0], out[1], out[2]};
 }
 
-constexpr std::array<int, 7> planetNumbers = {1, 2, 4, 5, 6, 7, 8};
+constexpr std::array<Planet, planetCount> planetNumbers = {Planet::mercury, Planet::venus, Planet::mars,
+                                                         Planet::jupiter, Planet::saturn, Planet::uranus,
+                                                         Planet::neptune};
 
 std::size_t planetSlot(Source source) {
     switch (source) {
@@ -75,8 +73,6 @@ MovingSky::MovingSky(const Moment& moment, const EarthState& earth, double first
     : deltaT_(moment.terrestrial - moment.universal), moment_(moment.terrestrial), earth_(earth), frame_(frame) {
     const double lo = first + deltaT_, hi = last + deltaT_;
     const double far = moment_ - lo > hi - moment_ ? lo : hi;
-    for (std::size_t k = 0; k < planetNumbers.size(); ++k)
-        planets_[k] = arcOf(moment_, planetAt(planetNumbers[k], moment_), far, planetAt(planetNumbers[k], far));
     plutoSeries_ = plutoSeriesReaches(moment_);
     if (plutoSeries_) {
         const Vec3 a = plutoHeliocentric(moment_), b = plutoHeliocentric(far);
@@ -116,7 +112,7 @@ Vec3 MovingSky::heliocentric(Source source, double day) const {
         case Source::jupiter:
         case Source::saturn:
         case Source::uranus:
-        case Source::neptune: return planets_[planetSlot(source)].at(day);
+        case Source::neptune: return planetState(planetNumbers[planetSlot(source)], day).position;
         case Source::moon: break;
     }
     return {};
@@ -136,8 +132,9 @@ Vec3 MovingSky::apparent(Source source, double universalDay) const {
     if (source != Source::sun)
         geocentric = heliocentric(source, day - length(geocentric) * lightDaysPerAu) - earth.position;
     const double distance = length(geocentric);
-    const Vec3 direction = aberrated((1 / distance) * geocentric, earth.velocity, length(earth.position));
-    return distance * (frame_.toTrueEquator * direction);
+    Vec3 direction = (1 / distance) * geocentric;
+    if (source != Source::sun) direction = deflectedBySun(direction, geocentric + earth.position, earth.position);
+    return distance * (frame_.toTrueEquator * aberrated(direction, earth.velocity, length(earth.position)));
 }
 
 }  // namespace orr::precise
