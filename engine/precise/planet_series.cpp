@@ -14,7 +14,7 @@ namespace orr::precise {
 namespace {
 constexpr double pi = 3.14159265358979323846;
 constexpr double j2000 = 2451545.0;
-constexpr int nodes = 14;  // the segment's degree is nodes − 1
+constexpr int nodes = 12;  // the segment's degree is nodes − 1
 constexpr std::size_t keptSegments = 4;
 // Days from J2000 past which the series are not asked: libnova brings its
 // angles into range through an int, which a far day would overflow.
@@ -26,12 +26,12 @@ struct PlanetSeries {
     double segmentDays;  // short enough for the planet's fastest curvature as seen from the Earth
 };
 constexpr std::array<PlanetSeries, planetCount> planets = {{
-    {ln_get_mercury_rect_helio, 8},
-    {ln_get_venus_rect_helio, 16},
-    {ln_get_mars_rect_helio, 16},
-    {ln_get_jupiter_rect_helio, 32},
-    {ln_get_saturn_rect_helio, 32},
-    {ln_get_uranus_rect_helio, 64},
+    {ln_get_mercury_rect_helio, 16},
+    {ln_get_venus_rect_helio, 32},
+    {ln_get_mars_rect_helio, 32},
+    {ln_get_jupiter_rect_helio, 64},
+    {ln_get_saturn_rect_helio, 64},
+    {ln_get_uranus_rect_helio, 128},
     {ln_get_neptune_rect_helio, 64},
 }};
 

@@ -63,7 +63,7 @@ TEST(PlanetSegments, FollowTheSeriesWithinAMillisecondOfArc) {
             const Vec3 rate = (1 / (2 * h)) * (planetFromSeries(p, day + h) - planetFromSeries(p, day - h));
             worstRate = std::fmax(worstRate, length(s.velocity - rate) / length(rate));
         }
-        EXPECT_LT(worst / closest[planet] / arcsecond, 0.001) << planet;
+        EXPECT_LT(worst / closest[planet] / arcsecond, 0.001) << planet << " " << worst / closest[planet] / arcsecond;
         EXPECT_LT(worstRate, 1e-4) << planet;  // the difference quotient of the series is noisy itself
     }
     const double odd[] = {NAN, INFINITY, -INFINITY, 1e300, -1e300};
