@@ -29,7 +29,12 @@ std::size_t utf8Length(unsigned char lead) {
 struct Token {
     std::size_t size = held;  // bytes taken; `held` while the token is cut short
     bool keep = false;        // passed on, or else dropped
+    bool escapeKey = false;   // the Escape key alone (its one byte taken)
 };
+
+constexpr Token escapeAlone{1, false, true};
+
+Token utf8Token(std::string_view bytes, std::size_t i);
 
 // ESC [ ... at `start`: passed when it is parameters and a final byte, as the
 // keys send; dropped with intermediates or parameters after them, with a
@@ -66,7 +71,13 @@ Token escapeToken(std::string_view bytes, std::size_t i) {
         if (i + 2 >= bytes.size()) return {};
         return isFinal(at(bytes, i + 2)) ? Token{3, true} : Token{2, false};
     }
-    return {1, true};  // Escape alone, or Alt with the key that follows
+    // Alt with the key that follows, or Escape alone before another Escape
+    // or before a byte that is dropped.
+    if (next == escape) return escapeAlone;
+    if (next < 0x80) return {2, true};
+    const Token character = utf8Token(bytes, i + 1);
+    if (character.size == held) return {};
+    return character.keep ? Token{1 + character.size, true} : escapeAlone;
 }
 
 Token utf8Token(std::string_view bytes, std::size_t i) {
@@ -99,7 +110,7 @@ std::size_t TerminalInputFilter::skip(std::string_view bytes, std::size_t i) {
 }
 
 // Takes the token at `i`: returns the bytes taken, `held` when it is cut short.
-std::size_t TerminalInputFilter::step(std::string_view bytes, std::size_t i, std::string& out, bool final) {
+std::size_t TerminalInputFilter::step(std::string_view bytes, std::size_t i, InputPieces& out, bool final) {
     if (skip_ != Skip::none) {
         const std::size_t taken = skip(bytes, i);
         if (taken != held) return taken;
@@ -125,16 +136,22 @@ std::size_t TerminalInputFilter::step(std::string_view bytes, std::size_t i, std
         // The wait is over: Escape, or Escape and O, are keys as they stand;
         // the start of a longer sequence or of a character gives nothing.
         const std::size_t rest = bytes.size() - i;
-        const bool keys = c == escape && (rest == 1 || (rest == 2 && bytes[i + 1] == 'O'));
-        token = {rest, keys};
+        const bool escapeKey =
+            c == escape && (rest == 1 || (rest == 2 && bytes[i + 1] == 'O') || utf8Length(at(bytes, i + 1)) > 0);
+        token = escapeKey ? escapeAlone : Token{rest, false};
     }
-    if (token.keep) out.append(bytes.substr(i, token.size));
+    if (token.escapeKey) {
+        out.push_back({true, {}});
+    } else if (token.keep) {
+        if (out.empty() || out.back().escapeKey) out.push_back({});
+        out.back().bytes.append(bytes.substr(i, token.size));
+    }
     return token.size;
 }
 
-std::string TerminalInputFilter::pass(std::string_view input) {
+InputPieces TerminalInputFilter::pass(std::string_view input) {
     held_.append(input);
-    std::string out;
+    InputPieces out;
     std::size_t i = 0;
     while (i < held_.size()) {
         const std::size_t taken = step(held_, i, out, false);
@@ -145,8 +162,8 @@ std::string TerminalInputFilter::pass(std::string_view input) {
     return out;
 }
 
-std::string TerminalInputFilter::flush() {
-    std::string out;
+InputPieces TerminalInputFilter::flush() {
+    InputPieces out;
     for (std::size_t i = 0; i < held_.size();) i += step(held_, i, out, true);
     held_.clear();
     skip_ = Skip::none;

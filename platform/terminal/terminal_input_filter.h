@@ -5,16 +5,27 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orr {
 
+// What goes on to the key decoder: bytes that are whole keys, or Escape alone.
+// An Escape is never given to libtermkey on its own, where bytes that come
+// later (and are not seen with it here) could join it into a sequence.
+struct InputPiece {
+    bool escapeKey = false;  // the Escape key, read alone
+    std::string bytes;       // otherwise whole keys for the decoder
+    bool operator==(const InputPiece&) const = default;
+};
+using InputPieces = std::vector<InputPiece>;
+
 class TerminalInputFilter {
 public:
-    // The bytes of `input` (after what came before) that may go on now; a
-    // sequence or character cut short is held until the rest comes.
-    std::string pass(std::string_view input);
+    // What of `input` (after what came before) may go on now; a sequence or
+    // character cut short is held until the rest comes.
+    InputPieces pass(std::string_view input);
     // What is held, made safe, when the rest will not come (the wait is over).
-    std::string flush();
+    InputPieces flush();
     // Bytes are held that may be the start of a sequence or a character.
     bool holding() const { return !held_.empty(); }
 
@@ -23,7 +34,7 @@ public:
 
 private:
     enum class Skip { none, csi, string };
-    std::size_t step(std::string_view bytes, std::size_t at, std::string& out, bool final);
+    std::size_t step(std::string_view bytes, std::size_t at, InputPieces& out, bool final);
     std::size_t skip(std::string_view bytes, std::size_t at);
 
     std::string held_;

@@ -115,25 +115,42 @@ KeyDecoder::KeyDecoder(const char* term) : handle_(std::make_unique<Handle>()) {
 
 KeyDecoder::~KeyDecoder() = default;
 
-void KeyDecoder::push(std::string_view bytes) { feed(filter_.pass(bytes)); }
+void KeyDecoder::push(std::string_view bytes) {
+    for (InputPiece& piece : filter_.pass(bytes)) pending_.push_back(std::move(piece));
+}
 
-void KeyDecoder::feed(std::string_view bytes) {
-    // Bytes beyond a full buffer are dropped: only a flood of input that is
-    // never read fills it.
-    termkey_push_bytes(handle_->termkey, bytes.data(), std::min(bytes.size(), termkey_get_buffer_remaining(handle_->termkey)));
+// Each piece is whole keys, so libtermkey is left holding nothing: what it
+// would wait on is forced out before the next piece comes.
+void KeyDecoder::decode(const InputPiece& piece, std::vector<TerminalKey>& keys) {
+    if (piece.escapeKey) {
+        keys.push_back(pc(KeyText(1, static_cast<char>(escape))));
+        return;
+    }
+    std::string_view bytes = piece.bytes;
+    while (!bytes.empty()) {
+        // Bytes beyond a full buffer wait for the keys before them to be taken.
+        const std::size_t room = std::max<std::size_t>(1, termkey_get_buffer_remaining(handle_->termkey));
+        const std::size_t pushed = termkey_push_bytes(handle_->termkey, bytes.data(), std::min(bytes.size(), room));
+        bytes.remove_prefix(std::min(bytes.size(), std::max<std::size_t>(pushed, 1)));
+        for (bool force : {false, true}) {
+            for (;;) {
+                TermKeyKey key{};
+                const TermKeyResult result =
+                    force ? termkey_getkey_force(handle_->termkey, &key) : termkey_getkey(handle_->termkey, &key);
+                if (result != TERMKEY_RES_KEY) break;
+                appendKeys(key, keys);
+            }
+        }
+    }
 }
 
 std::vector<TerminalKey> KeyDecoder::take(bool force) {
+    if (force)
+        for (InputPiece& piece : filter_.flush()) pending_.push_back(std::move(piece));
     std::vector<TerminalKey> keys;
-    if (force) feed(filter_.flush());
-    for (;;) {
-        TermKeyKey key{};
-        const TermKeyResult result =
-            force ? termkey_getkey_force(handle_->termkey, &key) : termkey_getkey(handle_->termkey, &key);
-        waiting_ = result == TERMKEY_RES_AGAIN || filter_.holding();
-        if (result != TERMKEY_RES_KEY) break;
-        appendKeys(key, keys);
-    }
+    for (const InputPiece& piece : pending_) decode(piece, keys);
+    pending_.clear();
+    waiting_ = filter_.holding();
     return keys;
 }
 

@@ -44,11 +44,12 @@ public:
     int waitMilliseconds() const;
 
 private:
-    void feed(std::string_view bytes);
+    void decode(const InputPiece& piece, std::vector<TerminalKey>& keys);
 
     struct Handle;
     std::unique_ptr<Handle> handle_;
     TerminalInputFilter filter_;
+    InputPieces pending_;  // passed by the filter, not yet decoded
     bool waiting_ = false;
 };
 

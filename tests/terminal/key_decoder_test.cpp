@@ -172,6 +172,29 @@ TEST(KeyDecoder, SequencesNoKeySendsAreDroppedWhole) {
     }
 }
 
+// An Escape before a byte that is dropped, or before a sequence dropped whole,
+// is the Escape key alone: what follows never joins it into a sequence.
+TEST(KeyDecoder, WhatFollowsADroppedByteNeverJoinsTheEscapeBeforeIt) {
+    const std::vector<std::pair<std::string, std::vector<KeyText>>> table = {
+        {"\x1b\xed[/A", {"\x1b", "[", "/", "A"}},
+        {"\x1b\x9b+A", {"\x1b", "+", "A"}},
+        {"\x1b\x1b[+A", {"\x1b"}},
+        {"\x1b\x1b[A", {"\x1b", extendedKey(scan::up)}},
+        {"\x1b\xc2\xb0", {"\x1b", "\xf8"}},
+    };
+    for (const auto& [bytes, expected] : table) {
+        for (std::size_t cut = 1; cut <= bytes.size(); ++cut) {
+            KeyDecoder decoder("xterm");
+            decoder.push(bytes.substr(0, cut));
+            std::vector<TerminalKey> keys = decoder.take(false);
+            decoder.push(bytes.substr(cut));
+            for (TerminalKey& key : decoder.take(false)) keys.push_back(std::move(key));
+            for (TerminalKey& key : decoder.take(true)) keys.push_back(std::move(key));
+            EXPECT_EQ(pcKeys(keys), expected) << testing::PrintToString(bytes) << " cut at " << cut;
+        }
+    }
+}
+
 // Typed text and keys split anywhere between reads come out the same.
 TEST(KeyDecoder, KeysSplitBetweenReadsComeWhole) {
     const std::string bytes = "a\xc2\xb0\x1b[[A\x1bOP\x1b[15~\x1b[A\x1bxz";
