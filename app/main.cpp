@@ -9,6 +9,7 @@
 #include <new>
 
 #include "app/ephemeris_command.h"
+#include "base/shown_text.h"
 #include "app/options.h"
 #include "platform/error_channel.h"
 #include "platform/files.h"
@@ -30,10 +31,11 @@ struct FrontEndWords {
     const char* cannot;      // "cannot ... (<why>)"
     const char* suggestion;  // after the module's fault
 };
+// Without a display (over ssh, say) the terminal front end is what works.
 constexpr FrontEndWords windowWords{"window", "the window front end is not usable: ", "cannot open a window (",
-                                    "; use --headless to run without a window"};
+                                    "; use --terminal to run in this terminal, or --headless with a key script"};
 constexpr FrontEndWords terminalWords{"terminal", "the terminal front end is not usable: ",
-                                      "cannot run in the terminal (", "; use --headless"};
+                                      "cannot run in the terminal (", "; use --headless with a key script"};
 
 std::unique_ptr<Console> openModule(const std::filesystem::path& program, const FrontEndWords& words,
                                     const FrontEndOptions& frontEnd) {
@@ -42,7 +44,7 @@ std::unique_ptr<Console> openModule(const std::filesystem::path& program, const 
     } catch (const FrontEndModuleError& e) {
         throw ProgramQuit{2, std::string("orramund: ") + words.unusable + e.what() + words.suggestion};
     } catch (const FrontEndUnavailable& e) {
-        throw ProgramQuit{2, std::string("orramund: ") + words.cannot + e.what() + "); use --headless"};
+        throw ProgramQuit{2, std::string("orramund: ") + words.cannot + e.what() + ")" + words.suggestion};
     }
 }
 
@@ -72,16 +74,16 @@ int runProgram(const AppOptions& options, const std::filesystem::path& program) 
     } catch (const ProgramQuit& quit) {
         if (quit.status != 0)
             std::cerr << (quit.message.empty() ? "orramund: ended with status " + std::to_string(quit.status)
-                                               : quit.message)
+                                               : shownText(quit.message))
                       << '\n';
         return quit.status;
     } catch (const UnhandledError& e) {
         std::cerr << "orramund: error " << e.number << ": " << errorMessage(e.number)
-                  << (e.what.empty() ? "" : " (" + e.what + ")") << '\n';
+                  << (e.what.empty() ? "" : " (" + shownText(e.what) + ")") << '\n';
     } catch (const std::bad_alloc&) {
         std::cerr << "orramund: out of memory\n";
     } catch (const std::exception& e) {
-        std::cerr << "orramund: " << e.what() << '\n';
+        std::cerr << "orramund: " << shownText(e.what()) << '\n';
     }
     return 1;
 }
@@ -96,8 +98,14 @@ int main(int argc, char** argv) {
                                      userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))};
     const CommandLine commandLine = parseCommandLine(arguments, context);
     if (!commandLine.run) {
-        std::cout << commandLine.output;
-        if (!commandLine.error.empty()) std::cerr << commandLine.error << '\n';
+        std::cout << commandLine.output << std::flush;
+        if (!commandLine.error.empty()) std::cerr << shownText(commandLine.error) << '\n';
+        // Help or the version that could not be written (a full disk, a
+        // closed pipe) is a failure, not a success.
+        if (!std::cout) {
+            std::cerr << "orramund: cannot write to standard output\n";
+            return 1;
+        }
         return commandLine.exitStatus;
     }
     const AppOptions& options = *commandLine.run;

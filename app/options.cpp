@@ -299,6 +299,29 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
     return {std::move(options), 0, {}, {}};
 }
 
+// An option given with an empty value ("--today ''") is refused, not taken
+// as though it were not given.
+std::optional<CommandLine> refuseEmptyValues(const CLI::App& app) {
+    for (const char* name : {"--today", "--catalogue", "--keys-file", "--theory"}) {
+        const CLI::Option* option = app.get_option_no_throw(name);
+        if (option == nullptr || option->count() == 0) continue;
+        const std::vector<std::string>& values = option->results();
+        if (std::any_of(values.begin(), values.end(), [](const std::string& value) { return value.empty(); }))
+            return refuse(std::string(name) + ": the value is empty");
+    }
+    return std::nullopt;
+}
+
+// A headless run without a key script would do nothing at all.
+std::optional<CommandLine> refuseHeadlessWithoutScript(const CLI::App& app) {
+    const auto given = [&app](const char* name) {
+        const CLI::Option* option = app.get_option_no_throw(name);
+        return option != nullptr && option->count() > 0;
+    };
+    if (!given("--headless") || given("--keys") || given("--keys-file")) return std::nullopt;
+    return refuse("--headless needs a key script (--keys or --keys-file); --terminal runs the program in this terminal");
+}
+
 // Thrown when `ephemeris` follows other words: there it is one more word of
 // the system's command line, so the line is read again without the command.
 struct WordsBeforeCommand {};
@@ -338,11 +361,15 @@ CommandLine parseOnce(const std::vector<std::string>& argv, const CommandLineCon
         return refuse(e.what());
     }
     if (raw.version) return CommandLine{std::nullopt, 0, std::string(programName) + " " ORRAMUND_VERSION "\n", {}};
+    if (auto refused = refuseEmptyValues(app)) return std::move(*refused);
     const bool command = ephemeris != nullptr && ephemeris->parsed();
     // Words after the command (past a "--") belong to nothing.
     if (command && !raw.words.empty())
         return {std::nullopt, 2, {}, oneLine("unexpected argument '" + raw.words.front() + "'", ephemerisCommandName)};
-    return finish(raw, context, command ? std::optional(request) : std::nullopt);
+    CommandLine line = finish(raw, context, command ? std::optional(request) : std::nullopt);
+    if (line.run && !command)
+        if (auto refused = refuseHeadlessWithoutScript(app)) return std::move(*refused);
+    return line;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <optional>
 
+#include "base/shown_text.h"
 #include "platform/cp437.h"
 
 namespace orr {
@@ -45,13 +46,15 @@ bool isShotNameChar(char c) {
 }
 
 // A token's text as an error message shows it: on one line (control
-// characters as '?'), and not endlessly long.
+// characters, C1 controls and bytes that are not UTF-8 as '?'), and not
+// endlessly long.
 std::string shownInMessage(std::string_view body) {
     constexpr std::size_t longest = 40;
     std::string shown;
-    for (char c : body.substr(0, longest)) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown += byte < 0x20 || byte == 0x7F ? '?' : c;
+    for (std::string_view rest = body.substr(0, longest); !rest.empty();) {
+        const std::size_t length = shownCharacterLength(rest);
+        shown += length == 0 ? std::string_view("?") : rest.substr(0, length);
+        rest.remove_prefix(std::max<std::size_t>(length, 1));
     }
     if (body.size() > longest) shown += "...";
     return shown;

@@ -62,6 +62,13 @@ TEST(CommandLineOptions, BadOptionsGiveOneLineAndStatusTwo) {
         {"terminal and headless", {"--terminal", "--headless"}},
         {"unknown theory", {"--theory", "modern"}},
         {"theory without its value", {"--theory"}},
+        // An empty value is refused, not taken for an option not given.
+        {"empty date", {"--today", ""}},
+        {"empty catalogue", {"--catalogue", ""}},
+        {"empty key file", {"--keys-file", ""}},
+        {"empty theory", {"--theory", ""}},
+        // A headless run without a script would do nothing.
+        {"headless without a script", {"--headless"}},
     };
     for (const BadLine& c : cases) {
         const CommandLine result = parse(c.args);
@@ -74,7 +81,7 @@ TEST(CommandLineOptions, BadOptionsGiveOneLineAndStatusTwo) {
 }
 
 TEST(CommandLineOptions, DefaultsAndWords) {
-    const CommandLine result = parse({"install", "now", "--headless"});
+    const CommandLine result = parse({"install", "now", "--headless", "--keys", ""});
     ASSERT_TRUE(result.run) << result.error;
     const AppOptions& o = *result.run;
     EXPECT_EQ(o.start.commandLine, "install now");
@@ -95,7 +102,7 @@ TEST(CommandLineOptions, DefaultsAndWords) {
 }
 
 TEST(CommandLineOptions, TheTheoryReachesTheRunAndTheEphemerisCommand) {
-    const CommandLine program = parse({"--theory", "precise", "--headless"});
+    const CommandLine program = parse({"--theory", "precise", "--headless", "--keys", ""});
     ASSERT_TRUE(program.run) << program.error;
     EXPECT_EQ(program.run->start.theory, Theory::precise);
     EXPECT_EQ(parse({"--theory=faithful"}).run->start.theory, Theory::faithful);
@@ -334,6 +341,39 @@ TEST(ProgramCommandLine, HelpAndVersion) {
     EXPECT_EQ(version.out, "orramund " ORRAMUND_VERSION "\n");
 }
 
+// Help, the version and the ephemeris command's help that cannot be written
+// fail; they do not end with success.
+TEST(ProgramCommandLine, OutputThatCannotBeWrittenIsAFailure) {
+    for (const char* args : {"--help", "--version", "ephemeris --help"}) {
+        const std::string command = std::string("'") + ORRAMUND_BINARY + "' " + args + " >/dev/full 2>/dev/null";
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << args;
+    }
+}
+
+// A value shown in a message cannot reach the terminal as a control: an
+// escape sequence that would set the window's title, a C1 control in a key
+// script, a byte that is not UTF-8; text in UTF-8 is shown as it is.
+TEST(ProgramCommandLine, ValuesInMessagesHaveTheirControlCharactersEscaped) {
+    // The values made by the shell's printf (octal escapes).
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--dir \"$(printf 'x\\033]2;TITLE\\007')\"", "x\\x1B]2;TITLE\\x07"},
+        {"--headless --keys \"$(printf '{\\302\\2332J}')\"", "{??2J}"},
+        {"--today \"$(printf '\\233\\377-01-2000')\"", "\\x9B\\xFF-01-2000"},
+        {"--dir \"$(printf 'caf\\303\\251\\r')\"", "caf\xc3\xa9\\x0D"},
+    };
+    for (const auto& [args, shown] : cases) {
+        const ProgramRun run = runProgram(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_NE(run.err.find(shown), std::string::npos) << args << ": " << run.err;
+        for (const char c : run.err.substr(0, run.err.size() - 1)) {
+            const auto byte = static_cast<unsigned char>(c);
+            EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << args << ": " << testing::PrintToString(run.err);
+        }
+        EXPECT_EQ(run.err.find("\xc2\x9b"), std::string::npos) << args;
+    }
+}
+
 TEST(ProgramCommandLine, WithoutADisplayTheWindowSuggestsHeadless) {
     test::TempDirectory dir;
     // SDL's failed start leaves D-Bus allocations behind: not the program's leaks.
@@ -381,7 +421,7 @@ TEST(UserDataFolder, IsTheProgramsDirectoryMadePrivateOnFirstUse) {
     const std::filesystem::path folder = dir.path() / "share" / "orramund";
     CommandLineContext withFolder = context;
     withFolder.userDataDirectory = folder;
-    const CommandLine result = parseCommandLine({"orramund", "--user-data", "--headless"}, withFolder);
+    const CommandLine result = parseCommandLine({"orramund", "--user-data", "--headless", "--keys", ""}, withFolder);
     ASSERT_TRUE(result.run) << result.error;
     EXPECT_EQ(result.run->start.directory, folder);
     EXPECT_EQ(result.run->shotDirectory, folder);
