@@ -40,12 +40,14 @@ Token utf8Token(std::string_view bytes, std::size_t i);
 // keys send; dropped with intermediates or parameters after them, with a
 // private marker (< = > ?: reports, never keys, and ESC [ < P gives libtermkey
 // a key it leaves unset), or when another byte breaks it off.
-// "ESC [ [ letter" is the Linux console's F1 to F5.
+// "ESC [ [ A" to "ESC [ [ E" are the Linux console's F1 to F5 (another letter
+// there gives libtermkey a key it leaves unset).
 Token csi(std::string_view bytes, std::size_t start) {
     const std::size_t first = start + 2;
     if (first < bytes.size() && bytes[first] == '[') {
         if (first + 1 >= bytes.size()) return {};
-        return isFinal(at(bytes, first + 1)) ? Token{3 + 1, true} : Token{3, false};
+        const unsigned char letter = at(bytes, first + 1);
+        return Token{isFinal(letter) ? std::size_t{4} : std::size_t{3}, letter >= 'A' && letter <= 'E'};
     }
     bool intermediate = false, malformed = first < bytes.size() && isPrivateMarker(at(bytes, first));
     for (std::size_t j = first; j < bytes.size(); ++j) {

@@ -47,11 +47,22 @@ constexpr std::array<SymbolKey, 10> symbolKeys{{
     {TERMKEY_SYM_LEFT, 0, scan::left}, {TERMKEY_SYM_RIGHT, 0, scan::right},
 }};
 
+// An enumeration libtermkey may leave unset in a key it made nothing of,
+// read as the number it holds (loading it as the enumeration could be UB).
+template <typename Enumeration>
+int numberOf(const Enumeration& value) {
+    static_assert(sizeof value == sizeof(int));
+    int number = 0;
+    std::memcpy(&number, &value, sizeof number);
+    return number;
+}
+
 // Keys the PC program has no use for (Home, Insert, ...) give nothing.
 std::optional<TerminalKey> symbolKey(const TermKeyKey& key) {
-    if (key.code.sym == TERMKEY_SYM_SPACE) return pc(" ");
+    const int sym = numberOf(key.code.sym);
+    if (sym == TERMKEY_SYM_SPACE) return pc(" ");
     for (const SymbolKey& symbol : symbolKeys)
-        if (symbol.sym == key.code.sym)
+        if (symbol.sym == sym)
             return pc(symbol.character != 0 ? KeyText(1, static_cast<char>(symbol.character))
                                             : extendedKey(symbol.scanCode));
     return std::nullopt;
@@ -77,11 +88,8 @@ void appendKeys(const TermKeyKey& key, std::vector<TerminalKey>& out) {
     std::optional<TerminalKey> decoded;
     TermKeyKey plain = key;
     plain.modifiers &= ~TERMKEY_KEYMOD_ALT;
-    // libtermkey may leave the type of a key it made nothing of unset: it is
-    // read as a number and only a type it has is taken.
-    static_assert(sizeof key.type == sizeof(int));
-    int type = 0;
-    std::memcpy(&type, &key.type, sizeof type);
+    // Only a type libtermkey has is taken.
+    const int type = numberOf(key.type);
     if (type < TERMKEY_TYPE_UNKNOWN_CSI || type > TERMKEY_TYPE_OSC) return;
     switch (key.type) {
         case TERMKEY_TYPE_FUNCTION: decoded = functionKey(plain); break;
