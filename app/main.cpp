@@ -67,6 +67,7 @@ int runProgram(const AppOptions& options, const std::filesystem::path& program) 
     const std::unique_ptr<FileSystem> disk = makeDiskFileSystem();
     ErrorChannel errors;
     ProgramFiles files(*disk, options.start.directory, errors);
+    removeStaleTemporaries(options.start.directory);
     try {
         const std::unique_ptr<Console> console = makeConsole(options, program);
         Machine pc(*console, files);

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -208,17 +209,31 @@ std::string directoryProblem(const std::string& name) {
 }
 
 // What keeps the shot folder from being used: it is made on the first shot
-// when missing, so a missing folder is fine where its nearest existing
-// parent is a folder that can be written.
+// when missing. The folder, or its nearest existing parent, is tried with a
+// probe folder made and removed at once, so that a loop of links, a name too
+// long, a folder in /proc or one the user cannot write is refused here, not
+// at the first shot.
 std::string shotDirectoryProblem(const std::string& name) {
     std::error_code ec;
     if (name.empty()) return "no such directory";
-    std::filesystem::path existing = std::filesystem::absolute(name, ec);
-    while (!std::filesystem::exists(std::filesystem::status(existing, ec)) && existing.has_relative_path())
+    const std::filesystem::path wanted = std::filesystem::absolute(name, ec);
+    if (ec) return ec.message();
+    std::filesystem::path existing = wanted;
+    for (;;) {
+        const std::filesystem::file_status status = std::filesystem::status(existing, ec);
+        if (std::filesystem::exists(status) || !existing.has_relative_path()) break;
+        if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) return ec.message();
         existing = existing.parent_path();
+    }
     if (!std::filesystem::is_directory(existing, ec)) return "not a directory";
-    if (existing != std::filesystem::absolute(name, ec) && ::access(existing.c_str(), W_OK | X_OK) != 0)
-        return std::string("cannot be made (") + std::strerror(errno) + ")";
+    const long longestName = ::pathconf(existing.c_str(), _PC_NAME_MAX);
+    for (const std::filesystem::path& part : wanted.lexically_relative(existing))
+        if (longestName > 0 && part.native().size() > static_cast<std::size_t>(longestName))
+            return std::strerror(ENAMETOOLONG);
+    std::string probe = (existing / ".orramund-probe-XXXXXX").string();
+    if (::mkdtemp(probe.data()) == nullptr)
+        return std::string(existing == wanted ? "cannot be written (" : "cannot be made (") + std::strerror(errno) + ")";
+    ::rmdir(probe.c_str());
     return {};
 }
 

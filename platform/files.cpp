@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,35 @@ int openRegular(const std::filesystem::path& path) {
 }
 
 constexpr mode_t ownerReadWrite = S_IRUSR | S_IWUSR;
+constexpr mode_t permissionBits = 0777;  // never setuid, setgid or sticky, from whatever file
+constexpr mode_t newFileMode = 0644;
+
+// The temporary file of a replacement: hidden beside the file, naming the
+// process that writes it, so a start can tell one left by a process that
+// died (killed during a save) from one being written now.
+constexpr std::string_view temporaryMark = ".tmp-";
+constexpr std::string_view temporaryTemplate = "XXXXXX";
+
+std::string temporaryName(const std::filesystem::path& path) {
+    return "." + path.filename().string() + std::string(temporaryMark) + std::to_string(::getpid()) + "-" +
+           std::string(temporaryTemplate);
+}
+
+// The writer's process number in a temporary file's name; 0 for another name.
+pid_t temporaryWriter(const std::string& name) {
+    const std::size_t mark = name.rfind(temporaryMark);
+    if (name.empty() || name[0] != '.' || mark == std::string::npos || mark < 2) return 0;
+    const std::size_t digits = mark + temporaryMark.size();
+    const std::size_t dash = name.find('-', digits);
+    if (dash == std::string::npos || dash == digits || dash - digits > 9) return 0;
+    if (name.size() - dash - 1 != temporaryTemplate.size()) return 0;
+    pid_t pid = 0;
+    for (std::size_t i = digits; i < dash; ++i) {
+        if (name[i] < '0' || name[i] > '9') return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
+}
 
 class DiskFileSystem : public FileSystem {
 public:
@@ -88,9 +118,10 @@ public:
     FileFault replaceFile(const std::filesystem::path& path, std::string_view bytes) override {
         struct stat old {};
         if (::stat(path.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return FileFault::accessError;
-        const mode_t mode = ::stat(path.c_str(), &old) == 0 ? ((old.st_mode & 07777) | ownerReadWrite) : 0644;
-        std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-        if (path.parent_path().empty()) temp = "." + path.filename().string() + ".XXXXXX";
+        const mode_t mode =
+            ::stat(path.c_str(), &old) == 0 ? ((old.st_mode & permissionBits) | ownerReadWrite) : newFileMode;
+        std::string temp = (path.parent_path() / temporaryName(path)).string();
+        if (path.parent_path().empty()) temp = temporaryName(path);
         Descriptor fd(::mkstemp(temp.data()));
         if (fd.get() < 0) return faultOfErrno(errno);
         FileFault fault = writeAll(fd.get(), bytes);
@@ -126,6 +157,18 @@ int errorNumberOf(FileFault fault) {
 }
 
 std::unique_ptr<FileSystem> makeDiskFileSystem() { return std::make_unique<DiskFileSystem>(); }
+
+void removeStaleTemporaries(const std::filesystem::path& directory) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator entry(directory, ec), end; !ec && entry != end; entry.increment(ec)) {
+        const pid_t writer = temporaryWriter(entry->path().filename().string());
+        if (writer <= 0) continue;
+        const bool writerGone = ::kill(writer, 0) != 0 && errno == ESRCH;
+        if (!writerGone) continue;
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored)) std::filesystem::remove(entry->path(), ignored);
+    }
+}
 
 FileFault probeReadableFile(const std::filesystem::path& path) {
     const int fd = openRegular(path);

@@ -36,9 +36,15 @@ public:
 
 // The operating system's files. Reads take regular files only and never wait
 // (a FIFO or device under a file's name is an access error); a replaced file
-// keeps its old permissions, but always stays readable and writable by its
-// owner, so that the program can read back what it wrote.
+// keeps its old permissions (never a setuid, setgid or sticky bit, also not
+// from a file a symbolic link names), but always stays readable and writable
+// by its owner, so that the program can read back what it wrote.
 std::unique_ptr<FileSystem> makeDiskFileSystem();
+
+// Removes the temporary files that a replacement in `directory` left when
+// its process died during the write (killed, say); those of a process that
+// still runs (another instance saving now) stay.
+void removeStaleTemporaries(const std::filesystem::path& directory);
 
 // Whether a regular file can be opened for reading (none), found without
 // waiting on it; for checking a named file before the run starts.

@@ -54,9 +54,9 @@ ConfigItem readConfig(ProgramFiles& files) {
 
 std::string readConfigItem(ProgramFiles& files) { return readConfig(files).item; }
 
-FileFault writeConfigDigit(ProgramFiles& files, char digit) {
+FileFault writeConfigDigit(ProgramFiles& files, char digit, bool raise) {
     const FileFault fault = files.tryWrite(configFileName, std::string(1, digit) + "\r\n");
-    if (fault != FileFault::none)
+    if (fault != FileFault::none && raise)
         files.errors().raise(errorNumberOf(fault), files.pathOf(configFileName).string());
     return fault;
 }

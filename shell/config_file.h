@@ -33,7 +33,7 @@ ConfigItem readConfig(ProgramFiles& files);
 std::string readConfigItem(ProgramFiles& files);
 
 // Writes the digit followed by CR LF; a failed write is raised as an error
-// and its fault returned (none when written).
-FileFault writeConfigDigit(ProgramFiles& files, char digit);
+// (unless `raise` is false) and its fault returned (none when written).
+FileFault writeConfigDigit(ProgramFiles& files, char digit, bool raise = true);
 
 }  // namespace orr

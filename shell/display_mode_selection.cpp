@@ -57,7 +57,8 @@ bool isModeDigit(char c) { return c >= '1' && c <= '5'; }
 
 }  // namespace
 
-std::string selectDisplayMode(Machine& pc, std::string_view currentMode, std::string_view problem) {
+std::string selectDisplayMode(Machine& pc, std::string_view currentMode, std::string_view problem,
+                              bool raiseWriteFault) {
     std::string current(currentMode);
     drawTitle(pc, titleRow, titleColumn, title);
     pc.setColour(colour::white, colour::blue);
@@ -75,7 +76,7 @@ std::string selectDisplayMode(Machine& pc, std::string_view currentMode, std::st
         char key = nextCharacter(pc);
         while (!isModeDigit(key) && !(key == returnKey && !current.empty())) key = nextCharacter(pc);
         if (key == returnKey) return current;
-        showInstalled(pc, key, writeConfigDigit(pc.files(), key));
+        showInstalled(pc, key, writeConfigDigit(pc.files(), key, raiseWriteFault));
         char answer = nextCharacter(pc);
         while (answer != returnKey && answer != escapeKey) answer = nextCharacter(pc);
         if (answer == returnKey) return std::string(1, key);

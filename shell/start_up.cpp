@@ -31,7 +31,10 @@ std::string normaliseCommandLine(std::string_view commandLine) {
 
 void chooseDisplayMode(Session& session, std::string_view currentMode, std::string_view problem) {
     drawHeader(session.pc, session.observer);
-    session.display.modeNumber = selectDisplayMode(session.pc, currentMode, problem);
+    // After an earlier error a failed write of the choice would end the
+    // program, though the screen says "not saved" and the run can go on.
+    const bool raiseWriteFault = session.errorMode != ErrorMode::quitOnNextError;
+    session.display.modeNumber = selectDisplayMode(session.pc, currentMode, problem, raiseWriteFault);
 }
 
 Screen startUp(Session& session) {

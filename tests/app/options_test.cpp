@@ -10,6 +10,7 @@
 
 #include "app/options.h"
 #include "support/test_machine.h"
+#include "support/unprivileged.h"
 
 namespace orr {
 namespace {
@@ -224,6 +225,8 @@ TEST(CommandLineOptions, RefusalsNameTheOptionAndTheFault) {
     const std::string file = (dir.path() / "a-file").string();
     std::ofstream(file) << "x";
     const std::string missing = (dir.path() / "nothing-here").string();
+    const std::string loop = (dir.path() / "loop").string();
+    std::filesystem::create_symlink(loop, loop);
     const struct {
         Args args;
         std::string says;
@@ -237,6 +240,12 @@ TEST(CommandLineOptions, RefusalsNameTheOptionAndTheFault) {
         {{"--headless", "--shot-dir", file}, "--shot-dir: not a directory: " + file},
         {{"--headless", "--shot-dir", file + "/shots"}, "--shot-dir: not a directory"},  // cannot be made
         {{"--shot-dir", ""}, "--shot-dir: no such directory"},
+        // Refused at start, not at the first shot: a loop of links, a name
+        // too long for the file system, a folder that cannot be made there.
+        {{"--shot-dir", loop}, "--shot-dir: Too many levels of symbolic links"},
+        {{"--shot-dir", loop + "/shots"}, "--shot-dir: Too many levels of symbolic links"},
+        {{"--shot-dir", missing + "/" + std::string(300, 'n')}, "--shot-dir: File name too long"},
+        {{"--shot-dir", "/proc/newdir"}, "--shot-dir: cannot be made"},
     };
     for (const auto& c : cases) {
         const CommandLine result = parse(c.args);
@@ -246,6 +255,27 @@ TEST(CommandLineOptions, RefusalsNameTheOptionAndTheFault) {
     }
     EXPECT_TRUE(parse({"--shot-dir", dir.path().string()}).run);
     EXPECT_TRUE(parse({"--shot-dir", missing + "/shots"}).run) << "made on the first shot";
+    EXPECT_FALSE(std::filesystem::exists(missing)) << "the check makes nothing";
+    std::size_t left = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) left += entry.path() != loop;
+    EXPECT_EQ(left, 1u) << "the check's probe folder is gone";
+}
+
+// A folder the user cannot write is refused at start (as the unprivileged
+// user when the tests run as root).
+TEST(ProgramCommandLine, AShotFolderTheUserCannotWriteIsRefusedAtStart) {
+    test::TempDirectory dir;
+    test::makeWritableByAll(dir.path());
+    const std::filesystem::path shots = dir.path() / "shots";
+    std::filesystem::create_directory(shots);
+    test::makeReadOnly(shots);
+    test::UnprivilegedProgram program;
+    const std::string command = program.command("--headless --keys '{SHOT s}' --dir '" + dir.path().string() +
+                                                 "' --shot-dir '" + shots.string() + "'") + " 2>/dev/null";
+    const int raw = std::system(command.c_str());
+    std::filesystem::permissions(shots, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2) << raw;
+    EXPECT_TRUE(std::filesystem::is_empty(shots));
 }
 
 // Each option line of a help text: the option and its value's name, two

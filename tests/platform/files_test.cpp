@@ -1,6 +1,7 @@
 // Files of the emulated PC: whole-file reads, atomic replacement and the
 // classic error numbers that the program directory raises.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -123,6 +124,56 @@ TEST_F(DiskFiles, AReplacedFileStaysReadableByItsOwner) {
     EXPECT_EQ(kept & fs::perms::owner_read, fs::perms::owner_read);
     EXPECT_EQ(kept & fs::perms::owner_write, fs::perms::owner_write);
     EXPECT_EQ(kept & fs::perms::others_read, fs::perms::none) << "nothing more is opened up";
+}
+
+// Saving through a symbolic link to a setuid program, or over a file with
+// the setuid, setgid or sticky bit, gives a file of plain permissions.
+TEST_F(DiskFiles, AReplacedFileNeverTakesASpecialModeBit) {
+    const fs::path target = t.dir.path() / "program";
+    std::ofstream(target) << "#!/bin/sh\n";
+    for (const mode_t special : {mode_t{04755}, mode_t{02755}, mode_t{06755}}) {
+        ASSERT_EQ(::chmod(target.c_str(), special), 0);
+        for (const bool throughLink : {true, false}) {
+            const fs::path saved = t.dir.path() / "ORRAMUND.CFG";
+            fs::remove(saved);
+            if (throughLink) {
+                fs::create_symlink(target, saved);
+            } else {
+                ASSERT_TRUE(files.write("ORRAMUND.CFG", "old")) << "a first save";
+                ASSERT_EQ(::chmod(saved.c_str(), special), 0);
+            }
+            ASSERT_TRUE(files.write("ORRAMUND.CFG", "4\r\n"));
+            struct stat info {};
+            ASSERT_EQ(::lstat(saved.c_str(), &info), 0);
+            EXPECT_TRUE(S_ISREG(info.st_mode));
+            EXPECT_EQ(info.st_mode & 07000, 0u) << std::oct << special << (throughLink ? " through a link" : "");
+            EXPECT_EQ(info.st_mode & 0777, 0755u) << std::oct << special;
+        }
+    }
+    EXPECT_TRUE(t.raised.empty());
+}
+
+// A save cut short by the process's death leaves a temporary file of the
+// program's own naming; the next start removes it when its writer is gone,
+// and leaves one that a running process (another instance) writes now.
+TEST_F(DiskFiles, TemporariesOfADeadWriterAreRemovedAndOthersKept) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);  // its number now names no process
+    const std::string dead = std::to_string(child), alive = std::to_string(::getpid());
+    const std::vector<std::string> removed = {".ORRAMUND.CFG.tmp-" + dead + "-a1B2c3", ".QXSCREEN.PIC.tmp-" + dead + "-zzzzzz"};
+    const std::vector<std::string> kept = {
+        ".ORRAMUND.CFG.tmp-" + alive + "-a1B2c3",  // being written now
+        ".ORRAMUND.CFG.tmp-" + dead + "-a1B2c",    // not the program's naming
+        "ORRAMUND.CFG.tmp-" + dead + "-a1B2c3", ".ORRAMUND.CFG.a1B2c3", "ORRAMUND.CFG", "notes.txt",
+    };
+    for (const std::string& name : removed) std::ofstream(t.dir.path() / name) << "half";
+    for (const std::string& name : kept) std::ofstream(t.dir.path() / name) << "kept";
+    removeStaleTemporaries(t.dir.path());
+    for (const std::string& name : removed) EXPECT_FALSE(fs::exists(t.dir.path() / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(t.dir.path() / name)) << name;
+    removeStaleTemporaries(t.dir.path() / "no such folder");  // nothing to do, no fault
 }
 
 TEST_F(DiskFiles, OnlyRegularFilesAreReadAndNoneIsWaitedOn) {

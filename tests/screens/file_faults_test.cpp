@@ -235,11 +235,11 @@ TEST(FileFaults, AVanishedProgramDirectoryEndsInOneOfTheDefinedHandlings) {
     EXPECT_TRUE(fs::is_empty(parent.path()));
 }
 
-// A directory the process cannot write to, through the disk itself (as the
-// unprivileged user when the tests run as root). An empty configuration file
-// is the error passed over; the selection's write into the read-only folder
-// is the next, which ends the binary as a permission problem, with one line
-// on standard error, the old file left as it was.
+// An empty configuration file in a read-only folder, on the real disk (run
+// without privileges, where the folder's mode holds): the empty file's read
+// is the error passed over; the selection's write into the folder then fails
+// too, and the screen says "not saved" and the run goes on to the end of its
+// script, where a second error would have ended the program.
 TEST(FileFaults, AReadOnlyDirectoryOnTheRealDisk) {
     ProgramRun run;
     UnprivilegedProgram program;
@@ -253,26 +253,32 @@ TEST(FileFaults, AReadOnlyDirectoryOnTheRealDisk) {
     fs::permissions(run.dir.path(), fs::perms::owner_all);
     const std::string stderrText = slurp(err);
     fs::remove(err);
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << raw;
-    EXPECT_EQ(std::count(stderrText.begin(), stderrText.end(), '\n'), 1) << stderrText;
-    EXPECT_NE(stderrText.find("error 70: Permission Denied"), std::string::npos) << stderrText;
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw << ": " << stderrText;
+    EXPECT_EQ(stderrText, "");
     EXPECT_EQ(namesIn(run.dir.path()), std::set<std::string>{configName});
     EXPECT_EQ(slurp(run.dir.path() / configName), "");
 }
 
 // A configuration "file" that is a directory, on the real disk (this works as
-// root too): its read is the error passed over, the selection's write the one
-// that ends the binary, with one line on standard error.
-TEST(FileFaults, AConfigurationThatIsADirectoryEndsTheBinaryOnItsSecondError) {
+// root too): its read is the error passed over and shown on the selection
+// screen; the selection's write fails too and is shown as "not saved", and
+// the run goes on with the mode chosen instead of ending on a second error.
+TEST(FileFaults, AConfigurationThatIsADirectoryIsShownNotSavedAndTheRunGoesOn) {
     ProgramRun run;
     fs::create_directory(run.dir.path() / configName);
-    EXPECT_EQ(run.run("{SHOT selection}4{ENTER}"), 1);
-    const std::string err = run.stderrText();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("error 75"), std::string::npos) << err;
+    EXPECT_EQ(run.run("{SHOT selection}4{SHOT chosen}{ENTER}{SHOT menu}{F10}"), 0) << run.stderrText();
+    EXPECT_EQ(run.stderrText(), "");
     const nlohmann::json selection = run.shot("selection");
     ASSERT_TRUE(selection.is_object());
     EXPECT_NE(selection["text"][2].get<std::string>().find("S E L E C T   Y O U R   D I S P L A Y"), std::string::npos);
+    const nlohmann::json chosen = run.shot("chosen");
+    ASSERT_TRUE(chosen.is_object());
+    EXPECT_NE(chosen["text"][19].get<std::string>().find("Screen mode No. 4 not saved"), std::string::npos)
+        << chosen["text"][19];
+    const nlohmann::json menu = run.shot("menu");
+    ASSERT_TRUE(menu.is_object());
+    EXPECT_EQ(menu["mode"], 0);
+    EXPECT_NE(menu["text"][21].get<std::string>().find("MAKE YOUR SELECTION"), std::string::npos) << menu["text"];
     EXPECT_TRUE(fs::is_directory(run.dir.path() / configName));
 }
 

@@ -98,16 +98,26 @@ TEST_F(StartUp, HugeConfigurationFileGivesItsFirstItem) {
     EXPECT_EQ(readFile("ORRAMUND.CFG").size(), huge.size());
 }
 
-TEST_F(StartUp, DirectoryInPlaceOfTheFileIsPassedOverButItsWriteEndsTheProgram) {
-    // Reading the directory is the first error, passed over; the selection
-    // screen's write to it is the second, which ends the program.
+// Reading a directory in place of the file is the first error, passed over;
+// the selection screen's write to it fails too: the screen says "not saved"
+// and the run goes on in the mode chosen, where a second error would have
+// ended it.
+TEST_F(StartUp, DirectoryInPlaceOfTheFileIsPassedOverAndItsWriteShownNotSaved) {
+    std::filesystem::create_directory(file("ORRAMUND.CFG"));
+    type("2");
+    run();  // the keys end on the screen that says what became of the choice
+    EXPECT_EQ(ending.status, 0) << ending.message;
+    EXPECT_EQ(text(20, 25, 27), "Screen mode No. 2 not saved");
+    EXPECT_TRUE(std::filesystem::is_directory(file("ORRAMUND.CFG")));
+}
+
+TEST_F(StartUp, DirectoryInPlaceOfTheFileLeavesTheModeChosenInUse) {
     std::filesystem::create_directory(file("ORRAMUND.CFG"));
     type("2\r");
+    press(fKey(5));
     run();
-    EXPECT_EQ(ending.status, 1);
-    EXPECT_NE(ending.message.find("75"), std::string::npos) << ending.message;
-    EXPECT_EQ(pc().displayMode(), 0);
-    for (int r = 1; r <= 25; ++r) EXPECT_TRUE(rowBlank(r)) << r;
+    EXPECT_EQ(ending.status, 0) << ending.message;
+    EXPECT_EQ(pc().displayMode(), 2);
 }
 
 TEST_F(StartUp, SelectionScreenTexts) {
