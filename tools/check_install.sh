@@ -46,6 +46,18 @@ fi
 grep -q '^Exec=orramund' "$prefix/share/applications/orramund.desktop" || fail "the desktop entry has no Exec line"
 grep -q '^\.TH' "$prefix/share/man/man1/orramund.1" || fail "the man page has no .TH header"
 
+# The Python module, where the build made it: installed under the prefix's
+# site-packages, imported from there and computing a moment (not in a build
+# with the sanitizers, whose module needs their runtime loaded first).
+if [ -d "$build/python/orramund" ] && ! grep -q '^ORRAMUND_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+    package=$(find "$prefix" -path '*-packages/orramund/__init__.py' | head -n 1)
+    [ -n "$package" ] || fail "the Python module orramund is not installed under the prefix"
+    site=$(dirname "$(dirname "$package")")
+    ( cd "$work" && PYTHONPATH="$site" "$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' "$build/CMakeCache.txt")" -c \
+        'import orramund; assert orramund.sky(date="1987-4-10")["julianDay"] == 2446895.5' ) 2>"$work/python.err" ||
+        fail "the installed Python module does not work: $(cat "$work/python.err")"
+fi
+
 # From a directory that is neither the build tree nor the prefix.
 elsewhere="$work/elsewhere"
 mkdir "$elsewhere"
