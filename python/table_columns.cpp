@@ -11,33 +11,35 @@
 #include "engine/precise/precise_theory.h"
 
 namespace orr {
+
+// The columns of the moment itself, as the CSV has them: before the body and
+// its fields (lead), and after them (trail).
+struct MomentColumn {
+    std::string_view name;
+    double (*number)(const EphemerisMoment&);  // a number column's value
+    std::string_view (*text)(const EphemerisMoment&);  // else a text column's
+};
 namespace {
 
 constexpr std::uint64_t momentsPerBlock = 16;
 constexpr std::uint64_t noMoment = std::numeric_limits<std::uint64_t>::max();
 constexpr char32_t replacementCharacter = 0xFFFD;
 
-// The number columns every row starts with, before its body and fields.
-struct LeadColumn {
-    std::string_view name;
-    double (*read)(const EphemerisMoment&);
+constexpr MomentColumn leadColumns[] = {
+    {"julianDay", [](const EphemerisMoment& m) { return m.julianDay(); }, nullptr},
+    {"year", [](const EphemerisMoment& m) { return m.observer.year; }, nullptr},
+    {"month", [](const EphemerisMoment& m) { return m.observer.month; }, nullptr},
+    {"day", [](const EphemerisMoment& m) { return m.observer.day; }, nullptr},
+    {"hour", [](const EphemerisMoment& m) { return m.observer.hour; }, nullptr},
 };
-constexpr LeadColumn leadColumns[] = {
-    {"julianDay", [](const EphemerisMoment& m) { return m.julianDay(); }},
-    {"year", [](const EphemerisMoment& m) { return m.observer.year; }},
-    {"month", [](const EphemerisMoment& m) { return m.observer.month; }},
-    {"day", [](const EphemerisMoment& m) { return m.observer.day; }},
-    {"hour", [](const EphemerisMoment& m) { return m.observer.hour; }},
+// The moment's other time scales, then the theory that produced the row.
+constexpr MomentColumn trailColumns[] = {
+    {"julianDayUT", [](const EphemerisMoment& m) { return m.state.instant.julianDayUT(); }, nullptr},
+    {"julianDayTT", [](const EphemerisMoment& m) { return m.state.instant.julianDayTT(); }, nullptr},
+    {"theory", nullptr, [](const EphemerisMoment& m) { return theoryName(theoryUsed(m.state.bodies)); }},
 };
 constexpr std::size_t bodyColumn = std::size(leadColumns);
 constexpr std::size_t firstFieldColumn = bodyColumn + 1;
-// After the fields, as in the CSV: the moment's other time scales, then the
-// theory that produced the row.
-constexpr LeadColumn trailColumns[] = {
-    {"julianDayUT", [](const EphemerisMoment& m) { return m.state.instant.julianDayUT(); }},
-    {"julianDayTT", [](const EphemerisMoment& m) { return m.state.instant.julianDayTT(); }},
-};
-constexpr std::string_view theoryColumn = "theory";
 
 // UTF-8 to code points; a byte that does not start a whole sequence is U+FFFD.
 std::size_t decodeUtf8(std::string_view text, char32_t* out) {
@@ -93,8 +95,8 @@ void TextColumn::writeUcs4(char32_t* out, std::size_t width) const {
 
 ColumnTable::ColumnTable(const TablePlan& plan, TableMoments moments)
     : plan_(plan), moments_(std::move(moments)), rows_(moments_.count() * plan.bodies.size()),
-      firstNonFinite_(noMoment) {
-    for (const LeadColumn& lead : leadColumns) columns_.push_back({std::string(lead.name), false, nullptr, nullptr});
+      firstRefused_(noMoment) {
+    for (const MomentColumn& lead : leadColumns) addMomentColumn(lead.name, lead.text != nullptr);
     columns_.push_back({"body", true, nullptr, std::make_unique<TextColumn>(rows_)});
     // A default moment tells each field's kind: the readers give one kind whatever the numbers.
     const EphemerisMoment probe;
@@ -113,14 +115,26 @@ ColumnTable::ColumnTable(const TablePlan& plan, TableMoments moments)
         columns_.push_back({std::string(plan.fields[f]), text[f], nullptr,
                             text[f] ? std::make_unique<TextColumn>(rows_) : nullptr});
     }
-    for (const LeadColumn& trail : trailColumns) columns_.push_back({std::string(trail.name), false, nullptr, nullptr});
-    columns_.push_back({std::string(theoryColumn), true, nullptr, std::make_unique<TextColumn>(rows_)});
+    for (const MomentColumn& trail : trailColumns) addMomentColumn(trail.name, trail.text != nullptr);
+}
+
+void ColumnTable::addMomentColumn(std::string_view name, bool text) {
+    columns_.push_back({std::string(name), text, nullptr, text ? std::make_unique<TextColumn>(rows_) : nullptr});
+}
+
+void ColumnTable::setMomentCell(TableColumn& column, const MomentColumn& source, const EphemerisMoment& moment,
+                                std::size_t row) {
+    if (source.text) {
+        column.texts->set(row, source.text(moment));
+    } else {
+        column.numbers[row] = source.number(moment);
+    }
 }
 
 void ColumnTable::noteNonFinite(std::uint64_t k, const BodyChoice& body, std::string_view field) {
     std::lock_guard lock(refusalMutex_);
-    if (k >= firstNonFinite_.load()) return;
-    firstNonFinite_.store(k);
+    if (k >= firstRefused_.load()) return;
+    firstRefused_.store(k);
     refusal_ = nonFiniteRefusal(std::string(body.name) + " " + std::string(field));
 }
 
@@ -130,7 +144,9 @@ void ColumnTable::fillMoment(std::uint64_t k) {
     for (std::size_t b = 0; b < plan_.bodies.size(); ++b) {
         const BodyChoice& body = plan_.bodies[b];
         const std::size_t row = k * plan_.bodies.size() + b;
-        for (std::size_t c = 0; c < bodyColumn; ++c) columns_[c].numbers[row] = leadColumns[c].read(moment);
+        for (std::size_t c = 0; c < bodyColumn; ++c) setMomentCell(columns_[c], leadColumns[c], moment, row);
+        for (std::size_t c = 0; c < std::size(trailColumns); ++c)
+            setMomentCell(columns_[firstFieldColumn + plan_.fields.size() + c], trailColumns[c], moment, row);
         columns_[bodyColumn].texts->set(row, body.name);
         for (std::size_t f = 0; f < plan_.fields.size(); ++f) {
             TableColumn& column = columns_[firstFieldColumn + f];
@@ -143,10 +159,6 @@ void ColumnTable::fillMoment(std::uint64_t k) {
                 if (read && !std::isfinite(cell.number)) noteNonFinite(k, body, column.name);
             }
         }
-        const std::size_t trail = firstFieldColumn + plan_.fields.size();
-        for (std::size_t c = 0; c < std::size(trailColumns); ++c)
-            columns_[trail + c].numbers[row] = trailColumns[c].read(moment);
-        columns_[trail + std::size(trailColumns)].texts->set(row, theoryName(theoryUsed(moment.state.bodies)));
     }
 }
 
@@ -155,9 +167,16 @@ void ColumnTable::work() {
     for (;;) {
         const std::uint64_t first = nextBlock_.fetch_add(1) * momentsPerBlock;
         // Past the first moment refused, nothing more is wanted.
-        if (first >= count || stopping_.load() || first > firstNonFinite_.load()) return;
+        if (first >= count || stopping_.load() || first > firstRefused_.load()) return;
         const std::uint64_t end = std::min(count, first + momentsPerBlock);
-        for (std::uint64_t k = first; k < end; ++k) fillMoment(k);
+        try {
+            for (std::uint64_t k = first; k < end; ++k) fillMoment(k);
+        } catch (const std::exception& e) {  // out of memory: the table stops, said as the refusal
+            std::lock_guard lock(refusalMutex_);
+            refusal_ = Refusal{std::string("the table stopped: ") + e.what()};
+            firstRefused_.store(0);
+            stopping_.store(true);
+        }
     }
 }
 

@@ -65,6 +65,8 @@ struct TableColumn {
     std::unique_ptr<TextColumn> texts;  // a text column's rows
 };
 
+struct MomentColumn;
+
 class ColumnTable {
 public:
     // The columns of the command's CSV for the plan's bodies and fields.
@@ -80,6 +82,9 @@ public:
     std::optional<Refusal> fill(const std::function<bool()>& poll, std::chrono::milliseconds pause);
 
 private:
+    void addMomentColumn(std::string_view name, bool text);
+    static void setMomentCell(TableColumn& column, const MomentColumn& source, const EphemerisMoment& moment,
+                              std::size_t row);
     void fillMoment(std::uint64_t k);
     void work();
     void noteNonFinite(std::uint64_t k, const BodyChoice& body, std::string_view field);
@@ -92,7 +97,7 @@ private:
 
     std::atomic<std::uint64_t> nextBlock_{0};
     std::atomic<bool> stopping_{false};
-    std::atomic<std::uint64_t> firstNonFinite_;
+    std::atomic<std::uint64_t> firstRefused_;  // the first moment refused, or none
     std::mutex refusalMutex_;
     std::optional<Refusal> refusal_;
 };
