@@ -122,8 +122,8 @@ double moonLatitudeDegrees(double day) {
 }
 }  // namespace
 
-std::vector<double> syzygiesNearNode(Syzygy syzygy, interim::InstantSpan span, double latitudeLimitDegrees) {
-    const interim::SearchQuantity elongation{
+std::vector<double> syzygiesNearNode(Syzygy syzygy, InstantSpan span, double latitudeLimitDegrees) {
+    const SearchQuantity elongation{
         [](double day) {
             const SunMoon p = sunMoonAt(day);
             return eclipticJ2000Of(p.moon).longitude - eclipticJ2000Of(p.sun).longitude;
@@ -138,7 +138,7 @@ std::vector<double> syzygiesNearNode(Syzygy syzygy, interim::InstantSpan span, d
         const double mean = meanNewMoon2000 + (k + phase) * synodicMonthDays;
         if (mean > last + syzygyWindowDays) break;
         if (std::fabs(moonLatitudeDegrees(mean)) > latitudeLimitDegrees + latitudeDriftDegrees) continue;
-        for (const double day : interim::findCrossings(elongation, target, {mean - syzygyWindowDays, mean + syzygyWindowDays}))
+        for (const double day : findCrossings(elongation, target, {mean - syzygyWindowDays, mean + syzygyWindowDays}))
             if (day >= first && day <= last && std::fabs(moonLatitudeDegrees(day)) < latitudeLimitDegrees)
                 near.push_back(day);
     }

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/almanac/search_stand_in.h"
+#include "engine/search.h"
 #include "engine/precise/apparent_place.h"
 #include "engine/precise/event_search.h"
 
@@ -79,6 +79,6 @@ double angleBetween(const precise::Vec3& a, const precise::Vec3& b);
 // searched within its lunation, and only where the Moon at the mean
 // syzygy is near enough a node to reach the limit.
 enum class Syzygy { newMoon, fullMoon };
-std::vector<double> syzygiesNearNode(Syzygy syzygy, interim::InstantSpan span, double latitudeLimitDegrees);
+std::vector<double> syzygiesNearNode(Syzygy syzygy, InstantSpan span, double latitudeLimitDegrees);
 
 }  // namespace orr::almanac

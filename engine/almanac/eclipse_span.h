@@ -5,20 +5,20 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/almanac/search_stand_in.h"
+#include "engine/search.h"
 #include "engine/precise/apparent_place.h"
 
 namespace orr::almanac {
 
-inline std::optional<interim::InstantSpan> eclipseSpanOf(interim::InstantSpan span) {
+inline std::optional<InstantSpan> eclipseSpanOf(InstantSpan span) {
     if (std::isnan(span.firstJulianDayTT) || std::isnan(span.lastJulianDayTT)) return std::nullopt;
     const double first = std::fmax(span.firstJulianDayTT, precise::preciseFirstDay);
     const double last = std::fmin(span.lastJulianDayTT, precise::preciseEndDay);
     if (!(first <= last)) return std::nullopt;
-    return interim::InstantSpan{first, last};
+    return InstantSpan{first, last};
 }
 
-inline bool inSpan(double julianDayTT, interim::InstantSpan span) {
+inline bool inSpan(double julianDayTT, InstantSpan span) {
     return julianDayTT >= span.firstJulianDayTT && julianDayTT <= span.lastJulianDayTT;
 }
 

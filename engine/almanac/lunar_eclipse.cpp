@@ -43,11 +43,11 @@ constexpr std::array<ContactRule, 3> contactRules = {{
 
 // The instant of least separation near a full moon, if the search finds one.
 std::optional<double> greatestNear(double fullMoon, const SunPath& path) {
-    const interim::SearchQuantity separation{[&path](double day) { return lunarShadowOf(path.at(day)).separation; },
+    const SearchQuantity separation{[&path](double day) { return lunarShadowOf(path.at(day)).separation; },
                                              greatestStepDays};
-    std::optional<interim::Extremum> least;
-    for (const interim::Extremum& e :
-         interim::findExtrema(separation, {fullMoon - greatestWindowDays, fullMoon + greatestWindowDays}))
+    std::optional<Extremum> least;
+    for (const Extremum& e :
+         findExtrema(separation, {fullMoon - greatestWindowDays, fullMoon + greatestWindowDays}))
         if (!e.maximum && (!least || e.value < least->value)) least = e;
     if (!least) return std::nullopt;
     return least->julianDayTT;
@@ -55,9 +55,9 @@ std::optional<double> greatestNear(double fullMoon, const SunPath& path) {
 
 // The one crossing of the edge within a half of the eclipse, if it has one.
 std::optional<double> contactWithin(Edge edge, double from, double to, const SunPath& path) {
-    const interim::SearchQuantity q{[edge, &path](double day) { return clearance(lunarShadowOf(path.at(day)), edge); },
+    const SearchQuantity q{[edge, &path](double day) { return clearance(lunarShadowOf(path.at(day)), edge); },
                                     std::fabs(to - from)};
-    const std::vector<double> found = interim::findCrossings(q, 0, {std::fmin(from, to), std::fmax(from, to)});
+    const std::vector<double> found = findCrossings(q, 0, {std::fmin(from, to), std::fmax(from, to)});
     if (found.empty()) return std::nullopt;
     return found.front();
 }
@@ -113,9 +113,9 @@ LunarShadow lunarShadowOf(const SunMoon& p) {
     return s;
 }
 
-std::vector<LunarEclipse> findLunarEclipses(interim::InstantSpan span, const std::optional<precise::Observer>& observer) {
+std::vector<LunarEclipse> findLunarEclipses(InstantSpan span, const std::optional<precise::Observer>& observer) {
     std::vector<LunarEclipse> eclipses;
-    const std::optional<interim::InstantSpan> within = eclipseSpanOf(span);
+    const std::optional<InstantSpan> within = eclipseSpanOf(span);
     if (!within) return eclipses;
     for (const double fullMoon : syzygiesNearNode(Syzygy::fullMoon, *within, nodeLatitudeLimitDegrees)) {
         const SunPath path(fullMoon, icrsAxes());

@@ -14,7 +14,7 @@
 
 #include "engine/almanac/eclipse_details.h"
 #include "engine/almanac/eclipse_places.h"
-#include "engine/almanac/search_stand_in.h"
+#include "engine/search.h"
 #include "engine/precise/event_search.h"
 
 namespace orr::almanac {
@@ -44,6 +44,6 @@ struct LunarEclipse {
 // Julian days), ascending; with an observer, whether the Moon stands above
 // the horizon at each contact. A span that is reversed or not finite has none;
 // the span is cut to the precise theory's.
-std::vector<LunarEclipse> findLunarEclipses(interim::InstantSpan span, const std::optional<precise::Observer>& observer);
+std::vector<LunarEclipse> findLunarEclipses(InstantSpan span, const std::optional<precise::Observer>& observer);
 
 }  // namespace orr::almanac

@@ -17,14 +17,14 @@ constexpr double pathWindowDays = 0.25;  // the axis crosses the Earth in under 
 
 // The least distance of the axis from the Earth's centre near a new moon.
 std::optional<double> greatestNear(double newMoon, const SunPath& path) {
-    const interim::SearchQuantity squared{[&path](double day) {
+    const SearchQuantity squared{[&path](double day) {
                                               const BesselianElements e = besselianAt(day, path);
                                               return e.x * e.x + e.y * e.y;
                                           },
                                           greatestStepDays};
-    std::optional<interim::Extremum> least;
-    for (const interim::Extremum& e :
-         interim::findExtrema(squared, {newMoon - greatestWindowDays, newMoon + greatestWindowDays}))
+    std::optional<Extremum> least;
+    for (const Extremum& e :
+         findExtrema(squared, {newMoon - greatestWindowDays, newMoon + greatestWindowDays}))
         if (!e.maximum && (!least || e.value < least->value)) least = e;
     if (!least) return std::nullopt;
     return least->julianDayTT;
@@ -33,9 +33,9 @@ std::optional<double> greatestNear(double newMoon, const SunPath& path) {
 // Whether the umbra's vertex lies beyond the surface (total) at the two
 // ends of the central path, where the axis grazes the Earth's outline.
 bool typeChangesAlongPath(double greatest, bool totalAtGreatest, const SunPath& path) {
-    const interim::SearchQuantity grazing{
+    const SearchQuantity grazing{
         [&path](double day) { return besselianAt(day, path).flattenedDistance() - 1; }, pathWindowDays};
-    for (const double end : interim::findCrossings(grazing, 0, {greatest - pathWindowDays, greatest + pathWindowDays})) {
+    for (const double end : findCrossings(grazing, 0, {greatest - pathWindowDays, greatest + pathWindowDays})) {
         const BesselianElements e = besselianAt(end, path);
         const bool totalThere = shadowAt(e, pointNearestAxis(e)).umbraRadius < 0;
         if (totalThere != totalAtGreatest) return true;
@@ -72,9 +72,9 @@ std::string_view nameOf(SolarEclipseType type) {
     return "";
 }
 
-std::vector<SolarEclipse> findSolarEclipses(interim::InstantSpan span, const std::optional<precise::Observer>& observer) {
+std::vector<SolarEclipse> findSolarEclipses(InstantSpan span, const std::optional<precise::Observer>& observer) {
     std::vector<SolarEclipse> eclipses;
-    const std::optional<interim::InstantSpan> within = eclipseSpanOf(span);
+    const std::optional<InstantSpan> within = eclipseSpanOf(span);
     if (!within) return eclipses;
     for (const double newMoon : syzygiesNearNode(Syzygy::newMoon, *within, nodeLatitudeLimitDegrees)) {
         const SunPath path(newMoon, frameAt(newMoon));

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/almanac/eclipse_details.h"
-#include "engine/almanac/search_stand_in.h"
+#include "engine/search.h"
 #include "engine/precise/event_search.h"
 
 namespace orr::almanac {
@@ -30,7 +30,7 @@ struct SolarEclipse {
 // Julian days), ascending; with an observer, its local circumstances where
 // it is seen there. A reversed or unbounded span has none; the span is cut
 // to the precise theory's.
-std::vector<SolarEclipse> findSolarEclipses(interim::InstantSpan span, const std::optional<precise::Observer>& observer);
+std::vector<SolarEclipse> findSolarEclipses(InstantSpan span, const std::optional<precise::Observer>& observer);
 
 // What the observer sees of the solar eclipse whose greatest eclipse is at
 // the TT instant: nothing where the penumbra misses the place or the Sun

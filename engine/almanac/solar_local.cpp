@@ -42,15 +42,15 @@ std::optional<SolarLocalCircumstances> localCircumstances(double greatest, const
     if (!std::isfinite(greatest) || !std::isfinite(observer.latitude) || !std::isfinite(observer.eastLongitude))
         return std::nullopt;
     const LocalShadow local{observer, SunPath(greatest, frameAt(greatest))};
-    const interim::SearchQuantity clearance{[&local](double day) { return local.clearance(day); }, localStepDays};
-    std::optional<interim::Extremum> deepest;
-    for (const interim::Extremum& e :
-         interim::findExtrema(clearance, {greatest - localWindowDays, greatest + localWindowDays}))
+    const SearchQuantity clearance{[&local](double day) { return local.clearance(day); }, localStepDays};
+    std::optional<Extremum> deepest;
+    for (const Extremum& e :
+         findExtrema(clearance, {greatest - localWindowDays, greatest + localWindowDays}))
         if (!e.maximum && (!deepest || e.value < deepest->value)) deepest = e;
     if (!deepest || deepest->value >= 0) return std::nullopt;
-    const interim::SearchQuantity edge{clearance.at, localWindowDays};
-    const std::vector<double> before = interim::findCrossings(edge, 0, {greatest - localWindowDays, deepest->julianDayTT});
-    const std::vector<double> after = interim::findCrossings(edge, 0, {deepest->julianDayTT, greatest + localWindowDays});
+    const SearchQuantity edge{clearance.at, localWindowDays};
+    const std::vector<double> before = findCrossings(edge, 0, {greatest - localWindowDays, deepest->julianDayTT});
+    const std::vector<double> after = findCrossings(edge, 0, {deepest->julianDayTT, greatest + localWindowDays});
     if (before.empty() || after.empty()) return std::nullopt;
     if (!seenAtAll(local, before.back(), after.front())) return std::nullopt;
     return SolarLocalCircumstances{local.contact(before.back()), local.contact(deepest->julianDayTT),

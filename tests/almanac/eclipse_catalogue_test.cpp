@@ -34,7 +34,7 @@ template <class Eclipse, class Finder>
 std::optional<Eclipse> onlyOn(int year, int month, int day, Finder find,
                               std::optional<precise::Observer> observer = std::nullopt) {
     const double start = julianDay(year, month, day);
-    const std::vector<Eclipse> found = find(interim::InstantSpan{start - 1, start + 2}, observer);
+    const std::vector<Eclipse> found = find(InstantSpan{start - 1, start + 2}, observer);
     EXPECT_EQ(found.size(), 1u) << year << "-" << month << "-" << day;
     if (found.size() != 1) return std::nullopt;
     return found.front();

@@ -130,10 +130,10 @@ TEST(LunarEclipses, TheMoonSetsDuringTotalityOverParis) {
 TEST(Eclipses, SpansThatAreReversedUnboundedOrOutsideTheTheoryHaveNone) {
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     const double y2024 = julianDay(2024, 1, 1);
-    const std::vector<interim::InstantSpan> spans = {
+    const std::vector<InstantSpan> spans = {
         {y2024 + 365, y2024}, {nan, y2024}, {y2024, nan}, {inf, inf}, {-inf, -inf}, {inf, -inf},
         {julianDay(5000, 1, 1), julianDay(5001, 1, 1)}};
-    for (const interim::InstantSpan& span : spans) {
+    for (const InstantSpan& span : spans) {
         EXPECT_TRUE(findLunarEclipses(span, precise::Observer{0, 0}).empty());
         EXPECT_TRUE(findSolarEclipses(span, precise::Observer{0, 0}).empty());
     }
@@ -146,7 +146,7 @@ TEST(Eclipses, SpansThatAreReversedUnboundedOrOutsideTheTheoryHaveNone) {
 // Every eclipse of a span found exactly once when the span is cut in two at
 // an eclipse's greatest instant, a millisecond either side.
 TEST(Eclipses, ASpanCutAnywhereFindsEachEclipseOnce) {
-    const interim::InstantSpan whole{julianDay(2024, 1, 1), julianDay(2026, 1, 1)};
+    const InstantSpan whole{julianDay(2024, 1, 1), julianDay(2026, 1, 1)};
     const std::vector<SolarEclipse> solar = findSolarEclipses(whole, std::nullopt);
     const std::vector<LunarEclipse> lunar = findLunarEclipses(whole, std::nullopt);
     ASSERT_EQ(solar.size(), 4u);
