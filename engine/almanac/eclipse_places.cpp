@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/precise/delta_t.h"
+#include "engine/instant.h"
 
 namespace orr::almanac {
 
@@ -64,9 +64,7 @@ Vec3 moonAt(double julianDayTT, const precise::DateFrame& frame) {
 
 SunMoon sunMoonAt(double julianDayTT) { return sunMoonAt(julianDayTT, icrsAxes()); }
 
-double julianDayUTOf(double julianDayTT) {
-    return julianDayTT - precise::deltaTSeconds(precise::decimalYearOf(julianDayTT)) / secondsPerDay;
-}
+double julianDayUTOf(double julianDayTT) { return Instant::fromTT(julianDayTT).julianDayUT(); }
 
 precise::DateFrame frameAt(double julianDayTT) {
     return precise::dateFrameAt({julianDayUTOf(julianDayTT), julianDayTT});
@@ -89,6 +87,13 @@ double altitudeSeen(const Vec3& geocentricOfDate, const precise::Observer& obser
                          std::sin(latitude)};
     const Vec3 seen = geocentricOfDate - observerPosition(observer, julianDayTT, frame);
     return std::numbers::pi / 2 - angleBetween(seen, zenith);
+}
+
+std::optional<Extremum> leastMinimum(const SearchQuantity& quantity, InstantSpan span) {
+    std::optional<Extremum> least;
+    for (const Extremum& e : findExtrema(quantity, span))
+        if (!e.maximum && (!least || e.value < least->value)) least = e;
+    return least;
 }
 
 double angleBetween(const Vec3& a, const Vec3& b) { return std::atan2(precise::length(cross(a, b)), precise::dot(a, b)); }

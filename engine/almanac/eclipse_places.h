@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/search.h"
@@ -24,7 +25,6 @@ inline constexpr double auKm = 149597870.7;
 inline constexpr double earthRadiiPerAu = auKm / earthRadiusKm;
 inline constexpr double earthFlatteningSquaredEccentricity = 0.00669438;  // e² of the ellipsoid (WGS 84)
 inline constexpr double sunRadiusEarthRadii = 696000.0 / earthRadiusKm;   // 959.63″ at 1 AU
-inline constexpr double secondsPerDay = 86400;
 
 // Geocentric apparent vectors of the Sun and the Moon (Earth radii), on the
 // axes of the ICRS or, given a frame, on the true equator of date.
@@ -70,6 +70,9 @@ double altitudeSeen(const precise::Vec3& geocentricOfDate, const precise::Observ
 
 // The observer's geocentric position (Earth radii) on the true equator of date.
 precise::Vec3 observerPosition(const precise::Observer& observer, double julianDayTT, const precise::DateFrame& frame);
+
+// The least of the quantity's minima inside the span, if it has one.
+std::optional<Extremum> leastMinimum(const SearchQuantity& quantity, InstantSpan span);
 
 // The angle (radians) between two vectors, exact for small and large angles.
 double angleBetween(const precise::Vec3& a, const precise::Vec3& b);

@@ -45,10 +45,7 @@ constexpr std::array<ContactRule, 3> contactRules = {{
 std::optional<double> greatestNear(double fullMoon, const SunPath& path) {
     const SearchQuantity separation{[&path](double day) { return lunarShadowOf(path.at(day)).separation; },
                                              greatestStepDays};
-    std::optional<Extremum> least;
-    for (const Extremum& e :
-         findExtrema(separation, {fullMoon - greatestWindowDays, fullMoon + greatestWindowDays}))
-        if (!e.maximum && (!least || e.value < least->value)) least = e;
+    const std::optional<Extremum> least = leastMinimum(separation, {fullMoon - greatestWindowDays, fullMoon + greatestWindowDays});
     if (!least) return std::nullopt;
     return least->julianDayTT;
 }

@@ -22,10 +22,7 @@ std::optional<double> greatestNear(double newMoon, const SunPath& path) {
                                               return e.x * e.x + e.y * e.y;
                                           },
                                           greatestStepDays};
-    std::optional<Extremum> least;
-    for (const Extremum& e :
-         findExtrema(squared, {newMoon - greatestWindowDays, newMoon + greatestWindowDays}))
-        if (!e.maximum && (!least || e.value < least->value)) least = e;
+    const std::optional<Extremum> least = leastMinimum(squared, {newMoon - greatestWindowDays, newMoon + greatestWindowDays});
     if (!least) return std::nullopt;
     return least->julianDayTT;
 }

@@ -43,10 +43,7 @@ std::optional<SolarLocalCircumstances> localCircumstances(double greatest, const
         return std::nullopt;
     const LocalShadow local{observer, SunPath(greatest, frameAt(greatest))};
     const SearchQuantity clearance{[&local](double day) { return local.clearance(day); }, localStepDays};
-    std::optional<Extremum> deepest;
-    for (const Extremum& e :
-         findExtrema(clearance, {greatest - localWindowDays, greatest + localWindowDays}))
-        if (!e.maximum && (!deepest || e.value < deepest->value)) deepest = e;
+    const std::optional<Extremum> deepest = leastMinimum(clearance, {greatest - localWindowDays, greatest + localWindowDays});
     if (!deepest || deepest->value >= 0) return std::nullopt;
     const SearchQuantity edge{clearance.at, localWindowDays};
     const std::vector<double> before = findCrossings(edge, 0, {greatest - localWindowDays, deepest->julianDayTT});
