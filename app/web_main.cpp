@@ -35,7 +35,11 @@ constexpr const char* shippedDataDirectory = "/share/orramund";  // the catalogu
 constexpr const char* shotDirectory = "/shots";                  // {SHOT name} of the page's scripts
 
 // What this build of the page can do beyond the faithful program.
+#ifdef ORRAMUND_WEB_PRECISE
+constexpr PageAbilities pageAbilities{.preciseTheory = true};
+#else
 constexpr PageAbilities pageAbilities{};
+#endif
 
 // Ends the run: the one line on the console's standard error, then the page
 // (with the page parameter that was refused, if one was).

@@ -17,3 +17,4 @@ set(CLI11_DIR "${PROJECT_SOURCE_DIR}/cmake/web" CACHE PATH "" FORCE)
 # C++ exceptions end the program (ProgramQuit) and carry its errors.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+include(cmake/WebSources.cmake)

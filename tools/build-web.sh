@@ -9,7 +9,13 @@ out=$(realpath -m "${1:-$root/build-web/site}")
 work="$root/build-web"
 "$root/tools/deps.sh"
 source "$root/tools/web-env.sh"
-emcmake cmake -S "$root" -B "$work/wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# ERFA and libnova from their Debian sources, for the precise theory.
+sources=$("$root/tools/web-sources.sh" "$work/src")
+erfa=$(awk '$1 == "erfa" { print $2 }' <<<"$sources")
+nova=$(awk '$1 == "libnova" { print $2 }' <<<"$sources")
+[[ -n "$erfa" ]] || echo "build-web: no ERFA source: the page is built without the precise theory" >&2
+emcmake cmake -S "$root" -B "$work/wasm" -DCMAKE_BUILD_TYPE=Release \
+  -DORRAMUND_WEB_ERFA_SOURCE="$erfa" -DORRAMUND_WEB_NOVA_SOURCE="$nova" >/dev/null
 cmake --build "$work/wasm" -j "$(nproc)" --target orramund
 mkdir -p "$out/icons"
 cp "$work/wasm/app/orramund.js" "$work/wasm/app/orramund.wasm" "$root"/platform/web/page/* "$out/"

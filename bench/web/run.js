@@ -1,6 +1,7 @@
 // The web page's figures, each beside its target: the main menu's time from
-// load, the compressed .wasm, a complete calculation run in the browser
-// against the native one, and the CPU a page waiting for a key uses.
+// load, the compressed .wasm and page, a complete calculation run of each
+// theory in the browser against the native one, the precise theory's places
+// against the native ones, and the CPU a page waiting for a key uses.
 // Usage: node bench/web/run.js SITE BENCH_PAGE_DIR NATIVE_TIMING
 'use strict';
 const { spawnSync } = require('child_process');
@@ -48,9 +49,29 @@ async function browserCalculation(browser, base) {
   const { context, page } = await fresh(browser);
   const line = new Promise(resolve => page.on('console', m => { if (m.text().includes('calculationRun')) resolve(m.text()); }));
   await page.goto(base + 'calculation_timing.html');
-  const figure = JSON.parse(await line).calculationRunMicroseconds;
+  const figures = JSON.parse(await line);
   await context.close();
-  return figure;
+  return figures;
+}
+
+// The largest difference, in degrees, between two lists of places (right
+// ascension as degrees, taken round the circle, and declination).
+function largestDifference(a, b) {
+  if (a.length !== b.length) return Infinity;
+  return Math.max(...a.map((value, i) => {
+    const d = Math.abs(value - b[i]);
+    return i % 2 === 0 ? Math.min(d, 360 - d) : d;
+  }));
+}
+
+// The page's files compressed as a server would send them (gzip -9).
+function pageBytes(site) {
+  let total = 0;
+  for (const entry of fs.readdirSync(site, { recursive: true })) {
+    const file = path.join(site, entry);
+    if (fs.statSync(file).isFile()) total += zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+  }
+  return total;
 }
 
 // The share of one core the page's main thread is busy while it waits.
@@ -77,16 +98,26 @@ async function waitingShare(browser, base, keys) {
   try {
     const menu = await menuTimes(browser, base);
     const wasm = zlib.gzipSync(fs.readFileSync(path.join(site, 'orramund.wasm')), { level: 9 }).length;
-    const native = JSON.parse(spawnSync(nativeTiming, { encoding: 'utf8' }).stdout).calculationRunMicroseconds;
-    const web = await browserCalculation(browser, benchBase);
+    const nativeFigures = JSON.parse(spawnSync(nativeTiming, { encoding: 'utf8' }).stdout);
+    const webFigures = await browserCalculation(browser, benchBase);
+    const native = nativeFigures.calculationRunMicroseconds, web = webFigures.calculationRunMicroseconds;
+    const nativePrecise = nativeFigures.preciseRunMicroseconds, webPrecise = webFigures.preciseRunMicroseconds;
+    const placeGap = largestDifference(webFigures.precisePlaces, nativeFigures.precisePlaces);
+    const page = pageBytes(site);
     const menuIdle = await waitingShare(browser, base, '4{ENTER}');
     const pageIdle = await waitingShare(browser, base, '4{ENTER}{F3}');
     const rows = [
       ['web: load to the display-mode choice (first visit)', `${menu.first.toFixed(0)} ms`, '1500 ms', menu.first <= 1500],
-      ['web: load to the main menu (mode stored)', `${menu.returning.toFixed(0)} ms`, '1500 ms', menu.returning <= 1500],
+      ['web: load to the main menu (mode stored)', `${menu.returning.toFixed(0)} ms`, '300 ms', menu.returning <= 300],
       ['web: orramund.wasm compressed (gzip -9)', `${(wasm / 1e6).toFixed(2)} MB`, '2 MB', wasm < 2e6],
+      ['web: the whole page compressed (gzip -9)', `${(page / 1e6).toFixed(2)} MB`, '3 MB', page < 3e6],
       ['web: complete calculation run, browser / native',
        `${(web / native).toFixed(2)}x (${web.toFixed(2)} / ${native.toFixed(2)} us)`, '3x', web / native <= 3],
+      ['web: precise calculation run, browser / native',
+       `${(webPrecise / nativePrecise).toFixed(2)}x (${webPrecise.toFixed(0)} / ${nativePrecise.toFixed(0)} us)`, '3x',
+       webPrecise / nativePrecise <= 3],
+      ['web: precise places, largest difference from native', `${placeGap.toExponential(1)} deg`, '1e-9 deg',
+       placeGap <= 1e-9],
       ['web: waiting on the main menu (blinking), share of a core', `${(menuIdle * 100).toFixed(2)} %`, '2 %', menuIdle < 0.02],
       ['web: waiting on a data page, share of a core', `${(pageIdle * 100).toFixed(2)} %`, '2 %', pageIdle < 0.02],
     ];

@@ -56,9 +56,26 @@ test.describe('links to a sky', { concurrency: true }, () => {
     }
   });
 
+  test.it('theory=precise shows the precise screens as the native program does', async t => {
+    if (env.skip) return t.skip(env.skip);
+    const page = await openPage(env, { today, fresh: '1', mode: '4', theory: 'precise', date: '1910-05-19', view: 'geo1' });
+    try {
+      const message = await page.$eval('#message', box => (box.hidden ? '' : box.textContent));
+      if (/does not have the precise theory/.test(message))
+        return t.skip('this page was built without the precise theory (no ERFA source)');
+      const native = nativeShots('4{ENTER}{F2}1910{ENTER}05{ENTER}19{ENTER}{ENTER}{ENTER}{ENTER}{F4}{SHOT geo1}' +
+                                 '{F4}{SHOT geo2}{F8}{ENTER}{IDLE 3000}{SHOT stars}', ['geo1', 'geo2', 'stars'],
+                                 ['--theory', 'precise', 'INSTALL']);
+      assertSameShot(assert, await keysThenShot(page, ''), native.geo1, 'the precise geocentric page');
+      assertSameShot(assert, await keysThenShot(page, '{F4}'), native.geo2, 'the precise rising and setting');
+      assertSameShot(assert, await keysThenShot(page, '{F8}{ENTER}'), native.stars, 'the stars of the date');
+    } finally {
+      await closePage(page);
+    }
+  });
+
   const refused = [
     [{ tz: 'Europe/Berlin' }, 'tz', /orramund: tz: the web page has no civil time/],
-    [{ theory: 'precise' }, 'theory', /orramund: theory: the web page does not have the precise theory/],
     [{ date: '30-12-2026' }, 'date', /orramund: date: expected YYYY-MM-DD/],
   ];
   for (const [params, name, message] of refused) {
