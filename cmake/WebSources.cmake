@@ -17,8 +17,12 @@ if(ORRAMUND_WEB_ERFA_SOURCE)
   target_compile_options(erfa PRIVATE -w)  # the library's code as its authors keep it
 endif()
 if(ORRAMUND_WEB_NOVA_SOURCE)
-  file(GLOB nova_sources "${ORRAMUND_WEB_NOVA_SOURCE}/src/*.c")
-  add_library(nova STATIC ${nova_sources})
+  # The files its own build compiles (src/Makefile.am), not the others beside them.
+  file(READ "${ORRAMUND_WEB_NOVA_SOURCE}/src/Makefile.am" nova_makefile)
+  string(REGEX MATCH "libnova_la_SOURCES[^=]*=[^=]*" nova_list "${nova_makefile}")
+  string(REGEX MATCHALL "[A-Za-z0-9_]+\\.c" nova_files "${nova_list}")
+  list(TRANSFORM nova_files PREPEND "${ORRAMUND_WEB_NOVA_SOURCE}/src/")
+  add_library(nova STATIC ${nova_files})
   # What its configure script finds on Debian: the C library's round and long-double trigonometry.
   set(nova_config "${CMAKE_BINARY_DIR}/nova-config")
   file(WRITE "${nova_config}/config.h"

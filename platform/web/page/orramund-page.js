@@ -59,7 +59,8 @@
     if (canvas.width !== width || canvas.height !== height) { canvas.width = width; canvas.height = height; }
     const picture = phases[blinkPhase()];
     const { x, y, w, h } = pictureBox(width, height);
-    canvas.dataset.picture = `${x} ${y} ${w} ${h}`;  // where the picture stands, in the canvas's pixels
+    const where = `${x} ${y} ${w} ${h}`;  // where the picture stands, in the canvas's pixels
+    if (canvas.dataset.picture !== where) canvas.dataset.picture = where;
     const nw = picture.native.width, nh = picture.native.height;
     const context = canvas.getContext('2d');
     context.fillStyle = '#000';
