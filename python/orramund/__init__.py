@@ -36,8 +36,8 @@ __version__ = "1.1.0"
 
 #: Every body a table may hold, as the pages print them, in the command's order.
 BODIES = _orramund.BODIES
-#: Every field of a body record, in the JSON's order (the CSV's columns after
-#: ``julianDay, year, month, day, hour, body``).
+#: Every field of a body record, in the JSON's order (the CSV's columns
+#: between ``julianDay, year, month, day, hour, body`` and ``julianDayUT``).
 FIELDS = _orramund.FIELDS
 
 _PREFIX = "orramund ephemeris: "  # as the command's refusals begin
@@ -301,8 +301,8 @@ def table(start, stop=None, step=None, *, hour=None, lat=None, lon=None, bodies=
     yes     allow more than 100 million moments
 
     Returns a dict of numpy arrays keyed by the CSV's columns:
-    ``julianDay, year, month, day, hour, body`` and the fields, one row per
-    moment and body. Numbers are float64, the same doubles the CSV prints
+    ``julianDay, year, month, day, hour, body``, the fields, then
+    ``julianDayUT, julianDayTT, theory``, one row per moment and body. Numbers are float64, the same doubles the CSV prints
     (NaN where a body lacks the field); text columns are arrays of str.
     ``pandas.DataFrame(orramund.table(...))`` makes a frame of it.
     """
