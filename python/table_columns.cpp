@@ -60,6 +60,13 @@ std::size_t decodeUtf8(std::string_view text, char32_t* out) {
     return count;
 }
 
+// The reader of a body's field, or none where the body lacks it.
+CellReader readerOf(const BodyChoice& body, std::string_view name) {
+    const auto fields = fieldsOf(body);
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const BodyField& f) { return f.name == name; });
+    return field == fields.end() ? nullptr : field->read;
+}
+
 }  // namespace
 
 void TextColumn::set(std::size_t row, std::string_view text) {
@@ -98,19 +105,19 @@ ColumnTable::ColumnTable(const TablePlan& plan, TableMoments moments)
       firstRefused_(noMoment) {
     for (const MomentColumn& lead : leadColumns) addMomentColumn(lead.name, lead.text != nullptr);
     columns_.push_back({"body", true, nullptr, std::make_unique<TextColumn>(rows_)});
-    // A default moment tells each field's kind: the readers give one kind whatever the numbers.
+    for (const BodyChoice& body : plan.bodies) {
+        std::vector<CellReader>& readers = readers_.emplace_back();
+        for (std::string_view name : plan.fields) readers.push_back(readerOf(body, name));
+    }
+    // A default moment tells each field's kind, the readers giving one kind
+    // whatever the numbers; every body is asked, so that a text field stays
+    // text where none of the chosen bodies has it.
     const EphemerisMoment probe;
     std::vector<bool> text(plan.fields.size(), false);
-    for (const BodyChoice& body : plan.bodies) {
-        const auto fields = fieldsOf(body);
-        std::vector<CellReader>& readers = readers_.emplace_back();
-        for (std::size_t f = 0; f < plan.fields.size(); ++f) {
-            const auto field = std::find_if(fields.begin(), fields.end(),
-                                            [&](const BodyField& known) { return known.name == plan.fields[f]; });
-            readers.push_back(field == fields.end() ? nullptr : field->read);
-            if (field != fields.end() && field->read(probe, body.row).kind == FieldCell::Kind::text) text[f] = true;
-        }
-    }
+    for (const BodyChoice& body : allBodies())
+        for (std::size_t f = 0; f < plan.fields.size(); ++f)
+            if (const CellReader read = readerOf(body, plan.fields[f]))
+                text[f] = text[f] || read(probe, body.row).kind == FieldCell::Kind::text;
     for (std::size_t f = 0; f < plan.fields.size(); ++f) {
         columns_.push_back({std::string(plan.fields[f]), text[f], nullptr,
                             text[f] ? std::make_unique<TextColumn>(rows_) : nullptr});

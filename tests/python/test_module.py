@@ -76,6 +76,9 @@ def test_a_table_without_the_fields_of_a_body_leaves_nan_and_empty_text():
     assert columns["name"].tolist() == ["", "EARTH"]
     assert not math.isnan(columns["riseTime"][0]) and math.isnan(columns["riseTime"][1])
     assert not numpy.isnan(columns["trueAnomaly"]).any()
+    # A text field none of the chosen bodies has is still text.
+    alone = orramund.table("2000-1-1", "2000-1-1", "1d", bodies="sun", fields="name,riseFlag")
+    assert alone["name"].dtype.kind == "U" and alone["name"].tolist() == [""]
 
 
 def test_jobs_and_shards_change_nothing():
