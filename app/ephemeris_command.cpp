@@ -33,12 +33,11 @@ std::variant<std::string, Refusal> singleMoment(const EphemerisRequest& request,
     const std::string format = request.format.value_or("json");
     if (format != "json" && format != "text")
         return Refusal{"--format: '" + format + "' is not json or text (csv and jsonl make a table: give --from)"};
-    const std::string theoryText = request.theory.value_or("faithful");
-    const std::optional<Theory> theory = theoryNamed(theoryText);
-    if (!theory) return Refusal{"--theory: '" + theoryText + "' is not faithful or precise"};
+    const TheoryReading theory = readTheoryOption(request.theory);
+    if (!theory.theory) return Refusal{theory.refusal};
     auto read = readObserver(request, today);
     if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
-    const EphemerisMoment moment = calculateMoment(std::get<ObserverSettings>(read), *theory);
+    const EphemerisMoment moment = calculateMoment(std::get<ObserverSettings>(read), *theory.theory);
     if (moment.state.bodies.theory.outOfRange) err << commandName << beyondPreciseWarning;
     const EphemerisJson object = momentJson(moment);
     if (auto field = firstNonFinite(object)) return nonFiniteRefusal(*field);

@@ -122,6 +122,15 @@ std::span<const BodyField> fieldsOf(const BodyChoice& body) {
 
 std::span<const BodyChoice> allBodies() { return bodies; }
 
+Theory sourceOf(const EphemerisMoment& m, const BodyChoice& body) {
+    switch (body.record) {
+        case Record::sun: return m.state.bodies.sun.source;
+        case Record::moon: return m.state.bodies.moon.source;
+        case Record::row: return rowOf(m, body.row).source;
+    }
+    return m.state.bodies.theory.used;
+}
+
 const std::vector<std::string_view>& allFieldNames() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> list;

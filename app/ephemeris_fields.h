@@ -45,6 +45,9 @@ std::span<const BodyChoice> allBodies();
 // JSON object (the Sun's fields, then the Moon's new ones, then the rows').
 const std::vector<std::string_view>& allFieldNames();
 
+// The theory whose numbers the body's record holds.
+Theory sourceOf(const EphemerisMoment& moment, const BodyChoice& body);
+
 // The body with this name in any letter case.
 std::optional<BodyChoice> bodyNamed(std::string_view name);
 

@@ -25,9 +25,12 @@ Json cellJson(const FieldCell& cell) {
     return nullptr;
 }
 
+// The record's fields, and its source where that is not the moment's theory.
 Json recordObject(const EphemerisMoment& moment, const BodyChoice& body) {
     Json object;
     for (const BodyField& field : fieldsOf(body)) object[std::string(field.name)] = cellJson(field.read(moment, body.row));
+    if (const Theory source = sourceOf(moment, body); source != moment.state.bodies.theory.used)
+        object["source"] = std::string(theoryName(source));
     return object;
 }
 
@@ -38,11 +41,17 @@ Json observerObject(const ObserverSettings& observer) {
                 {"hemisphereSign", observer.hemisphereSign}, {"eastLongitude", observer.eastLongitude()}};
 }
 
-Json jupiterObject(const JupiterMoons& jupiterMoons) {
+constexpr std::string_view jupiterMoonsBody = "JUPITER MOONS";
+
+Json jupiterObject(const EphemerisMoment& moment) {
     Json moons = Json::array();
-    for (const GalileanMoon& m : jupiterMoons.moons)
+    for (const GalileanMoon& m : moment.jupiterMoons.moons)
         moons.push_back(Json{{"u", m.u}, {"r", m.r}, {"x", m.x}, {"y", m.y}, {"skyOffset", m.skyOffset}});
-    return Json{{"delta", jupiterMoons.delta}, {"moons", moons}};
+    Json object{{"delta", moment.jupiterMoons.delta}, {"moons", moons}};
+    const Theory used = moment.state.bodies.theory.used;
+    if (const Theory source = sourceOfBody(used, jupiterMoonsBody, moment.state.instant); source != used)
+        object["source"] = std::string(theoryName(source));
+    return object;
 }
 }  // namespace
 
@@ -53,7 +62,7 @@ Json momentJson(const EphemerisMoment& moment) {
     root["julianDayTT"] = moment.state.instant.julianDayTT();
     root["julianCenturies"] = julianCenturiesOf(moment.julianDay());
     root["localSiderealTime"] = moment.localSiderealTime;
-    root["theory"] = std::string(theoryName(theoryUsed(moment.state.bodies)));
+    root["theory"] = std::string(theoryName(moment.state.bodies.theory.used));
     root["observer"] = observerObject(moment.observer);
 
     Json rows = Json::array();
@@ -65,7 +74,7 @@ Json momentJson(const EphemerisMoment& moment) {
         }
     }
     root["bodies"] = rows;
-    root["jupiterMoons"] = jupiterObject(moment.jupiterMoons);
+    root["jupiterMoons"] = jupiterObject(moment);
     return root;
 }
 

@@ -304,9 +304,9 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
     options.scale = *scale;
     options.fullscreen = raw.fullscreen;
     if (!raw.theory.empty()) {
-        const std::optional<Theory> theory = theoryNamed(raw.theory);
-        if (!theory) return refuse("--theory: expected faithful or precise, got '" + raw.theory + "'");
-        options.start.theory = *theory;
+        const TheoryReading theory = readTheoryOption(raw.theory);
+        if (!theory.theory) return refuse(theory.refusal);
+        options.start.theory = *theory.theory;
         // Given before `ephemeris`, it is that command's default too.
         if (ephemeris && !ephemeris->theory) ephemeris->theory = raw.theory;
     }

@@ -188,10 +188,9 @@ std::optional<Refusal> readMoments(const EphemerisRequest& request, const std::s
 // The theory, and whether the table's first or last moment lies beyond the
 // precise theory's years (they are one span, so no moment between can).
 std::optional<Refusal> readTheory(const EphemerisRequest& request, TablePlan& plan) {
-    const std::string text = request.theory.value_or("faithful");
-    const std::optional<Theory> theory = theoryNamed(text);
-    if (!theory) return Refusal{"--theory: '" + text + "' is not faithful or precise"};
-    plan.theory = *theory;
+    const TheoryReading theory = readTheoryOption(request.theory);
+    if (!theory.theory) return Refusal{theory.refusal};
+    plan.theory = *theory.theory;
     if (plan.theory != Theory::precise || plan.momentCount == 0) return std::nullopt;
     for (std::uint64_t k : {std::uint64_t{0}, plan.momentCount - 1}) {
         const ObserverSettings o = plan.observerAt(k);

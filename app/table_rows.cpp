@@ -97,7 +97,6 @@ std::optional<Refusal> TableRows::appendCsv(const EphemerisMoment& moment, std::
         trail += ',';
         appendNumber(trail, value);
     }
-    (trail += ',') += theoryName(theoryUsed(moment.state.bodies));
     for (std::size_t b = 0; b < plan_.bodies.size(); ++b) {
         const BodyChoice& body = plan_.bodies[b];
         text += lead;
@@ -117,6 +116,7 @@ std::optional<Refusal> TableRows::appendCsv(const EphemerisMoment& moment, std::
             }
         }
         text += trail;
+        (text += ',') += theoryName(sourceOf(moment, body));  // the theory of this row's numbers
         text += "\r\n";
     }
     return std::nullopt;

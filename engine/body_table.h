@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "engine/theory.h"
+
 namespace orr {
 
 namespace body {
@@ -30,6 +32,7 @@ struct SkyPlace {
     RiseFlag riseFlag = RiseFlag::risesAndSets;
     double riseTime = 0, transitTime = 0, setTime = 0;  // hours, 0 or more
     double riseHour = 0, riseMinute = 0, transitHour = 0, transitMinute = 0, setHour = 0, setMinute = 0;
+    Theory source = Theory::faithful;  // the theory whose numbers these are
 };
 
 // A row's orbit for the moment: its mean elements and true anomaly.
@@ -74,11 +77,12 @@ struct MoonRecord : SkyPlace {
     double illuminatedFraction = 0;      // signed: + waxing, - waning
 };
 
-// Which theory filled the table, for the marks on the screens.
+// Which theory filled the table, for the marks on the screens; a record
+// whose numbers another theory gave says so in its `source`.
 struct TheoryMark {
-    bool precise = false;         // the precise theory filled it
-    bool outOfRange = false;      // the precise theory was asked for but does not reach the date
-    bool plutoMeanOrbit = false;  // precise, but Pluto outside its series: the faithful orbit
+    Theory used = Theory::faithful;  // the theory that filled the table
+    bool outOfRange = false;         // another theory was asked for but does not reach the instant
+    bool precise() const { return used == Theory::precise; }
 };
 
 struct BodyTable {

@@ -4,15 +4,10 @@
 #pragma once
 
 #include "engine/moment.h"
+#include "engine/theory.h"
 
 namespace orr {
 
-// The theories that can fill the BodyTable; pages and views read the table
-// and never ask which one filled it.
-enum class Theory {
-    faithful,  // mean orbital elements, the program's own theory
-    precise    // apparent places from the IAU's ERFA routines (engine/precise/)
-};
 
 struct EngineState {
     Instant instant;  // the selected moment, derived from the observer's date and hour

@@ -31,6 +31,7 @@ void computeSunRecord(SunRecord& record, const Moment& m, ErrorLog& log) {
     writeEquatorial(record, equatorial);
     record.constellation = constellationOf(equatorial.rightAscension);
     writeEvents(record, sunEvents(equatorial, m.latitude, m.theta0, log));
+    record.source = Theory::faithful;
 }
 
 void computeRow(BodyRow& row, const BodyElements& elements, const Moment& m, ErrorLog& log) {
@@ -47,6 +48,7 @@ void computeRow(BodyRow& row, const BodyElements& elements, const Moment& m, Err
     const DayEvents events = rowEvents(geo.equatorial, m.latitude, m.theta0, log);
     writeEvents(row, events);
     row.semiDiurnalArc = events.crossing.semiDiurnalArc;
+    row.source = Theory::faithful;
 }
 
 void nameConstellations(BodyTable& bodies) {
@@ -73,6 +75,7 @@ void computeMoonRecord(MoonRecord& record, const Moment& m, ErrorLog& log) {
     writeEquatorial(record, day.selected.equatorial);
     record.constellation = constellationOf(day.selected.equatorial.rightAscension);
     writeEvents(record, day.events);
+    record.source = Theory::faithful;
 }
 }  // namespace
 
@@ -87,6 +90,7 @@ RunResult computeFaithfulMoment(const Instant& instant, const ObserverSettings& 
     for (const BodyElements& elements : bodyElements) computeRow(rowOf(bodies, elements.number), elements, m, log);
     RowOrbit& earth = rowOf(bodies, body::earth);
     earth = computeEarth(m.sun);
+    rowOf(bodies, body::earth).source = Theory::faithful;
     if (scope == CalculationScope::orbitsOnly) return {log.first};
 
     nameConstellations(bodies);

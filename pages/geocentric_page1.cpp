@@ -30,7 +30,7 @@ constexpr std::string_view moonTemplate = "###.##            ####.##   ####.##  
 
 void drawGeocentricPage1(Machine& pc, const BodyTable& bodies, const ObserverSettings& observer) {
     openDataPage(pc, observer, title);
-    drawTheoryMark(pc, bodies.theory);
+    drawTheoryMark(pc, bodies);
     pc.printAt(headerRow, headerColumn, columnHeader);
 
     const SunRecord& sun = bodies.sun;

@@ -59,7 +59,7 @@ void drawRow(Machine& pc, int row, std::string_view name, const SkyPlace& p) {
 
 void drawGeocentricPage2(Machine& pc, const BodyTable& bodies, const ObserverSettings& observer) {
     openDataPage(pc, observer, title);
-    drawTheoryMark(pc, bodies.theory);
+    drawTheoryMark(pc, bodies);
     pc.printAt(headerRow, headerColumn, columnHeader);
     drawRow(pc, geocentric::sunRow, sunName, bodies.sun);
     for (int n : geocentric::planetRows) {

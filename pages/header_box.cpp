@@ -40,11 +40,12 @@ void drawPlaceLine(Machine& pc, const ObserverSettings& observer) {
                formatTemplate(placeLineTemplate, {observer.latitude, observer.eastLongitude()}));
 }
 
-void drawTheoryMark(Machine& pc, const TheoryMark& mark) {
+void drawTheoryMark(Machine& pc, const BodyTable& bodies) {
     constexpr int row = 4, width = 74;
+    const TheoryMark& mark = bodies.theory;
     std::string_view text;
-    if (mark.precise)
-        text = mark.plutoMeanOrbit ? "PRECISE THEORY  -  PLUTO: MEAN ORBIT, OUTSIDE THE YEARS OF ITS SERIES"
+    if (mark.precise())
+        text = bodies.rows[body::pluto].source != mark.used ? "PRECISE THEORY  -  PLUTO: MEAN ORBIT, OUTSIDE THE YEARS OF ITS SERIES"
                                    : "PRECISE THEORY";
     else if (mark.outOfRange)
         text = "THE PRECISE THEORY DOES NOT REACH THIS DATE: FAITHFUL THEORY";

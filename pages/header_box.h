@@ -37,7 +37,7 @@ void drawPlaceLine(Machine& pc, const ObserverSettings& observer);
 
 // Row 4 of the box, centred: which theory a precise run used, or that it
 // did not reach the date; nothing for the faithful program.
-void drawTheoryMark(Machine& pc, const TheoryMark& mark);
+void drawTheoryMark(Machine& pc, const BodyTable& bodies);
 
 // The start of every data page: the text screen cleared, the key legend
 // shown, the header box and the page's title at row 3, column 21.

@@ -19,7 +19,7 @@ constexpr int firstBodyRow = 10;  // body n stands on row 10 + n
 
 void drawHeliocentricPage(Machine& pc, BodyTable& bodies, const ObserverSettings& observer) {
     openDataPage(pc, observer, title);
-    drawTheoryMark(pc, bodies.theory);
+    drawTheoryMark(pc, bodies);
     pc.printAt(headerRow, headerColumn, columnHeader);
     bodies.rows[body::earth].name = "EARTH";
     for (int n = body::firstRow; n <= body::lastRow; ++n) {

@@ -154,6 +154,9 @@ void ColumnTable::fillMoment(std::uint64_t k) {
         for (std::size_t c = 0; c < bodyColumn; ++c) setMomentCell(columns_[c], leadColumns[c], moment, row);
         for (std::size_t c = 0; c < std::size(trailColumns); ++c)
             setMomentCell(columns_[firstFieldColumn + plan_.fields.size() + c], trailColumns[c], moment, row);
+        // The last, the theory, is that of this body's numbers, as in the CSV.
+        columns_[firstFieldColumn + plan_.fields.size() + std::size(trailColumns) - 1].texts->set(
+            row, theoryName(sourceOf(moment, body)));
         columns_[bodyColumn].texts->set(row, body.name);
         for (std::size_t f = 0; f < plan_.fields.size(); ++f) {
             TableColumn& column = columns_[firstFieldColumn + f];

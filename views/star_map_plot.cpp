@@ -53,7 +53,7 @@ void readCatalogueOnce(ViewContext& ctx) {
 // those of the date where the precise theory filled the table.
 void takeStarsOfMoment(ViewContext& ctx) {
     StarMapState& map = ctx.view.starMap;
-    const bool precise = ctx.engine.bodies.theory.precise;
+    const bool precise = ctx.engine.bodies.theory.precise();
     if (precise) loadStarMotions(ctx);
     map.shown = starsOfLocalMeanTime(map.catalogue, map.motions, precise, ctx.engine.instant.julianDayLocalMean(ctx.observer.eastLongitude()),
                                      ctx.observer.eastLongitude());

@@ -34,8 +34,8 @@ void setWorldWindow100(Machine& pc, double zoom) {
 
 void writeTheoryMark(Machine& pc, const TheoryMark& mark) {
     constexpr int row = 2, lastColumn = 80;
-    if (!mark.precise && !mark.outOfRange) return;
-    const std::string_view text = mark.precise ? " PRECISE THEORY" : "FAITHFUL THEORY";
+    if (!mark.precise() && !mark.outOfRange) return;
+    const std::string_view text = mark.precise() ? " PRECISE THEORY" : "FAITHFUL THEORY";
     pc.printAt(row, lastColumn + 1 - static_cast<int>(text.size()), text);
 }
 

@@ -53,6 +53,7 @@ double degreesIn360(double radians) {
 void storePlace(SkyPlace& place, const Vec3& apparent) {
     const Spherical s = sphericalOf(apparent);
     writeEquatorial(place, {s.longitude * toDegrees / 15, s.latitude * toDegrees});
+    place.source = Theory::precise;
 }
 
 Spherical eclipticOf(const Vec3& apparent, const Pass& pass) {
@@ -112,6 +113,7 @@ void fillRow(BodyRow& row, Source source, const Pass& pass, const SunRecord& sun
 void fillEarth(BodyRow& earth, const Pass& pass) {
     earth.meanLongitude = degreesIn360(sphericalOf(pass.frame.toMeanEcliptic * pass.earth.position).longitude);
     earth.trueAnomaly = earth.meanLongitude - earthPerihelion;
+    earth.source = Theory::precise;
 }
 
 void fillMoon(MoonRecord& moon, const Pass& pass, const SunRecord& sun) {
@@ -169,12 +171,11 @@ void applyPreciseTheory(BodyTable& bodies, double julianDay, double dateJulianDa
         return;
     }
     const Pass pass = passFor(julianDay, dateJulianDay, observer);
-    bodies.theory.precise = true;
+    bodies.theory.used = Theory::precise;
     fillSun(bodies.sun, pass);
     for (const RowSource& r : rowSources) {
         if (r.source == Source::pluto && !plutoSeriesReaches(pass.moment.terrestrial)) {
-            bodies.theory.plutoMeanOrbit = true;
-            continue;
+            continue;  // the faithful mean orbit stays, marked by its source
         }
         fillRow(bodies.rows[static_cast<std::size_t>(r.row)], r.source, pass, bodies.sun, scope);
     }

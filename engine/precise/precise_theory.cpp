@@ -36,15 +36,7 @@ bool preciseTheoryReaches(double julianDay, double eastLongitude) {
 #endif
 }
 
-std::optional<Theory> theoryNamed(std::string_view name) {
-    if (name == "faithful") return Theory::faithful;
-    if (name == "precise") return Theory::precise;
-    return std::nullopt;
-}
-
-std::string_view theoryName(Theory theory) { return theory == Theory::precise ? "precise" : "faithful"; }
-
-Theory theoryUsed(const BodyTable& bodies) { return bodies.theory.precise ? Theory::precise : Theory::faithful; }
+Theory theoryUsed(const BodyTable& bodies) { return bodies.theory.used; }
 
 double localSiderealTimeOf(Theory theory, const ObserverSettings& o, double hour) {
 #ifndef ORRAMUND_WITHOUT_ERFA

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/calculation.h"
+#include "engine/theory_registry.h"
 
 namespace orr {
 
@@ -14,10 +15,6 @@ namespace orr {
 // events written over it as far as `scope` asks.
 RunResult computePreciseMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
                                BodyTable& bodies);
-
-// "faithful" or "precise", as the option takes them.
-std::optional<Theory> theoryNamed(std::string_view name);
-std::string_view theoryName(Theory theory);
 
 // The theory that actually filled a table.
 Theory theoryUsed(const BodyTable& bodies);

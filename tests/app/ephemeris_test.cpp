@@ -190,6 +190,43 @@ TEST(EphemerisCommand, WordsItDoesNotTakeAreNamedAsBefore) {
     for (const auto& [arguments, message] : cases) EXPECT_EQ(run(arguments).err, message) << arguments.front();
 }
 
+// One refusal of a theory that does not exist, for the program, a single
+// moment and a table alike.
+TEST(EphemerisCommand, AnUnknownTheoryIsRefusedInOneWordingEverywhere) {
+    const std::string wording = "--theory: 'exact' is not faithful or precise";
+    const CommandLine program = parseCommandLine({"orramund", "--theory", "exact"}, CommandLineContext{today, ".", {}});
+    EXPECT_FALSE(program.run);
+    EXPECT_EQ(program.exitStatus, 2);
+    EXPECT_NE(program.error.find(wording), std::string::npos) << program.error;
+    const std::vector<std::string> moment = {"--theory", "exact"};
+    const std::vector<std::string> table = {"--from", "1987-4-10", "--to", "1987-4-11", "--step", "1d", "--theory", "exact"};
+    for (const auto& arguments : {moment, table}) {
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err, "orramund ephemeris: " + wording + "\n");
+    }
+}
+
+// A record whose numbers another theory gave says so; every other record,
+// and every record of the faithful theory, has no source of its own.
+TEST(EphemerisCommand, RecordsFromAnotherSourceSaySo) {
+    const Json before1885 = runJson({"--date", "1700-6-1", "--theory", "precise"});
+    ASSERT_EQ(before1885["theory"], "precise");
+    EXPECT_EQ(before1885["jupiterMoons"]["source"], "faithful");
+    for (const Json& row : before1885["bodies"])
+        EXPECT_EQ(row.contains("source"), row["name"] == "PLUTO") << row["name"];
+    EXPECT_EQ(before1885["bodies"][8]["source"], "faithful");
+    EXPECT_FALSE(before1885["sun"].contains("source"));
+    EXPECT_FALSE(before1885["moon"].contains("source"));
+    const Json inSeries = runJson({"--date", "1987-4-10", "--theory", "precise"});
+    EXPECT_FALSE(inSeries["bodies"][8].contains("source")) << "Pluto within its series";
+    for (const auto& arguments : {std::vector<std::string>{"--date", "1700-6-1"},
+                                  std::vector<std::string>{"--date", "500-6-1", "--theory", "precise"}}) {
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.out.find("\"source\""), std::string::npos) << arguments[1];
+    }
+}
+
 TEST(EphemerisCommand, TheTheoryThatAnsweredIsNamed) {
     // The precise theory: the same fields, the apparent sky, marked pages.
     Json precise = runJson({"--date", "1987-4-10", "--theory", "precise"});

@@ -158,6 +158,20 @@ TEST(EphemerisTable, BodiesAndFieldsNarrowTheTable) {
     EXPECT_EQ(object["bodies"][0], (Json{{"number", 4}, {"name", "MARS"}, {"declination", object["bodies"][0]["declination"]}}));
 }
 
+// The CSV's theory column is the theory of each row's numbers: Pluto's
+// mean orbit before its series is the faithful theory's.
+TEST(EphemerisTable, EachCsvRowNamesTheTheoryOfItsNumbers) {
+    const Outcome csv = ephemeris({"--from", "1700-6-1", "--to", "1700-6-2", "--step", "1d", "--theory", "precise",
+                                   "--bodies", "sun,pluto", "--fields", "declination"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const std::vector<std::string> rows = linesOf(csv.out);
+    ASSERT_EQ(rows.size(), 5u);
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const bool pluto = rows[r].find(",PLUTO,") != std::string::npos;
+        EXPECT_TRUE(rows[r].ends_with(pluto ? ",faithful\r" : ",precise\r")) << rows[r];
+    }
+}
+
 // A precise table names its theory on every line, where it reaches; a table
 // running past the precise theory's years warns once and goes on.
 TEST(EphemerisTable, ThePreciseTheoryInATable) {

@@ -133,8 +133,8 @@ TEST(PreciseRun, FillsTheTableWithTheTrueSky) {
     const EngineState faithful = runFor(Theory::faithful, o), precise = runFor(Theory::precise, o);
     const BodyTable& f = faithful.bodies;
     const BodyTable& p = precise.bodies;
-    EXPECT_TRUE(p.theory.precise);
-    EXPECT_FALSE(f.theory.precise);
+    EXPECT_TRUE(p.theory.precise());
+    EXPECT_FALSE(f.theory.precise());
     // The orbital elements stay the mean ones; the places move to the true sky.
     EXPECT_EQ(p.rows[body::mars].semiMajorAxis, f.rows[body::mars].semiMajorAxis);
     EXPECT_EQ(p.rows[body::mars].eccentricity, f.rows[body::mars].eccentricity);
@@ -164,7 +164,7 @@ TEST(PreciseRun, FillsTheTableWithTheTrueSky) {
 TEST(PreciseRun, OutsideItsReachTheFaithfulTheoryAnswersAndSaysSo) {
     for (const ObserverSettings& o : {observerAt(800, 1, 1, 0, 50, 0), observerAt(3100, 6, 1, 12, -30, 100)}) {
         const EngineState faithful = runFor(Theory::faithful, o), precise = runFor(Theory::precise, o);
-        EXPECT_FALSE(precise.bodies.theory.precise);
+        EXPECT_FALSE(precise.bodies.theory.precise());
         EXPECT_TRUE(precise.bodies.theory.outOfRange);
         EXPECT_EQ(precise.bodies.sun.rightAscension, faithful.bodies.sun.rightAscension);
         EXPECT_EQ(precise.bodies.moon.riseTime, faithful.bodies.moon.riseTime);
@@ -175,11 +175,11 @@ TEST(PreciseRun, OutsideItsReachTheFaithfulTheoryAnswersAndSaysSo) {
 TEST(PreciseRun, PlutoOutsideItsSeriesKeepsTheFaithfulOrbit) {
     const ObserverSettings o = observerAt(1850, 3, 1, 0, 50, 0);
     const EngineState faithful = runFor(Theory::faithful, o), precise = runFor(Theory::precise, o);
-    EXPECT_TRUE(precise.bodies.theory.precise);
-    EXPECT_TRUE(precise.bodies.theory.plutoMeanOrbit);
+    EXPECT_TRUE(precise.bodies.theory.precise());
+    EXPECT_TRUE((precise.bodies.rows[body::pluto].source == Theory::faithful));
     EXPECT_EQ(precise.bodies.rows[body::pluto].rightAscension, faithful.bodies.rows[body::pluto].rightAscension);
     EXPECT_NE(precise.bodies.rows[body::mars].rightAscension, faithful.bodies.rows[body::mars].rightAscension);
-    EXPECT_FALSE(runFor(Theory::precise, observerAt(1950, 3, 1, 0, 50, 0)).bodies.theory.plutoMeanOrbit);
+    EXPECT_FALSE(runFor(Theory::precise, observerAt(1950, 3, 1, 0, 50, 0)).bodies.rows[body::pluto].source == Theory::faithful);
 }
 
 TEST(PreciseRun, PolesAndOddMomentsGiveFlagsNotFaults) {

@@ -32,7 +32,7 @@ void printMoment(orr::Theory theory, const orr::ObserverSettings& o) {
     for (int i = orr::body::firstRow; i <= orr::body::lastRow; ++i) {
         if (i == orr::body::earth) continue;
         const orr::BodyRow& row = b.rows[static_cast<std::size_t>(i)];
-        const bool pluto = i == orr::body::pluto && b.theory.plutoMeanOrbit;
+        const bool pluto = i == orr::body::pluto && b.rows[orr::body::pluto].source != b.theory.used;
         printPlace(pluto ? "faithful" : used.c_str(), row.name, row);
     }
 }
