@@ -3,9 +3,9 @@
 #include "app/table_rows.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "app/csv_text.h"
 #include "app/ephemeris_json.h"
 #include "engine/precise/precise_theory.h"
 
@@ -16,34 +16,6 @@ constexpr std::string_view csvLeadColumns = "julianDay,year,month,day,hour,body"
 // After the chosen fields: the moment on the other time scales and the
 // theory that produced the row.
 constexpr std::string_view csvTrailColumns = ",julianDayUT,julianDayTT,theory";
-
-// Whole numbers below this are written as integers, which is quicker and
-// gives the same text as the shortest form of the double.
-constexpr double wholeLimit = 1e15;
-
-void appendNumber(std::string& text, double value) {
-    char digits[32];
-    std::to_chars_result result{};
-    if (std::fabs(value) < wholeLimit && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
-        result = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
-    } else {
-        result = std::to_chars(digits, digits + sizeof digits, value);
-    }
-    text.append(digits, result.ptr);
-}
-
-void appendCsvText(std::string& text, std::string_view value) {
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
-        text.append(value);
-        return;
-    }
-    text += '"';
-    for (char c : value) {
-        if (c == '"') text += '"';
-        text += c;
-    }
-    text += '"';
-}
 
 // Keeps only the chosen fields of a record (a row keeps its number and name).
 void keepFields(EphemerisJson& record, const std::vector<std::string_view>& fields) {
@@ -89,13 +61,13 @@ std::optional<Refusal> TableRows::appendCsv(const EphemerisMoment& moment, std::
     std::string lead;
     for (double value : {moment.julianDay(), moment.observer.year, moment.observer.month, moment.observer.day,
                          moment.observer.hour}) {
-        appendNumber(lead, value);
+        appendCsvNumber(lead, value);
         lead += ',';
     }
     std::string trail;
     for (double value : {moment.state.instant.julianDayUT(), moment.state.instant.julianDayTT()}) {
         trail += ',';
-        appendNumber(trail, value);
+        appendCsvNumber(trail, value);
     }
     for (std::size_t b = 0; b < plan_.bodies.size(); ++b) {
         const BodyChoice& body = plan_.bodies[b];
@@ -109,7 +81,7 @@ std::optional<Refusal> TableRows::appendCsv(const EphemerisMoment& moment, std::
             if (cell.kind == FieldCell::Kind::text) {
                 appendCsvText(text, cell.text);
             } else if (std::isfinite(cell.number)) {
-                appendNumber(text, cell.number);
+                appendCsvNumber(text, cell.number);
             } else {
                 text.resize(start);
                 return nonFiniteRefusal(std::string(body.name) + " " + std::string(plan_.fields[f]));

@@ -52,6 +52,20 @@ function(orr_layer name)
     orr_include_root(${name} INTERFACE ${folder} ${ARG_DEPENDS})
     target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
   endif()
+  orr_layer_include_check(${name} ${folder})
+endfunction()
+
+# A relative include that climbs out of the layer ("../platform/x.h") would
+# pass the include root by; a check before each build of the layer fails it.
+function(orr_layer_include_check name folder)
+  add_custom_target(${name}_includes ALL
+    COMMAND ${CMAKE_COMMAND} "-DLAYER_DIR=${CMAKE_CURRENT_SOURCE_DIR}" "-DLAYER_ROOT=${PROJECT_SOURCE_DIR}/${folder}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake"
+    VERBATIM)
+  get_target_property(kind ${name} TYPE)
+  if(NOT kind STREQUAL "INTERFACE_LIBRARY")
+    add_dependencies(${name} ${name}_includes)  # before the layer's own compiles
+  endif()
 endfunction()
 
 # Front ends that live in shared objects: orramund-NAME.so, loaded by the

@@ -158,6 +158,25 @@ TEST(EphemerisTable, BodiesAndFieldsNarrowTheTable) {
     EXPECT_EQ(object["bodies"][0], (Json{{"number", 4}, {"name", "MARS"}, {"declination", object["bodies"][0]["declination"]}}));
 }
 
+// A declination between 0 and -1 degree has the whole degrees -0: the CSV
+// and the JSON lines both keep the sign, and the next day's +0 stays 0.
+TEST(EphemerisTable, MinusZeroKeepsItsSign) {
+    const Args moments = {"--from", "1987-3-21", "--to", "1987-3-22", "--step", "1d", "--bodies", "sun",
+                          "--fields", "decDegree"};
+    const Outcome csv = ephemeris(moments);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const std::vector<std::string> rows = linesOf(csv.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_NE(rows[1].find(",SUN,-0,"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[2].find(",SUN,0,"), std::string::npos) << rows[2];
+    Args jsonl = moments;
+    jsonl.insert(jsonl.end(), {"--format", "jsonl"});
+    const std::vector<std::string> lines = linesOf(ephemeris(jsonl).out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(std::signbit(Json::parse(lines[0])["sun"]["decDegree"].get<double>())) << lines[0];
+    EXPECT_FALSE(std::signbit(Json::parse(lines[1])["sun"]["decDegree"].get<double>())) << lines[1];
+}
+
 // The CSV's theory column is the theory of each row's numbers: Pluto's
 // mean orbit before its series is the faithful theory's.
 TEST(EphemerisTable, EachCsvRowNamesTheTheoryOfItsNumbers) {
