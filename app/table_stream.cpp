@@ -3,6 +3,7 @@
 // slot of a ring; the writer takes the slots in order.
 #include "app/table_stream.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,8 +17,6 @@
 namespace orr {
 namespace {
 
-constexpr std::uint64_t momentsPerBlock = 16;
-constexpr std::size_t slotsPerJob = 8;
 constexpr std::size_t mostSlots = 64;  // bounds the memory however many jobs there are
 constexpr auto progressPause = std::chrono::milliseconds(200);
 
@@ -29,11 +28,13 @@ struct Slot {
 
 class BlockRing {
 public:
-    BlockRing(const TablePlan& plan, const TableRows& rows)
-        : plan_(plan), rows_(rows), slots_(std::min(mostSlots, slotsPerJob * plan.jobs)),
-          blockCount_((plan.end - plan.first + momentsPerBlock - 1) / momentsPerBlock) {}
+    BlockRing(const TablePlan& plan, const TableRows& rows, RingShape shape)
+        : plan_(plan), rows_(rows), momentsPerBlock_(std::max<std::uint64_t>(1, shape.momentsPerBlock)),
+          slots_(std::clamp<std::size_t>(shape.slotsPerJob * plan.jobs, 1, mostSlots)),
+          blockCount_((plan.end - plan.first + momentsPerBlock_ - 1) / momentsPerBlock_) {}
 
     std::uint64_t blockCount() const { return blockCount_; }
+    std::uint64_t momentsPerBlock() const { return momentsPerBlock_; }
 
     // A worker: blocks until every block is taken or the writer stops.
     void work() {
@@ -75,8 +76,8 @@ private:
     Slot makeBlock(std::uint64_t block) const {
         Slot slot;
         slot.text.reserve(lastBlockBytes_.load(std::memory_order_relaxed));
-        const std::uint64_t first = plan_.first + block * momentsPerBlock;
-        const std::uint64_t end = std::min(plan_.end, first + momentsPerBlock);
+        const std::uint64_t first = plan_.first + block * momentsPerBlock_;
+        const std::uint64_t end = std::min(plan_.end, first + momentsPerBlock_);
         for (std::uint64_t k = first; k < end && !slot.stop; ++k) slot.stop = rows_.appendMoment(k, slot.text);
         lastBlockBytes_.store(slot.text.size() + slot.text.size() / 8, std::memory_order_relaxed);
         return slot;
@@ -84,6 +85,7 @@ private:
 
     const TablePlan& plan_;
     const TableRows& rows_;
+    const std::uint64_t momentsPerBlock_;
     std::vector<Slot> slots_;
     const std::uint64_t blockCount_;
     std::atomic<std::uint64_t> nextBlock_{0};
@@ -96,18 +98,18 @@ private:
 
 }  // namespace
 
-TableOutcome streamTable(const TablePlan& plan, EphemerisOutput& out, std::ostream* progress) {
+TableOutcome streamTable(const TablePlan& plan, EphemerisOutput& out, std::ostream* progress, RingShape shape) {
     const TableRows rows(plan);
     TableOutcome outcome;
     out.write(rows.header());
-    BlockRing ring(plan, rows);
+    BlockRing ring(plan, rows, shape);
     TableProgress bar(progress, plan.end - plan.first);
     {
         std::vector<std::jthread> workers;
         for (unsigned j = 0; j < plan.jobs; ++j) workers.emplace_back([&ring] { ring.work(); });
         for (std::uint64_t block = 0; block < ring.blockCount() && out.state() == OutputState::open;) {
             std::optional<Slot> slot = ring.take(block, progressPause);
-            bar.show(std::min(block * momentsPerBlock, plan.end - plan.first));
+            bar.show(std::min(block * ring.momentsPerBlock(), plan.end - plan.first));
             if (!slot) continue;
             out.write(slot->text);
             ++block;

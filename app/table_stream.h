@@ -3,6 +3,8 @@
 // flat however long the table is.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <ostream>
 
 #include "app/ephemeris_output.h"
@@ -15,8 +17,15 @@ struct TableOutcome {
     std::optional<Refusal> stop;              // a moment without finite values ended the table
 };
 
+// The ring's shape: the moments a worker takes at once and the blocks each
+// job may be ahead of the writer (tests make both tiny).
+struct RingShape {
+    std::uint64_t momentsPerBlock = 16;
+    std::size_t slotsPerJob = 8;
+};
+
 // Writes the plan's slice to `out`. With `progress` set, a progress line is
 // kept on `progress` once the table has taken longer than a second.
-TableOutcome streamTable(const TablePlan& plan, EphemerisOutput& out, std::ostream* progress);
+TableOutcome streamTable(const TablePlan& plan, EphemerisOutput& out, std::ostream* progress, RingShape shape = {});
 
 }  // namespace orr

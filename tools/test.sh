@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. --sanitize builds with AddressSanitizer
-# and UndefinedBehaviorSanitizer in a separate build folder; the plain run also
-# builds the web page and runs its tests in headless Chromium.
+# and UndefinedBehaviorSanitizer in a separate build folder; --thread builds
+# with ThreadSanitizer the tests of the threads alone (the table's ring) and
+# runs them; the plain run also builds the web page and runs its tests in
+# headless Chromium.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -9,6 +11,15 @@ flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [[ "${1:-}" == "--sanitize" ]]; then
   build="$root/build-sanitize"
   flags=(-DCMAKE_BUILD_TYPE=Debug -DORRAMUND_SANITIZE=ON -DORRAMUND_BENCH=OFF)
+fi
+if [[ "${1:-}" == "--thread" ]]; then
+  "$root/tools/deps.sh"
+  build="$root/build-thread"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRAMUND_THREAD_SANITIZE=ON \
+    -DORRAMUND_BENCH=OFF -DORRAMUND_WINDOW=OFF -DORRAMUND_TERMINAL=OFF -DORRAMUND_WERROR="${ORRAMUND_WERROR:-ON}" >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target orr_ring_tests
+  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 "$build/tests/orr_ring_tests"
+  exit 0
 fi
 # Warnings are errors here, and so in CI and at every landing;
 # ORRAMUND_WERROR=OFF tools/test.sh builds with them shown only.
