@@ -19,7 +19,7 @@ emcmake cmake -S "$root" -B "$work/wasm" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$work/wasm" -j "$(nproc)" --target orramund
 mkdir -p "$out/icons"
 cp "$work/wasm/app/orramund.js" "$work/wasm/app/orramund.wasm" "$root"/platform/web/page/* "$out/"
-cp "$root"/data/icons/orramund.svg "$root"/data/icons/icon-{48,128,256}.png "$out/icons/"
+cp "$root"/data/icons/orramund.svg "$root"/data/icons/icon-{48,128,192,256,512}.png "$out/icons/"
 # The service worker names its cache after the page's files, so a new build
 # replaces the cached one whole.
 digest=$(cd "$out" && cat orramund.js orramund.wasm orramund-page.js orramund.css index.html orramund.webmanifest \

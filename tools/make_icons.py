@@ -3,7 +3,8 @@
 stars, in the colours of the emulated EGA display, on a dark blue tile.
 
 Writes data/icons/orramund.svg and data/icons/icon-N.png for the sizes
-the desktop's hicolor theme uses, from one description of the shapes, so the
+the desktop's hicolor theme uses and those a web app's manifest asks for
+(the web page installs with them), from one description of the shapes, so the
 picture and the vector file always agree. Run from the repository root; it
 needs only Python's standard library."""
 import math
@@ -11,6 +12,7 @@ import struct
 import zlib
 
 SIZES = (16, 24, 32, 48, 64, 128, 256)
+WEB_SIZES = (192, 512)  # a browser installs a web app with these
 # Shapes in a 64-unit square: (kind, parameters, colour).
 TILE = ("tile", (2, 2, 60, 60, 10), (0x00, 0x00, 0xAA))
 ORBIT = ("ring", (32, 33, 25, 12, 2.2), (0x55, 0xFF, 0xFF))
@@ -100,7 +102,7 @@ def svg():
 def main():
     with open("data/icons/orramund.svg", "w") as out:
         out.write(svg())
-    for size in SIZES:
+    for size in SIZES + WEB_SIZES:
         with open(f"data/icons/icon-{size}.png", "wb") as out:
             out.write(png(size, render(size)))
 

@@ -32,6 +32,8 @@ test.describe('links to a sky', { concurrency: true }, () => {
       taken = { link: await page.evaluate(() => window.orramund.link()), shot: walked };
       assert.strictEqual(await page.evaluate(() => location.href), taken.link);
       assert.match(taken.link, /date=1999-08-12&.*view=jupiter/);
+      await page.click('#copylink');  // copied, or shown to copy where the clipboard is refused
+      assert.ok((await page.$eval('#message', box => box.textContent)).includes(taken.link));
     } finally {
       await closePage(page);
     }

@@ -426,7 +426,9 @@
     if (!parameter) return;
     const params = new URLSearchParams(location.search);
     params.delete(parameter);
-    offerButton(`Start without ${parameter}`, () => location.assign(linkOf(params.toString()))).id = 'startwithout';
+    const button = offerButton(`Start without ${parameter}`, () => location.assign(linkOf(params.toString())));
+    button.id = 'startwithout';
+    button.focus();
   }
 
   // ---- the program's side of the page (Module.page) --------------------------

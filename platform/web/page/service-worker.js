@@ -5,7 +5,8 @@
 const version = 'development';  // tools/build-web.sh writes the files' digest here
 const cacheName = 'orramund-' + version;
 const files = ['./', 'orramund.js', 'orramund.wasm', 'orramund-page.js', 'orramund.css', 'orramund.webmanifest',
-               'icons/orramund.svg', 'icons/icon-48.png', 'icons/icon-128.png', 'icons/icon-256.png'];
+               'icons/orramund.svg', 'icons/icon-48.png', 'icons/icon-128.png', 'icons/icon-192.png',
+               'icons/icon-256.png', 'icons/icon-512.png'];
 
 self.addEventListener('install', event => {
   event.waitUntil((async () => {
