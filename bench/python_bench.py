@@ -64,6 +64,23 @@ def pyephem_per_moment(count):
     return timed(lambda: [run(ephem.Date(start + k / 24)) for k in range(count)]) / count
 
 
+def pyephem_places_per_moment(count):
+    """PyEphem's places alone (no rising and setting): its quickest loop."""
+    import ephem
+    from pyephem_run import MAKERS, observer
+
+    start = ephem.Date(START.replace("-", "/"))
+    bodies = [make() for make in MAKERS]
+
+    def loop():
+        for k in range(count):
+            where = observer(ephem.Date(start + k / 24), True)
+            for body in bodies:
+                body.compute(where)
+                body.g_ra, body.g_dec, body.earth_distance  # read, as the places are made when first read
+    return timed(loop) / count
+
+
 def main():
     import orramund
 
@@ -85,6 +102,9 @@ def main():
     pyephem = pyephem_per_moment(300)
     rows.append(("PyEphem looping over the moments, 11 bodies", f"{pyephem * 1e6:.0f} us a moment", ""))
     rows.append((f"module on {JOBS} jobs against PyEphem", f"{pyephem / (whole / MOMENTS):,.0f} x", ">= 200 x"))
+    places = pyephem_places_per_moment(2000)
+    rows.append(("PyEphem's places alone (no events), 11 bodies", f"{places * 1e6:.0f} us a moment", ""))
+    rows.append((f"module on {JOBS} jobs against PyEphem's places alone", f"{places / (whole / MOMENTS):,.0f} x", ""))
     rows.append(("module on 1 job against PyEphem", f"{pyephem / (module_one / (MOMENTS // 20)):,.0f} x", ""))
     print()
     print(f"{'Python module':<60}  {'value':>18}  target")
