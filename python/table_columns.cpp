@@ -12,12 +12,12 @@
 
 namespace orr {
 
-// The columns of the moment itself, as the CSV has them: before the body and
-// its fields (lead), and after them (trail).
+// The columns of the moment and its row, as the CSV has them: before the
+// body and its fields (lead), and after them (trail).
 struct MomentColumn {
     std::string_view name;
-    double (*number)(const EphemerisMoment&);  // a number column's value
-    std::string_view (*text)(const EphemerisMoment&);  // else a text column's
+    double (*number)(const EphemerisMoment&, const BodyChoice&);  // a number column's value in a body's row
+    std::string_view (*text)(const EphemerisMoment&, const BodyChoice&);  // else a text column's
 };
 namespace {
 
@@ -26,17 +26,18 @@ constexpr std::uint64_t noMoment = std::numeric_limits<std::uint64_t>::max();
 constexpr char32_t replacementCharacter = 0xFFFD;
 
 constexpr MomentColumn leadColumns[] = {
-    {"julianDay", [](const EphemerisMoment& m) { return m.julianDay(); }, nullptr},
-    {"year", [](const EphemerisMoment& m) { return m.observer.year; }, nullptr},
-    {"month", [](const EphemerisMoment& m) { return m.observer.month; }, nullptr},
-    {"day", [](const EphemerisMoment& m) { return m.observer.day; }, nullptr},
-    {"hour", [](const EphemerisMoment& m) { return m.observer.hour; }, nullptr},
+    {"julianDay", [](const EphemerisMoment& m, const BodyChoice&) { return m.julianDay(); }, nullptr},
+    {"year", [](const EphemerisMoment& m, const BodyChoice&) { return m.observer.year; }, nullptr},
+    {"month", [](const EphemerisMoment& m, const BodyChoice&) { return m.observer.month; }, nullptr},
+    {"day", [](const EphemerisMoment& m, const BodyChoice&) { return m.observer.day; }, nullptr},
+    {"hour", [](const EphemerisMoment& m, const BodyChoice&) { return m.observer.hour; }, nullptr},
 };
 // The moment's other time scales, then the theory that produced the row.
 constexpr MomentColumn trailColumns[] = {
-    {"julianDayUT", [](const EphemerisMoment& m) { return m.state.instant.julianDayUT(); }, nullptr},
-    {"julianDayTT", [](const EphemerisMoment& m) { return m.state.instant.julianDayTT(); }, nullptr},
-    {"theory", nullptr, [](const EphemerisMoment& m) { return theoryName(theoryUsed(m.state.bodies)); }},
+    {"julianDayUT", [](const EphemerisMoment& m, const BodyChoice&) { return m.state.instant.julianDayUT(); }, nullptr},
+    {"julianDayTT", [](const EphemerisMoment& m, const BodyChoice&) { return m.state.instant.julianDayTT(); }, nullptr},
+    // The theory of the row's own numbers: a body beyond the theory's series has another.
+    {"theory", nullptr, [](const EphemerisMoment& m, const BodyChoice& body) { return theoryName(sourceOf(m, body)); }},
 };
 constexpr std::size_t bodyColumn = std::size(leadColumns);
 constexpr std::size_t firstFieldColumn = bodyColumn + 1;
@@ -130,11 +131,11 @@ void ColumnTable::addMomentColumn(std::string_view name, bool text) {
 }
 
 void ColumnTable::setMomentCell(TableColumn& column, const MomentColumn& source, const EphemerisMoment& moment,
-                                std::size_t row) {
+                                const BodyChoice& body, std::size_t row) {
     if (source.text) {
-        column.texts->set(row, source.text(moment));
+        column.texts->set(row, source.text(moment, body));
     } else {
-        column.numbers[row] = source.number(moment);
+        column.numbers[row] = source.number(moment, body);
     }
 }
 
@@ -151,12 +152,9 @@ void ColumnTable::fillMoment(std::uint64_t k) {
     for (std::size_t b = 0; b < plan_.bodies.size(); ++b) {
         const BodyChoice& body = plan_.bodies[b];
         const std::size_t row = k * plan_.bodies.size() + b;
-        for (std::size_t c = 0; c < bodyColumn; ++c) setMomentCell(columns_[c], leadColumns[c], moment, row);
+        for (std::size_t c = 0; c < bodyColumn; ++c) setMomentCell(columns_[c], leadColumns[c], moment, body, row);
         for (std::size_t c = 0; c < std::size(trailColumns); ++c)
-            setMomentCell(columns_[firstFieldColumn + plan_.fields.size() + c], trailColumns[c], moment, row);
-        // The last, the theory, is that of this body's numbers, as in the CSV.
-        columns_[firstFieldColumn + plan_.fields.size() + std::size(trailColumns) - 1].texts->set(
-            row, theoryName(sourceOf(moment, body)));
+            setMomentCell(columns_[firstFieldColumn + plan_.fields.size() + c], trailColumns[c], moment, body, row);
         columns_[bodyColumn].texts->set(row, body.name);
         for (std::size_t f = 0; f < plan_.fields.size(); ++f) {
             TableColumn& column = columns_[firstFieldColumn + f];

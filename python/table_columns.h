@@ -84,7 +84,7 @@ public:
 private:
     void addMomentColumn(std::string_view name, bool text);
     static void setMomentCell(TableColumn& column, const MomentColumn& source, const EphemerisMoment& moment,
-                              std::size_t row);
+                              const BodyChoice& body, std::size_t row);
     void fillMoment(std::uint64_t k);
     void work();
     void noteNonFinite(std::uint64_t k, const BodyChoice& body, std::string_view field);

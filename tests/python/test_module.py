@@ -49,6 +49,8 @@ def assert_same_as_csv(columns, text):
       "moon,earth,pluto,halley", "--lat", "78"],
      dict(start="2024-1-1", stop="2024-3-1", step="1.5d", theory="precise", bodies=["moon", "earth", "pluto", "halley"],
           lat=78)),
+    (["--from", "1880-6-1", "--to", "1880-6-3", "--step", "1d", "--theory", "precise", "--bodies", "sun,pluto,jupiter"],
+     dict(start="1880-6-1", stop="1880-6-3", step="1d", theory="precise", bodies="sun,pluto,jupiter")),
     (["--from", "-1000-3-1", "--to", "-1000-3-9", "--step", "2d", "--fields", "riseFlag,geoDistance,name,number",
       "--shard", "2/3"],
      dict(start="-1000-3-1", stop="-1000-3-9", step="2d", fields="riseFlag,geoDistance,name,number", shard="2/3")),
