@@ -9,6 +9,7 @@
 #include <new>
 
 #include "app/ephemeris_command.h"
+#include "app/events_command.h"
 #include "base/shown_text.h"
 #include "app/options.h"
 #include "platform/error_channel.h"
@@ -93,6 +94,12 @@ int runProgram(const AppOptions& options, const std::filesystem::path& program) 
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
+    if (arguments.size() > 1 && arguments[1] == eventsWord) {
+        // The almanac reads its own words; a reader that closes the pipe early ends the output.
+        std::signal(SIGPIPE, SIG_IGN);
+        DescriptorOutput out(STDOUT_FILENO);
+        return runEventsCommand({arguments.begin() + 2, arguments.end()}, out, std::cerr);
+    }
     const std::filesystem::path program = executablePath(arguments.empty() ? "orramund" : arguments.front());
     const CommandLineContext context{localDateText(),
                                      findDataDirectory(program, ORRAMUND_BUILD_DATA_DIR, ORRAMUND_INSTALL_DATA_DIR),

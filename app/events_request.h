@@ -1,0 +1,34 @@
+// The `events` command's options read and checked: the span in TT, the place,
+// the kinds, the bodies, the separation limit, the theory and the format.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/almanac/almanac_kinds.h"
+
+namespace orr {
+
+// The options as typed.
+struct EventsOptions {
+    std::optional<std::string> from, to, latitude, longitude, kinds, bodies, within, theory, format;
+};
+
+struct EventsRequest {
+    almanac::AlmanacQuery query;
+    std::vector<const almanac::AlmanacKind*> kinds;
+    std::string format;
+};
+
+struct EventsRefusal {
+    std::string message;
+};
+
+std::variant<EventsRequest, EventsRefusal> readEventsRequest(const EventsOptions& options);
+
+// The longest span the command searches, in days.
+inline constexpr double longestEventSpanDays = 3000 * 365.25;
+
+}  // namespace orr
