@@ -82,7 +82,7 @@ std::string textOf(const std::vector<AlmanacEvent>& events) {
 
 nlohmann::ordered_json contactJson(const std::optional<almanac::EclipseContact>& c) {
     if (!c) return nullptr;
-    return isoInstant(almanac::Instant::fromTT(c->julianDayTT).julianDayUT());
+    return isoInstant(Instant::fromTT(c->julianDayTT).julianDayUT());
 }
 
 nlohmann::ordered_json eventJson(const AlmanacEvent& e) {

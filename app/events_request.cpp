@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/calendar.h"
+#include "engine/instant.h"
 #include "engine/precise/precise_theory.h"
 
 namespace orr {
@@ -61,7 +62,7 @@ std::optional<std::string> readSpan(const EventsOptions& o, almanac::AlmanacQuer
     if (*last + 1 - *first > longestEventSpanDays) return "the span is longer than 3000 years";
     // From 0 h UT of the first date to 24 h UT of the last, as TT.
     const double start = *first, end = *last + 1;
-    query.span = {start + almanac::deltaTDays(start), end + almanac::deltaTDays(end)};
+    query.span = {Instant::fromUT(start).julianDayTT(), Instant::fromUT(end).julianDayTT()};
     return std::nullopt;
 }
 

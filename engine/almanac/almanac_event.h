@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/almanac/eclipse_details.h"
-#include "engine/almanac/event_instant.h"
+#include "engine/instant.h"
 
 namespace orr::almanac {
 

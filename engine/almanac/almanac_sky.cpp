@@ -14,7 +14,7 @@
 #include <limits>
 #include <unordered_map>
 
-#include "engine/almanac/event_instant.h"
+#include "engine/instant.h"
 #include "engine/calendar.h"
 #include "engine/element_table.h"
 #include "engine/geocentric.h"
@@ -158,7 +158,7 @@ struct AlmanacSky::Cache {
         auto found = kept.find(key);
         if (found != kept.end()) return found->second;
         const double centre = (static_cast<double>(key) + 0.5) * days;
-        return kept.emplace(key, precise::dateFrameAt({centre - deltaTDays(centre), centre})).first->second;
+        return kept.emplace(key, precise::dateFrameAt({orr::Instant::fromTT(centre).julianDayUT(), centre})).first->second;
     }
     const precise::EarthState& earthNode(long long key) {
         if (earthNodes.size() > cacheLimit) earthNodes.clear();
@@ -211,7 +211,7 @@ SkyPoint AlmanacSky::at(AlmanacBody body, double tt, SkyFrame which) const {
         return *kept;
     }
 #endif
-    kept = FaithfulSky(tt - deltaTDays(tt)).at(body);
+    kept = FaithfulSky(Instant::fromTT(tt).julianDayUT()).at(body);
     return *kept;
 }
 
@@ -223,11 +223,11 @@ double AlmanacSky::heliocentricDistance(AlmanacBody body, double tt) const {
         return precise::length(precise::heliocentricOf(*sourceOf(body), tt));
     }
 #endif
-    return FaithfulSky(tt - deltaTDays(tt)).heliocentricDistance(body);
+    return FaithfulSky(Instant::fromTT(tt).julianDayUT()).heliocentricDistance(body);
 }
 
 double AlmanacSky::greenwichSiderealTime(double tt) const {
-    const double ut = tt - deltaTDays(tt);
+    const double ut = Instant::fromTT(tt).julianDayUT();
 #ifndef ORRAMUND_WITHOUT_ERFA
     if (theory_ == Theory::precise)
         return precise::apparentSiderealTime(ut, cache_->frameNear(tt, SkyFrame::ofDate)) * toDegrees;

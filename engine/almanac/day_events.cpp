@@ -54,7 +54,7 @@ void addDate(double localMidnight, const AlmanacQuery& query, const AlmanacSky& 
     const AlmanacPlace place = *query.place;
     EngineState state;
     const ObserverSettings observer = observerOn(localMidnight, place);
-    state.time = timeBaseOf(observer);
+    state.instant = instantOf(observer);
     state.theory = sky.theory();
     runCalculation(state, observer, CalculationScope::complete);
     const double midnightUT = localMidnight - place.eastLongitude / 360;
@@ -67,7 +67,7 @@ void addDate(double localMidnight, const AlmanacQuery& query, const AlmanacSky& 
         for (const auto& [kind, hours] : times) {
             if (!(hours >= 0 && hours < hoursPerDay)) continue;
             const double ut = midnightUT + hours / hoursPerDay;
-            const double tt = ut + deltaTDays(ut);
+            const double tt = Instant::fromUT(ut).julianDayTT();
             if (tt >= query.span.firstJulianDayTT && tt <= query.span.lastJulianDayTT)
                 events.push_back(eventAt(sky, tt, kind, "", bodiesText(r.body)));
         }
@@ -79,8 +79,8 @@ std::vector<AlmanacEvent> findRiseSet(const AlmanacQuery& query, const AlmanacSk
     std::vector<AlmanacEvent> events;
     if (!query.place) return events;
     const double shift = query.place->eastLongitude / 360;
-    const double first = query.span.firstJulianDayTT - deltaTDays(query.span.firstJulianDayTT) + shift;
-    const double last = query.span.lastJulianDayTT - deltaTDays(query.span.lastJulianDayTT) + shift;
+    const double first = Instant::fromTT(query.span.firstJulianDayTT).julianDayUT() + shift;
+    const double last = Instant::fromTT(query.span.lastJulianDayTT).julianDayUT() + shift;
     if (!std::isfinite(first) || !std::isfinite(last) || !(last >= first)) return events;
     const double firstMidnight = std::floor(first - 0.5) + 0.5;
     const double dates = std::floor(last - firstMidnight) + 1;
