@@ -3,7 +3,8 @@
 // longitude by a tenth of an arcsecond in that time, alike for every body)
 // and follows the Earth on cubic arcs between its true places eight days
 // apart (within a hundredth of an arcsecond of the Sun's direction): ERFA's
-// Earth and its nutation cost ten times a place of the Moon. The faithful
+// Earth and its nutation cost ten times a place of the Moon. The planets are
+// joined in the same way between their places half a day apart. The faithful
 // theory evaluates its own formulas at the UT of the instant, as the program
 // does, and has no distance for the Moon.
 #include "engine/almanac/almanac_sky.h"
@@ -37,6 +38,13 @@ constexpr std::size_t cacheLimit = 1 << 14;  // instants kept before the cache s
 constexpr double frameDays = 1;        // the frame of date kept this long
 constexpr double yearFrameDays = 365;  // the frame of the year
 constexpr double earthNodeDays = 8;    // the spacing of the Earth's true places
+constexpr double planetNodeDays = 0.5; // the spacing of the planets' true places
+
+// Mercury to Neptune: the bodies whose places are joined between nodes.
+bool interpolated(AlmanacBody body) {
+    return body != AlmanacBody::sun && body != AlmanacBody::moon && body != AlmanacBody::earth &&
+           body != AlmanacBody::pluto && body != AlmanacBody::halley;
+}
 
 constexpr std::array<std::string_view, almanacBodyCount> names = {
     "SUN", "MOON", "MERCURY", "VENUS", "EARTH", "MARS", "JUPITER", "SATURN", "URANUS", "NEPTUNE", "PLUTO", "HALLEY"};
@@ -127,6 +135,12 @@ std::optional<precise::Source> sourceOf(AlmanacBody body) {
 #ifndef ORRAMUND_WITHOUT_ERFA
 using precise::operator*;
 using precise::operator+;
+
+// The frame that leaves an apparent vector on the ICRS axes.
+const precise::DateFrame& icrsAxes() {
+    static const precise::DateFrame axes{{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, {}, 0, 0};
+    return axes;
+}
 #endif
 
 long long bucketOf(double tt, double days) {
@@ -177,12 +191,40 @@ struct AlmanacSky::Cache {
         auto line = [&](const precise::Vec3& u, const precise::Vec3& v) { return (1 - f) * u + f * v; };
         return {arc.at(tt), line(a.velocity, b.velocity), line(a.heliocentricVelocity, b.heliocentricVelocity)};
     }
+    // The planets' series are the costliest places: their apparent vectors
+    // are taken half a day apart and joined by cubic Lagrange arcs through
+    // four of them (within a few tenths of an arcsecond for Mars at its nearest).
+    std::unordered_map<long long, precise::Vec3> planetNodes[almanacBodyCount];
+    precise::Vec3 planetNode(precise::Source source, AlmanacBody body, long long key) {
+        auto& kept = planetNodes[indexOf(body)];
+        if (kept.size() > cacheLimit) kept.clear();
+        auto found = kept.find(key);
+        if (found != kept.end()) return found->second;
+        const double t = static_cast<double>(key) * planetNodeDays;
+        return kept.emplace(key, precise::apparentOfDate(source, t, earthAt(t), icrsAxes())).first->second;
+    }
+    precise::Vec3 planetAt(precise::Source source, AlmanacBody body, double tt) {
+        const long long key = bucketOf(tt, planetNodeDays);
+        const double x = tt / planetNodeDays - static_cast<double>(key);  // 0 … 1 between nodes 0 and 1
+        const std::array<double, 4> nodes = {-1, 0, 1, 2};
+        precise::Vec3 sum{};
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            double weight = 1;
+            for (std::size_t j = 0; j < nodes.size(); ++j)
+                if (j != i) weight *= (x - nodes[j]) / (nodes[i] - nodes[j]);
+            sum = sum + weight * planetNode(source, body, key + static_cast<long long>(nodes[i]));
+        }
+        return sum;
+    }
     const precise::Vec3& icrsOf(precise::Source source, AlmanacBody body, double tt, Instant& kept) {
         std::optional<precise::Vec3>& v = kept.icrs[indexOf(body)];
         if (v) return *v;
+        if (interpolated(body)) {
+            v = planetAt(source, body, tt);
+            return *v;
+        }
         if (!kept.earth) kept.earth = earthAt(tt);
-        static const precise::DateFrame axes{{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, {}, 0, 0};
-        v = precise::apparentOfDate(source, tt, *kept.earth, axes);
+        v = precise::apparentOfDate(source, tt, *kept.earth, icrsAxes());
         return *v;
     }
 #endif
