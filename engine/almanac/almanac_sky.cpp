@@ -1,10 +1,10 @@
 // The two theories behind the almanac's places. The precise theory keeps the
 // frame of date for a day (the precession and nutation move an apparent
 // longitude by a tenth of an arcsecond in that time, alike for every body)
-// and follows the Earth on cubic arcs between its true places eight days
-// apart (within a hundredth of an arcsecond of the Sun's direction): ERFA's
-// Earth and its nutation cost ten times a place of the Moon. The planets are
-// joined in the same way between their places half a day apart. The faithful
+// and follows the Earth on arcs between its true places a month apart
+// (earth_path.h): ERFA's Earth and its nutation cost ten times a place of
+// the Moon. The planets are joined on cubic arcs between their places half a
+// day apart. The faithful
 // theory evaluates its own formulas at the UT of the instant, as the program
 // does, and has no distance for the Moon.
 #include "engine/almanac/almanac_sky.h"
@@ -25,7 +25,7 @@
 #include "engine/sun.h"
 #ifndef ORRAMUND_WITHOUT_ERFA
 #include "engine/precise/apparent_place.h"
-#include "engine/precise/moving_sky.h"
+#include "engine/almanac/earth_path.h"
 #endif
 
 namespace orr::almanac {
@@ -37,7 +37,6 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr std::size_t cacheLimit = 1 << 14;  // instants kept before the cache starts again
 constexpr double frameDays = 1;        // the frame of date kept this long
 constexpr double yearFrameDays = 365;  // the frame of the year
-constexpr double earthNodeDays = 8;    // the spacing of the Earth's true places
 constexpr double planetNodeDays = 0.5; // the spacing of the planets' true places
 
 // Mercury to Neptune: the bodies whose places are joined between nodes.
@@ -162,7 +161,6 @@ struct AlmanacSky::Cache {
     }
 #ifndef ORRAMUND_WITHOUT_ERFA
     std::unordered_map<long long, precise::DateFrame> frames[2];
-    std::unordered_map<long long, precise::EarthState> earthNodes;
 
     const precise::DateFrame& frameNear(double tt, SkyFrame which) {
         const double days = which == SkyFrame::ofDate ? frameDays : yearFrameDays;
@@ -174,23 +172,7 @@ struct AlmanacSky::Cache {
         const double centre = (static_cast<double>(key) + 0.5) * days;
         return kept.emplace(key, precise::dateFrameAt({orr::Instant::fromTT(centre).julianDayUT(), centre})).first->second;
     }
-    const precise::EarthState& earthNode(long long key) {
-        if (earthNodes.size() > cacheLimit) earthNodes.clear();
-        auto found = earthNodes.find(key);
-        if (found != earthNodes.end()) return found->second;
-        return earthNodes.emplace(key, precise::earthAt(static_cast<double>(key) * earthNodeDays)).first->second;
-    }
-    // The Earth between two true places: a cubic arc for the position, a
-    // straight line for the velocities.
-    precise::EarthState earthAt(double tt) {
-        const long long key = bucketOf(tt, earthNodeDays);
-        const precise::EarthState a = earthNode(key), b = earthNode(key + 1);
-        const double t0 = static_cast<double>(key) * earthNodeDays, t1 = t0 + earthNodeDays;
-        const precise::HermiteArc arc{t0, t1, a.position, a.heliocentricVelocity, b.position, b.heliocentricVelocity};
-        const double f = (tt - t0) / earthNodeDays;
-        auto line = [&](const precise::Vec3& u, const precise::Vec3& v) { return (1 - f) * u + f * v; };
-        return {arc.at(tt), line(a.velocity, b.velocity), line(a.heliocentricVelocity, b.heliocentricVelocity)};
-    }
+    EarthPath earth;
     // The planets' series are the costliest places: their apparent vectors
     // are taken half a day apart and joined by cubic Lagrange arcs through
     // four of them (within a few tenths of an arcsecond for Mars at its nearest).
@@ -201,7 +183,7 @@ struct AlmanacSky::Cache {
         auto found = kept.find(key);
         if (found != kept.end()) return found->second;
         const double t = static_cast<double>(key) * planetNodeDays;
-        return kept.emplace(key, precise::apparentOfDate(source, t, earthAt(t), icrsAxes())).first->second;
+        return kept.emplace(key, precise::apparentOfDate(source, t, earth.at(t), icrsAxes())).first->second;
     }
     precise::Vec3 planetAt(precise::Source source, AlmanacBody body, double tt) {
         const long long key = bucketOf(tt, planetNodeDays);
@@ -223,7 +205,14 @@ struct AlmanacSky::Cache {
             v = planetAt(source, body, tt);
             return *v;
         }
-        if (!kept.earth) kept.earth = earthAt(tt);
+        if (body == AlmanacBody::moon) {  // geocentric: no Earth needed
+            v = precise::apparentOfDate(source, tt, precise::EarthState{}, icrsAxes());
+            return *v;
+        }
+        if (!kept.earth) {
+            const precise::Vec3 moon = icrsOf(precise::Source::moon, AlmanacBody::moon, tt, kept);
+            kept.earth = earth.at(tt, moon);
+        }
         v = precise::apparentOfDate(source, tt, *kept.earth, icrsAxes());
         return *v;
     }
@@ -261,7 +250,7 @@ double AlmanacSky::heliocentricDistance(AlmanacBody body, double tt) const {
     if (!std::isfinite(tt) || body == AlmanacBody::sun || body == AlmanacBody::moon) return nan;
 #ifndef ORRAMUND_WITHOUT_ERFA
     if (theory_ == Theory::precise) {
-        if (body == AlmanacBody::earth) return precise::length(cache_->earthAt(tt).position);
+        if (body == AlmanacBody::earth) return precise::length(cache_->earth.at(tt).position);
         return precise::length(precise::heliocentricOf(*sourceOf(body), tt));
     }
 #endif
