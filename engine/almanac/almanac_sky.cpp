@@ -26,6 +26,7 @@
 #ifndef ORRAMUND_WITHOUT_ERFA
 #include "engine/precise/apparent_place.h"
 #include "engine/almanac/earth_path.h"
+#include "engine/almanac/eclipse_places.h"
 #endif
 
 namespace orr::almanac {
@@ -134,12 +135,6 @@ std::optional<precise::Source> sourceOf(AlmanacBody body) {
 #ifndef ORRAMUND_WITHOUT_ERFA
 using precise::operator*;
 using precise::operator+;
-
-// The frame that leaves an apparent vector on the ICRS axes.
-const precise::DateFrame& icrsAxes() {
-    static const precise::DateFrame axes{{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, {}, 0, 0};
-    return axes;
-}
 #endif
 
 long long bucketOf(double tt, double days) {
