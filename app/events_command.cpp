@@ -11,8 +11,7 @@
 
 #include "app/events_format.h"
 #include "app/events_request.h"
-#include "engine/precise/apparent_place.h"
-#include "engine/precise/precise_theory.h"
+#include "engine/theory_registry.h"
 
 namespace orr {
 namespace {
@@ -58,8 +57,9 @@ int refuse(std::ostream& err, const std::string& message) {
 }
 
 std::string reachText() {
+    const TheorySpan span = theoryEntry(Theory::precise).span;
     char text[64];
-    std::snprintf(text, sizeof text, "%.1f to %.1f", precise::preciseFirstDay, precise::preciseEndDay);
+    std::snprintf(text, sizeof text, "%.1f to %.1f", span.firstJulianDayTT, span.endJulianDayTT);
     return text;
 }
 
@@ -67,7 +67,8 @@ std::string reachText() {
 // its reach, the faithful theory outside it.
 std::vector<almanac::AlmanacQuery> partsByTheory(const almanac::AlmanacQuery& query) {
     if (query.theory != Theory::precise) return {query};
-    const double reachFirst = precise::preciseFirstDay, reachLast = precise::preciseEndDay - 1e-6;
+    const TheorySpan span = theoryEntry(Theory::precise).span;
+    const double reachFirst = span.firstJulianDayTT, reachLast = span.endJulianDayTT - 1e-6;
     const double first = query.span.firstJulianDayTT, last = query.span.lastJulianDayTT;
     std::vector<almanac::AlmanacQuery> parts;
     auto add = [&](double a, double b, Theory theory) {

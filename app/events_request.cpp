@@ -8,7 +8,7 @@
 
 #include "engine/calendar.h"
 #include "engine/instant.h"
-#include "engine/precise/precise_theory.h"
+#include "engine/theory_registry.h"
 
 namespace orr {
 namespace {
@@ -118,7 +118,7 @@ std::optional<std::string> readRest(const EventsOptions& o, EventsRequest& reque
     }
     const std::string theoryText = o.theory.value_or("precise");
     const std::optional<Theory> theory = theoryNamed(theoryText);
-    if (!theory) return "--theory: '" + theoryText + "' is not faithful or precise";
+    if (!theory) return theoryRefusal(theoryText);
     request.query.theory = *theory;
     request.format = o.format.value_or("text");
     if (request.format != "text" && request.format != "csv" && request.format != "jsonl" && request.format != "ics")

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/precise/precise_theory.h"
+#include "engine/theory_registry.h"
 
 namespace orr::almanac {
 
