@@ -84,14 +84,26 @@ std::vector<almanac::AlmanacQuery> partsByTheory(const almanac::AlmanacQuery& qu
     return parts;
 }
 
-std::vector<almanac::AlmanacEvent> findAll(const EventsRequest& request, std::ostream& err) {
+bool asksFor(const EventsRequest& request, std::string_view kind) {
+    return std::any_of(request.kinds.begin(), request.kinds.end(),
+                       [&](const almanac::AlmanacKind* k) { return k->name == kind; });
+}
+
+// The events of every part; `warnings` gathers what the user must be told
+// of the theories, each once.
+std::vector<almanac::AlmanacEvent> findAll(const EventsRequest& request, std::string& warnings) {
     std::vector<almanac::AlmanacEvent> events;
-    bool warned = false;
+    bool beyond = false, noDistance = false;
     for (const almanac::AlmanacQuery& part : partsByTheory(request.query)) {
-        if (part.theory != request.query.theory && !warned) {
-            err << commandName << "warning: the precise theory reaches TT Julian days " << reachText()
-                << " (the years 1000 to 2999) only; the faithful theory finds the events beyond\n";
-            warned = true;
+        if (part.theory != request.query.theory && !beyond) {
+            warnings += std::string(commandName) + "warning: the precise theory reaches TT Julian days " + reachText() +
+                        " (the years 1000 to 2999) only; the faithful theory finds the events beyond\n";
+            beyond = true;
+        }
+        if (part.theory == Theory::faithful && asksFor(request, "lunar-distance") && !noDistance) {
+            warnings += std::string(commandName) +
+                        "warning: the faithful theory has no distance of the Moon: it finds no perigee or apogee\n";
+            noDistance = true;
         }
         std::vector<almanac::AlmanacEvent> found = almanac::findEvents(request.kinds, part);
         events.insert(events.end(), found.begin(), found.end());
@@ -119,8 +131,9 @@ int runEventsCommand(const std::vector<std::string>& words, EphemerisOutput& out
     if (const EventsRefusal* refusal = std::get_if<EventsRefusal>(&read)) return refuse(err, refusal->message);
     const EventsRequest& request = std::get<EventsRequest>(read);
     std::vector<almanac::AlmanacEvent> events;
+    std::string warnings;
     try {
-        events = findAll(request, err);
+        events = findAll(request, warnings);
     } catch (const std::length_error& e) {
         return refuse(err, e.what());
     }
@@ -128,6 +141,7 @@ int runEventsCommand(const std::vector<std::string>& words, EphemerisOutput& out
         for (const almanac::AlmanacEvent& e : events)
             if (!calendarCanWrite(e.instant.julianDayUT())) return refuse(err, "--format ics: the years 1 to 9999 only");
     }
+    err << warnings;
     out.write(formatEvents(events, request.format));
     out.flush();
     if (out.state() != OutputState::failed) return 0;

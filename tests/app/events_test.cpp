@@ -143,6 +143,12 @@ TEST(EventsCommand, BeyondThePreciseReachTheFaithfulTheoryAnswersWithAWarning) {
     EXPECT_NE(rows.back().find(",faithful"), std::string::npos);
     const EventsRun inside = runEvents({"--from", "2027-01-01", "--to", "2027-01-31", "--kinds", "phases"});
     EXPECT_EQ(inside.err, "");
+    // The faithful Moon has no distance: said, not left silent.
+    const EventsRun faithful = runEvents({"--from", "2027-01-01", "--to", "2027-01-31", "--kinds",
+                                          "lunar-distance,phases", "--theory", "faithful"});
+    EXPECT_EQ(faithful.status, 0);
+    EXPECT_NE(faithful.err.find("no perigee or apogee"), std::string::npos) << faithful.err;
+    EXPECT_EQ(faithful.out.find("perigee"), std::string::npos);
     const EventsRun help = runEvents({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--within"), std::string::npos);
