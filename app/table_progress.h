@@ -1,5 +1,6 @@
 // The progress line of a long table on a terminal: moments done, the rate
-// and the time left, redrawn in place a few times a second.
+// and the time left, redrawn in place a few times a second; Ctrl+C, SIGTERM
+// or SIGHUP while it stands clear it before the program ends.
 #pragma once
 
 #include <chrono>
@@ -18,6 +19,9 @@ public:
     void show(std::uint64_t done);
     // Clears the line if it was ever drawn.
     void finish();
+    ~TableProgress();
+    TableProgress(const TableProgress&) = delete;
+    TableProgress& operator=(const TableProgress&) = delete;
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -47,9 +47,9 @@ void Machine::savePicture(std::string_view fileName) {
     std::string bytes = pictures_.encode(screen_);
     // A folder that cannot be written (read-only, full) must not cost the
     // screen: the picture is held in memory and the file stays as it was.
-    heldPicture_.reset();
-    if (files_.tryWrite(fileName, bytes) != FileFault::none) heldPicture_ = HeldPicture{std::string(fileName), bytes};
+    const bool unwritten = files_.tryWrite(fileName, bytes) != FileFault::none;
     pictures_.saved(bytes, screen_);
+    heldPicture_ = HeldPicture{std::string(fileName), std::move(bytes), unwritten};
 }
 
 void Machine::loadPicture(std::string_view fileName) {
@@ -59,14 +59,19 @@ void Machine::loadPicture(std::string_view fileName) {
     }
     // The held picture, else the file, read to one byte more than a picture
     // of this mode holds, so that a longer file is seen as such.
+    const bool held = heldPicture_ && heldPicture_->name == fileName;
     const auto bytes =
-        heldPicture_ && heldPicture_->name == fileName
+        held && heldPicture_->unwritten
             ? std::optional<std::string>(heldPicture_->bytes)
             : files_.read(fileName, PictureCodec::pictureBytes(screen_.mode, screen_.width, screen_.height) + 1);
     if (!bytes) return;
     text_.keyLineCovered();  // row 25 may come to hold the picture's pixels
     graphics_.pixelsCovered();
-    switch (pictures_.decode(*bytes, screen_, graphics_.colourCount())) {
+    PictureCodec::Loaded loaded = pictures_.decode(*bytes, screen_, graphics_.colourCount());
+    // A picture of this mode, but another's: this machine's own instead.
+    if (loaded != PictureCodec::Loaded::refused && held && *bytes != heldPicture_->bytes)
+        loaded = pictures_.decode(heldPicture_->bytes, screen_, graphics_.colourCount());
+    switch (loaded) {
         case PictureCodec::Loaded::whole: return;
         case PictureCodec::Loaded::pixelsOnly: text_.clearCells(); return;
         case PictureCodec::Loaded::refused: break;

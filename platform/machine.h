@@ -118,10 +118,14 @@ private:
     TextScreen text_{screen_, graphics_};
     Keyboard keyboard_{console_, screen_};
     PictureCodec pictures_;
-    // The last picture whose file could not be written, loaded in its place.
+    // The last picture this machine saved, and whether its file could not be
+    // written (then it is loaded in the file's place). A file that another
+    // instance in the same folder wrote since is a picture of its screen, not
+    // of this one: this machine loads its own.
     struct HeldPicture {
         std::string name;
         std::string bytes;
+        bool unwritten = false;
     };
     std::optional<HeldPicture> heldPicture_;
 };

@@ -16,8 +16,8 @@ inline constexpr int maxScreenshotNumber = 9999;
 // all of them are taken.
 std::optional<std::filesystem::path> nextScreenshotPath(const std::filesystem::path& dir);
 
-// Saves the display as shown (in the phosphor given) as the next PNG of the
-// series in `dir`, written whole through a temporary file; the file written,
+// Saves the display as shown (in the phosphor given, 4:3 in square pixels,
+// twice the display's width) as the next PNG of the series in `dir`, written whole through a temporary file; the file written,
 // or nothing when it could not be.
 std::optional<std::filesystem::path> saveScreenshot(const DisplayState& display, Phosphor phosphor,
                                                     const std::filesystem::path& dir);

@@ -143,14 +143,15 @@ void GraphicsPicture::drawSymbols(const DisplayState& display, Phosphor phosphor
     overlayText(display, ansi, area, frame);
 }
 
+std::optional<CellArea> GraphicsPicture::imageAreaFor(const TerminalSize& size, PixelLimit limit) {
+    return imageArea(size, limit, size.cellWidthPixels > 0 ? size.cellWidthPixels : fallbackCellWidth,
+                     size.cellHeightPixels > 0 ? size.cellHeightPixels : fallbackCellHeight);
+}
+
 std::string GraphicsPicture::drawImage(const DisplayState& display, Phosphor phosphor, PixelProtocol protocol,
-                                       const TerminalSize& size, TerminalFrame& frame) {
+                                       const TerminalSize& size, const CellArea& area, TerminalFrame& frame) {
     frame.reset(size.columns, size.rows);
     if (display.width <= 0 || display.height <= 0) return {};
-    CellArea area = pictureArea(size);
-    // An image that reaches the last row would scroll the screen in some
-    // terminals once its last band is drawn: it stops a row short.
-    if (area.top + area.rows >= size.rows && area.rows > 1) --area.rows;
     ChafaPicture& canvas = canvasFor(protocol, area, size);
     renderDisplay(display, phosphor, true, rendered_);
     canvas.draw(rendered_.rgba, rendered_.width, rendered_.height);

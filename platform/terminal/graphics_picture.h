@@ -24,10 +24,13 @@ class GraphicsPicture {
 public:
     // Symbols: the picture and the text into `frame` (the terminal's size).
     void drawSymbols(const DisplayState& display, Phosphor phosphor, const TerminalSize& size, TerminalFrame& frame);
-    // Sixel or kitty: the image text, placed at the picture area's top left;
+    // Where a sixel or kitty image of at most `limit` pixels goes (see
+    // imageArea), with the terminal's cells or else the usual ones.
+    static std::optional<CellArea> imageAreaFor(const TerminalSize& size, PixelLimit limit);
+    // Sixel or kitty: the image text, placed at `area`'s top left;
     // `frame` gets the blank cells around it.
     std::string drawImage(const DisplayState& display, Phosphor phosphor, PixelProtocol protocol,
-                          const TerminalSize& size, TerminalFrame& frame);
+                          const TerminalSize& size, const CellArea& area, TerminalFrame& frame);
 
 private:
     ChafaPicture& canvasFor(PixelProtocol protocol, const CellArea& area, const TerminalSize& size);

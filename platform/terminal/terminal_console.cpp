@@ -24,6 +24,15 @@ constexpr std::size_t probeBytes = 256;
 constexpr std::size_t keyBufferSize = 32;
 constexpr std::string_view clearScreen = "\x1b[0m\x1b[2J";
 constexpr std::string_view deleteKittyImages = "\x1b_Ga=d,d=A\x1b\\";
+// The largest image when the terminal does not say: xterm's own default for
+// sixels; for kitty a size whose pixels libchafa holds without strain.
+constexpr PixelLimit sixelLimit{1000, 1000}, kittyLimit{4096, 4096};
+
+PixelLimit imageLimitOf(PixelProtocol protocol, const ProbeReply& reply) {
+    if (protocol == PixelProtocol::kitty) return kittyLimit;
+    if (reply.sixelWidth > 0 && reply.sixelHeight > 0) return {reply.sixelWidth, reply.sixelHeight};
+    return sixelLimit;
+}
 
 std::string signalName(int signal) {
     switch (signal) {
@@ -78,6 +87,7 @@ void TerminalConsole::probe(TerminalGraphics wanted) {
             const ProbeReply reply = parseProbeReply(bytes);
             if (reply.complete) {
                 protocol_ = protocolOf(wanted, reply);
+                imageLimit_ = imageLimitOf(protocol_, reply);
                 decoder_.push(reply.other);
                 break;
             }
@@ -101,7 +111,10 @@ void TerminalConsole::checkStop() const {
 
 void TerminalConsole::draw(const DisplayState& display, const TerminalSize& size) {
     out_.clear();
-    const bool picture = display.mode != 0 && protocol_ != PixelProtocol::symbols;
+    // An image the terminal could not show whole is drawn in symbols instead.
+    const std::optional<CellArea> imageArea =
+        display.mode != 0 && protocol_ != PixelProtocol::symbols ? picture_.imageAreaFor(size, imageLimit_) : std::nullopt;
+    const bool picture = imageArea.has_value();
     if (imageShown_ && !picture) {
         // Cells under an image are not what the painter holds.
         if (protocol_ == PixelProtocol::kitty) out_ += deleteKittyImages;
@@ -119,7 +132,7 @@ void TerminalConsole::draw(const DisplayState& display, const TerminalSize& size
     } else {
         // The blank cells around the image first, then the image over them;
         // the painter forgets the cells, which the image covers now.
-        const std::string image = picture_.drawImage(display, phosphor_, protocol_, size, frame_);
+        const std::string image = picture_.drawImage(display, phosphor_, protocol_, size, *imageArea, frame_);
         painter_.paint(frame_, out_);
         if (protocol_ == PixelProtocol::kitty) out_ += deleteKittyImages;
         out_ += image;

@@ -56,6 +56,7 @@ private:
     KeyDecoder decoder_;
     ScriptPlayer script_;
     PixelProtocol protocol_ = PixelProtocol::symbols;
+    PixelLimit imageLimit_;  // the largest image the terminal shows
     Phosphor phosphor_ = Phosphor::white;
     GraphicsPicture picture_;
     FramePainter painter_;

@@ -2,11 +2,16 @@
 // SOS, PM), UTF-8 characters and single bytes; each passed on whole or dropped.
 #include "platform/terminal/terminal_input_filter.h"
 
+#include <algorithm>
+
 namespace orr {
 namespace {
 
 constexpr unsigned char escape = 0x1B, bell = 0x07;
 constexpr std::size_t held = 0;  // a token cut short: nothing taken yet
+// The largest number a key's sequence holds (a character's code in CSI u);
+// libtermkey is given none larger (a longer one crashed it).
+constexpr long largestParameter = 0x10FFFF;
 
 bool inRange(unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; }
 bool isFinal(unsigned char c) { return inRange(c, 0x40, 0x7E); }
@@ -38,6 +43,7 @@ Token utf8Token(std::string_view bytes, std::size_t i);
 
 // ESC [ ... at `start`: passed when it is parameters and a final byte, as the
 // keys send; dropped with intermediates or parameters after them, with a
+// number above largestParameter, with a
 // private marker (< = > ?: reports, never keys, and ESC [ < P gives libtermkey
 // a key it leaves unset), or when another byte breaks it off.
 // "ESC [ [ A" to "ESC [ [ E" are the Linux console's F1 to F5 (another letter
@@ -50,8 +56,15 @@ Token csi(std::string_view bytes, std::size_t start) {
         return Token{isFinal(letter) ? std::size_t{4} : std::size_t{3}, letter >= 'A' && letter <= 'E'};
     }
     bool intermediate = false, malformed = first < bytes.size() && isPrivateMarker(at(bytes, first));
+    long number = 0;  // the parameter being read, held below a bound
     for (std::size_t j = first; j < bytes.size(); ++j) {
         const unsigned char c = at(bytes, j);
+        if (c >= '0' && c <= '9') {
+            number = std::min(largestParameter + 1, number * 10 + (c - '0'));
+            malformed = malformed || number > largestParameter;
+        } else {
+            number = 0;
+        }
         if (isFinal(c)) {
             // A bare ESC [ M is followed by three raw bytes of a mouse report.
             const bool mouse = c == 'M' && j == first;

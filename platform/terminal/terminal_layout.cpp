@@ -51,6 +51,19 @@ CellArea pictureArea(const TerminalSize& size) {
     return centred(size, columns, rows);
 }
 
+std::optional<CellArea> imageArea(const TerminalSize& size, PixelLimit limit, int cellWidth, int cellHeight) {
+    CellArea area = pictureArea(size);
+    if (area.top + area.rows >= size.rows && area.rows > 1) --area.rows;
+    if (cellWidth <= 0 || cellHeight <= 0 || limit.width <= 0 || limit.height <= 0) return std::nullopt;
+    const int mostColumns = limit.width / cellWidth, mostRows = limit.height / cellHeight;
+    if (area.columns <= mostColumns && area.rows <= mostRows) return area;
+    const double scale = std::min(static_cast<double>(mostColumns) / area.columns,
+                                  static_cast<double>(mostRows) / area.rows);
+    const int columns = static_cast<int>(area.columns * scale), rows = static_cast<int>(area.rows * scale);
+    if (columns < minimumColumns || rows < minimumRows) return std::nullopt;
+    return centred(size, columns, rows);
+}
+
 void drawTooSmall(const TerminalSize& size, TerminalFrame& frame) {
     frame.reset(size.columns, size.rows);
     const std::string now = "This terminal is " + std::to_string(size.columns) + " x " + std::to_string(size.rows) + ".";

@@ -3,6 +3,7 @@
 // cells allow, and the message shown while the terminal is too small.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/terminal/terminal_frame.h"
@@ -34,6 +35,17 @@ CellArea textArea(const TerminalSize& size);
 // gives their pixels), never smaller than 80 x 25 so that the program's text
 // keeps a cell of its own, centred.
 CellArea pictureArea(const TerminalSize& size);
+
+// The largest image a terminal shows, in pixels.
+struct PixelLimit {
+    int width = 0, height = 0;
+};
+
+// Where a sixel or kitty image goes: the picture area (a row short of the
+// bottom, where an image could scroll the screen), made smaller, still 4:3,
+// to keep within `limit` with cells of the pixels given; nothing when that
+// would be smaller than 80 x 25 cells (symbols are drawn then).
+std::optional<CellArea> imageArea(const TerminalSize& size, PixelLimit limit, int cellWidth, int cellHeight);
 
 // The message of a terminal smaller than 80 x 25, centred as far as it fits.
 void drawTooSmall(const TerminalSize& size, TerminalFrame& frame);

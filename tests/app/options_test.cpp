@@ -404,6 +404,33 @@ TEST(ProgramCommandLine, ValuesInMessagesHaveTheirControlCharactersEscaped) {
     }
 }
 
+// Every option that the program's --help or the ephemeris command's lists
+// is in the man page (as roff writes it, each '-' as "\-").
+TEST(ManPage, NamesEveryOptionOfBothHelps) {
+    const std::string page = slurp(std::filesystem::path(ORRAMUND_SOURCE_DIR) / "data" / "orramund.1");
+    ASSERT_FALSE(page.empty());
+    const std::regex optionName(R"((?:^|,)(--[a-z][a-z-]*))");
+    for (const Args& args : {Args{"--help"}, Args{"ephemeris", "--help"}}) {
+        const CommandLine help = parse(args);
+        ASSERT_FALSE(help.output.empty()) << args.front();
+        std::istringstream lines(help.output);
+        std::size_t named = 0;
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t start = line.find_first_not_of(' ');
+            if (start == std::string::npos || line.compare(start, 1, "-") != 0) continue;
+            const std::string options = line.substr(start, line.find(' ', start) - start);
+            for (std::sregex_iterator m(options.begin(), options.end(), optionName), end; m != end; ++m) {
+                std::string roff;
+                for (const char c : (*m)[1].str()) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+                EXPECT_NE(page.find(roff), std::string::npos) << (*m)[1] << " (" << args.front()
+                                                              << ") is not in data/orramund.1";
+                ++named;
+            }
+        }
+        EXPECT_GT(named, 10u) << args.front();
+    }
+}
+
 TEST(ProgramCommandLine, WithoutADisplayTheWindowSuggestsHeadless) {
     test::TempDirectory dir;
     // SDL's failed start leaves D-Bus allocations behind: not the program's leaks.

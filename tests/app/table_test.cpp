@@ -2,6 +2,12 @@
 // do not depend on the threads or the slicing, and bad requests are refused
 // with one line and nothing written.
 #include <gtest/gtest.h>
+#include <chrono>
+#include <unistd.h>
+#include <sys/wait.h>
+#include <signal.h>
+#include <pty.h>
+#include <poll.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -352,6 +358,41 @@ TEST(TableProgressLine, DrawsAfterItsQuietTimeAndClearsItself) {
     TableProgress none(nullptr, 1000, std::chrono::milliseconds(0));
     none.show(5);  // no terminal: nothing to write to, nothing happens
     none.finish();
+}
+
+// Ctrl+C during a long table on a terminal clears the progress line before
+// the program ends, so the shell's prompt does not land on it.
+TEST(TableProgressLine, AnInterruptClearsTheLine) {
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        const std::string command = std::string("exec '") + ORRAMUND_BINARY +
+                                    "' ephemeris --from 1900-1-1 --to 9000-1-1 --step 1m --yes --jobs 1 >/dev/null";
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    std::string shown;
+    const auto read = [&](int milliseconds) {
+        pollfd fd{terminal, POLLIN, 0};
+        if (poll(&fd, 1, milliseconds) <= 0) return false;
+        char buffer[4096];
+        const ssize_t n = ::read(terminal, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        shown.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (shown.find("moments") == std::string::npos && std::chrono::steady_clock::now() < deadline) read(100);
+    ASSERT_NE(shown.find("moments"), std::string::npos) << "no progress line";
+    ::kill(pid, SIGINT);
+    while (read(2000)) {
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(terminal);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << testing::PrintToString(shown.substr(shown.size() > 40 ? shown.size() - 40 : 0));
 }
 
 }  // namespace

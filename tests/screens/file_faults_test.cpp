@@ -186,6 +186,32 @@ TEST(FileFaults, APictureThatCannotBeSavedIsHeldInMemoryAndTheFileStaysAsItWas) 
     }
 }
 
+// Two instances in one folder share QXSCREEN.PIC: a picture of the same mode
+// that the other one saved while this one shows a help page is not shown as
+// this one's screen; the file is still written as always.
+TEST(FileFaults, APictureAnotherInstanceSavedMeanwhileIsNotShown) {
+    TempDirectory dir;
+    writeFile(dir.path() / configName, "4\r\n");
+    FaultyFileSystem files;
+    ActionConsole other;  // the other instance: Jupiter's moons behind a help page
+    other.press(extendedKey(scan::f1 + 6)).press(extendedKey(scan::f1)).type("k");
+    ASSERT_EQ(runProgram(other, files, dir.path()).status, 0);
+    const std::string othersPicture = slurp(dir.path() / pictureName);
+    ASSERT_FALSE(othersPicture.empty());
+
+    ActionConsole console;
+    console.press(extendedKey(scan::f1 + 4)).shot().press(extendedKey(scan::f1));
+    console.then([&] {
+        EXPECT_NE(slurp(dir.path() / pictureName), othersPicture) << "this instance wrote the file";
+        writeFile(dir.path() / pictureName, othersPicture);
+    });
+    console.type("k").shot();
+    const Outcome out = runProgram(console, files, dir.path());
+    EXPECT_EQ(out.status, 0) << out.message;
+    ASSERT_GE(console.shots.size(), 2u);
+    EXPECT_EQ(console.shots[1], console.shots[0]) << "the solar view comes back, not the other's Jupiter view";
+}
+
 TEST(FileFaults, APictureOfAnotherModeIsRefusedNotTrusted) {
     // Mode 1's picture file loaded into mode 4, then a shortened one.
     for (const std::size_t keep : {std::size_t{0}, std::size_t{7}, std::size_t{100}}) {

@@ -145,7 +145,7 @@ TEST(KeyDecoder, SequencesNoKeySendsAreDroppedWhole) {
             forms.push_back(std::string("\x1b[?") + intermediate + final);
         }
     forms.insert(forms.end(), {"\x9b", "\x8f", "\x1b[1+2A", "\x1b]2;\xe2\x9c\x9b" "+A\x07",
-                               "\x1bP+A\x1b\\", "\x1b[M\xe2\x9b" "+A", "\x1b[<P", "\x1b[>1;2Z", "\x1b[[P", "\x1b[[Z", "\x1b[" + std::string(200, '1') + "+A"});
+                               "\x1bP+A\x1b\\", "\x1b[M\xe2\x9b" "+A", "\x1b[<P", "\x1b[>1;2Z", "\x1b[8888888888888888u", "\x1b[1;1114112u", "\x1b[[P", "\x1b[[Z", "\x1b[" + std::string(200, '1') + "+A"});
     for (const std::string& bytes : forms) {
         for (bool byteByByte : {false, true}) {
             KeyDecoder decoder("xterm");

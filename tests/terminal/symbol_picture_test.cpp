@@ -4,10 +4,13 @@
 // the picture; the picture keeps 4:3 as far as the cells allow.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/screenshot.h"
 #include "platform/terminal/graphics_picture.h"
 #include "platform/terminal/terminal_colours.h"
 #include "view_display.h"
@@ -187,16 +190,40 @@ TEST(PictureArea, AsNearFourToThreeAsTheCellsAllow) {
     }
 }
 
+// A screenshot a person saves is 4:3 in square pixels, as the screen shows
+// it, whatever the display mode's own pixels; the middle row of the picture
+// is the display's middle row.
+TEST(Screenshot, IsFourByThreeInSquarePixels) {
+    for (const char mode : {'1', '2', '3', '4', '5'}) {
+        const DisplayState display = test::displayAfter("{F5}", mode);
+        test::TempDirectory dir;
+        const auto path = saveScreenshot(display, Phosphor::white, dir.path());
+        ASSERT_TRUE(path) << mode;
+        std::ifstream in(*path, std::ios::binary);
+        std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(png.size(), 24u) << mode;
+        const auto number = [&](std::size_t at) {
+            std::uint32_t value = 0;
+            for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(png[at + i]);
+            return value;
+        };
+        const std::uint32_t width = number(16), height = number(20);  // IHDR
+        EXPECT_EQ(width, 2u * static_cast<std::uint32_t>(display.width)) << mode;
+        EXPECT_EQ(width * 3, height * 4) << mode << ": " << width << " x " << height;
+    }
+}
+
 TEST(ImagePicture, SixelAndKittyTextForTheWholePicture) {
     const DisplayState display = test::displayAfter("{F5}");
     GraphicsPicture picture;
     TerminalFrame frame;
-    const std::string sixel = picture.drawImage(display, Phosphor::white, PixelProtocol::sixel,
-                                                TerminalSize{80, 25, 10, 20}, frame);
+    const TerminalSize size{80, 25, 10, 20};
+    const auto area = GraphicsPicture::imageAreaFor(size, PixelLimit{1000, 1000});
+    ASSERT_TRUE(area);
+    const std::string sixel = picture.drawImage(display, Phosphor::white, PixelProtocol::sixel, size, *area, frame);
     EXPECT_TRUE(sixel.starts_with("\x1b[1;1H\x1bP")) << sixel.substr(0, 20);
     EXPECT_TRUE(sixel.ends_with("\x1b\\"));
-    const std::string kitty = picture.drawImage(display, Phosphor::white, PixelProtocol::kitty,
-                                                TerminalSize{80, 25, 10, 20}, frame);
+    const std::string kitty = picture.drawImage(display, Phosphor::white, PixelProtocol::kitty, size, *area, frame);
     EXPECT_NE(kitty.find("\x1b_G"), std::string::npos);
 }
 
