@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "base/shown_text.h"
 #include "platform/key_script.h"
 #include "platform/number_text.h"
 
@@ -47,8 +48,11 @@ constexpr int highestSkyBody = 10;            // the sky window's bodies are 0 (
 constexpr double largestLinkedYear = 999999;  // years the address writes as a date
 constexpr ValueRange signedLongitude{-180, 180};
 
+// A refusal's text shows the address's values with their control characters
+// escaped, on one line; the parameter itself is kept as given (the page
+// offers to start without it).
 PageStart refuse(std::string_view parameter, const std::string& text) {
-    return {std::nullopt, {std::string(parameter), "orramund: " + std::string(parameter) + ": " + text}};
+    return {std::nullopt, {std::string(parameter), shownText("orramund: " + std::string(parameter) + ": " + text)}};
 }
 
 int hexValue(char c) {
@@ -349,10 +353,10 @@ PageStart readPageParameters(std::string_view query, const PageAbilities& abilit
     std::set<std::string> seen;
     for (const auto& [name, value] : queryPairs(query)) {
         if (!isPageParameter(name))
-            return {std::nullopt, {name, "orramund: unknown page parameter '" + name + "' (the parameters are " +
-                                             parameterList() + ")"}};
+            return {std::nullopt, {name, shownText("orramund: unknown page parameter '" + name +
+                                                   "' (the parameters are " + parameterList() + ")")}};
         if (!seen.insert(name).second)
-            return {std::nullopt, {name, "orramund: the page parameter '" + name + "' is given twice"}};
+            return {std::nullopt, {name, shownText("orramund: the page parameter '" + name + "' is given twice")}};
         const OptionParameter* option = optionNamed(name);
         if (auto refused = option ? readOption(r, *option, value, abilities) : readOwn(r, name, value, abilities))
             return *refused;
@@ -371,9 +375,9 @@ PageRefusal pageRefusalOf(std::string_view commandLineError) {
         const std::string prefix = "orramund: " + std::string(p.option);
         if (commandLineError.substr(0, prefix.size()) == prefix)
             return {std::string(p.name),
-                    "orramund: " + std::string(p.name) + std::string(commandLineError.substr(prefix.size()))};
+                    shownText("orramund: " + std::string(p.name) + std::string(commandLineError.substr(prefix.size())))};
     }
-    return {"args", std::string(commandLineError)};
+    return {"args", shownText(commandLineError)};
 }
 
 std::string pageLinkQuery(const PageLinkPlace& place) {

@@ -12,10 +12,14 @@ const types = {
   '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
 };
 
+// The longest request head taken: the page's links can carry a long key
+// script, and browsers send addresses of a few MB (Node's default is 16 KB).
+const maxHeaderSize = 4 * 1024 * 1024;
+
 // Serves the files under `root`; resolves to the listening server.
 function serve(root, port = 0) {
   const base = path.resolve(root);
-  const server = http.createServer((request, response) => {
+  const server = http.createServer({ maxHeaderSize }, (request, response) => {
     let name;
     try {
       name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);

@@ -113,6 +113,9 @@ TEST(PageParameters, RefusalsNameThePageParameter) {
         {"args=INSTALL+--dir%3D%2Fetc", "args", "'--dir=/etc' is not a word"},
         {"args=ephemeris", "args", "ephemeris command is not part"},
         {"mode=3&args=HELLO", "mode", "not with args"},
+        // Values from the address are shown with their control characters escaped.
+        {"%0A%1B%5D2%3Bx%07=1", "\n\x1b]2;x\a", "unknown page parameter '\\x0A\\x1B]2;x\\x07'"},
+        {"view=%1B%5B2J%C2%9B", "view", "got '\\x1B[2J\\xC2\\x9B'"},
     };
     for (const Bad& c : cases) {
         const PageStart start = readPageParameters(c.query, {});
@@ -120,6 +123,8 @@ TEST(PageParameters, RefusalsNameThePageParameter) {
         EXPECT_EQ(start.refusal.parameter, c.parameter) << c.query;
         EXPECT_NE(start.refusal.message.find(c.says), std::string::npos) << c.query << ": " << start.refusal.message;
         EXPECT_EQ(start.refusal.message.rfind("orramund: ", 0), 0u) << start.refusal.message;
+        for (const char ch : start.refusal.message)
+            EXPECT_GE(static_cast<unsigned char>(ch), 0x20u) << c.query << ": " << start.refusal.message;
     }
 }
 

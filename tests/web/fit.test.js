@@ -49,7 +49,7 @@ test.describe('the picture and the controls', { concurrency: true }, () => {
     }
   });
 
-  test.it('Save PNG downloads the picture of the screen on show', async t => {
+  test.it('Save PNG downloads the picture of the screen on show, 4:3 in square pixels as it is shown', async t => {
     if (env.skip) return t.skip(env.skip);
     const page = await onMainMenu();
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'orramund-download-'));
@@ -62,7 +62,16 @@ test.describe('the picture and the controls', { concurrency: true }, () => {
       const file = path.join(downloads, 'orramund-0001.png');
       for (let wait = 0; wait < 100 && !fs.existsSync(file); ++wait) await new Promise(r => setTimeout(r, 50));
       const saved = decodePng(fs.readFileSync(file)), shown = decodePng(shot.png);
-      assert.strictEqual(firstDifference({ ...saved, density: null }, { ...shown, density: null }), null);
+      // Twice the display's width, each row the nearest of the display's.
+      assert.strictEqual(saved.width, 2 * shown.width);
+      assert.strictEqual(saved.width * 3, saved.height * 4, `${saved.width}x${saved.height} is not 4:3`);
+      const scaled = { width: saved.width, height: saved.height, density: null, rgba: Buffer.alloc(saved.rgba.length) };
+      for (let y = 0; y < saved.height; ++y)
+        for (let x = 0; x < saved.width; ++x) {
+          const from = (Math.floor(y * shown.height / saved.height) * shown.width + (x >> 1)) * 4;
+          shown.rgba.copy(scaled.rgba, (y * saved.width + x) * 4, from, from + 4);
+        }
+      assert.strictEqual(firstDifference({ ...saved, density: null }, scaled), null);
     } finally {
       await closePage(page);
       fs.rmSync(downloads, { recursive: true, force: true });
