@@ -5,7 +5,6 @@
 
 #include <emscripten.h>
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +14,6 @@
 
 #include "platform/screenshot.h"
 #include "platform/shot.h"
-#include "platform/window/window_layout.h"
 
 namespace orr {
 namespace {
@@ -23,7 +21,6 @@ namespace {
 WebConsole* sessionConsole = nullptr;
 const DisplayState* sessionDisplay = nullptr;
 std::string answer;  // the last call's text or bytes
-std::array<int, 7> layoutAnswer{};
 std::string pictureName;  // the last saved picture's file name
 std::function<std::string()> linkSource;
 std::string linkQuery;    // the address's query for the screen on show, as last written
@@ -122,15 +119,5 @@ EMSCRIPTEN_KEEPALIVE const char* orramund_link() {
 }
 
 EMSCRIPTEN_KEEPALIVE int orramund_answer_size() { return static_cast<int>(answer.size()); }
-
-// Where a native picture lands in a canvas: x, y, width, height, the two
-// whole-number enlargements and whether the target is an exact multiple.
-EMSCRIPTEN_KEEPALIVE const int* orramund_layout(int canvasWidth, int canvasHeight, int nativeWidth,
-                                                int nativeHeight) {
-    const orr::PictureLayout l = orr::layoutPicture(canvasWidth, canvasHeight, nativeWidth, nativeHeight);
-    orr::layoutAnswer = {l.target.x, l.target.y, l.target.width, l.target.height, l.prescaleX, l.prescaleY,
-                         l.exact ? 1 : 0};
-    return orr::layoutAnswer.data();
-}
 
 }  // extern "C"
