@@ -37,7 +37,7 @@ std::variant<std::string, Refusal> singleMoment(const EphemerisRequest& request,
     if (!theory.theory) return Refusal{theory.refusal};
     auto read = readObserver(request, today);
     if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
-    const EphemerisMoment moment = calculateMoment(std::get<ObserverSettings>(read), *theory.theory);
+    const Sky moment = skyOfObserver(std::get<ObserverSettings>(read), *theory.theory);
     if (moment.state.bodies.theory.outOfRange) err << commandName << beyondPreciseWarning;
     const EphemerisJson object = momentJson(moment);
     if (auto field = firstNonFinite(object)) return nonFiniteRefusal(*field);

@@ -1,7 +1,7 @@
 // The JSON object of a moment, its records built from the field tables.
 #include "app/ephemeris_json.h"
 
-#include "app/ephemeris_fields.h"
+#include "engine/sky_fields.h"
 
 #include <array>
 #include <cmath>
@@ -26,7 +26,7 @@ Json cellJson(const FieldCell& cell) {
 }
 
 // The record's fields, and its source where that is not the moment's theory.
-Json recordObject(const EphemerisMoment& moment, const BodyChoice& body) {
+Json recordObject(const Sky& moment, const BodyChoice& body) {
     Json object;
     for (const BodyField& field : fieldsOf(body)) object[std::string(field.name)] = cellJson(field.read(moment, body.row));
     if (const Theory source = sourceOf(moment, body); source != moment.state.bodies.theory.used)
@@ -43,7 +43,7 @@ Json observerObject(const ObserverSettings& observer) {
 
 constexpr std::string_view jupiterMoonsBody = "JUPITER MOONS";
 
-Json jupiterObject(const EphemerisMoment& moment) {
+Json jupiterObject(const Sky& moment) {
     Json moons = Json::array();
     for (const GalileanMoon& m : moment.jupiterMoons.moons)
         moons.push_back(Json{{"u", m.u}, {"r", m.r}, {"x", m.x}, {"y", m.y}, {"skyOffset", m.skyOffset}});
@@ -55,7 +55,7 @@ Json jupiterObject(const EphemerisMoment& moment) {
 }
 }  // namespace
 
-Json momentJson(const EphemerisMoment& moment) {
+Json momentJson(const Sky& moment) {
     Json root;
     root["julianDay"] = moment.julianDay();
     root["julianDayUT"] = moment.state.instant.julianDayUT();

@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "app/ephemeris_moment.h"
+#include "engine/sky.h"
 
 namespace orr {
 
 using EphemerisJson = nlohmann::ordered_json;
 
 // The moment as one JSON object in the command's field order.
-EphemerisJson momentJson(const EphemerisMoment& moment);
+EphemerisJson momentJson(const Sky& moment);
 
 // The object's text; every number reads back as the same double.
 std::string ephemerisJsonText(const EphemerisJson& object);

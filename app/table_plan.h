@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/ephemeris_fields.h"
+#include "engine/sky_fields.h"
 #include "app/ephemeris_observer.h"
 #include "engine/calculation.h"
 

@@ -52,11 +52,11 @@ std::string TableRows::header() const {
 }
 
 std::optional<Refusal> TableRows::appendMoment(std::uint64_t k, std::string& text) const {
-    const EphemerisMoment moment = calculateMoment(plan_.observerAt(k), plan_.theory);
+    const Sky moment = skyOfObserver(plan_.observerAt(k), plan_.theory);
     return plan_.format == TableFormat::csv ? appendCsv(moment, text) : appendJsonLine(moment, text);
 }
 
-std::optional<Refusal> TableRows::appendCsv(const EphemerisMoment& moment, std::string& text) const {
+std::optional<Refusal> TableRows::appendCsv(const Sky& moment, std::string& text) const {
     const std::size_t start = text.size();
     std::string lead;
     for (double value : {moment.julianDay(), moment.observer.year, moment.observer.month, moment.observer.day,
@@ -94,7 +94,7 @@ std::optional<Refusal> TableRows::appendCsv(const EphemerisMoment& moment, std::
     return std::nullopt;
 }
 
-std::optional<Refusal> TableRows::appendJsonLine(const EphemerisMoment& moment, std::string& text) const {
+std::optional<Refusal> TableRows::appendJsonLine(const Sky& moment, std::string& text) const {
     EphemerisJson object = momentJson(moment);
     if (!plan_.allBodies || !plan_.allFields) {
         using Record = BodyChoice::Record;

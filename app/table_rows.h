@@ -23,8 +23,8 @@ public:
     std::optional<Refusal> appendMoment(std::uint64_t k, std::string& text) const;
 
 private:
-    std::optional<Refusal> appendCsv(const EphemerisMoment& moment, std::string& text) const;
-    std::optional<Refusal> appendJsonLine(const EphemerisMoment& moment, std::string& text) const;
+    std::optional<Refusal> appendCsv(const Sky& moment, std::string& text) const;
+    std::optional<Refusal> appendJsonLine(const Sky& moment, std::string& text) const;
 
     const TablePlan& plan_;
     // For each chosen body, the reader of each chosen field (none where the

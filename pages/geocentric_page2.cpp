@@ -5,7 +5,7 @@
 
 #include "pages/geocentric_rows.h"
 #include "pages/header_box.h"
-#include "pages/rise_flag_text.h"
+#include "engine/rise_flag_text.h"
 #include "screenkit/number_template.h"
 
 namespace orr {

@@ -16,8 +16,8 @@ namespace orr {
 // body and its fields (lead), and after them (trail).
 struct MomentColumn {
     std::string_view name;
-    double (*number)(const EphemerisMoment&, const BodyChoice&);  // a number column's value in a body's row
-    std::string_view (*text)(const EphemerisMoment&, const BodyChoice&);  // else a text column's
+    double (*number)(const Sky&, const BodyChoice&);  // a number column's value in a body's row
+    std::string_view (*text)(const Sky&, const BodyChoice&);  // else a text column's
 };
 namespace {
 
@@ -26,18 +26,18 @@ constexpr std::uint64_t noMoment = std::numeric_limits<std::uint64_t>::max();
 constexpr char32_t replacementCharacter = 0xFFFD;
 
 constexpr MomentColumn leadColumns[] = {
-    {"julianDay", [](const EphemerisMoment& m, const BodyChoice&) { return m.julianDay(); }, nullptr},
-    {"year", [](const EphemerisMoment& m, const BodyChoice&) { return m.observer.year; }, nullptr},
-    {"month", [](const EphemerisMoment& m, const BodyChoice&) { return m.observer.month; }, nullptr},
-    {"day", [](const EphemerisMoment& m, const BodyChoice&) { return m.observer.day; }, nullptr},
-    {"hour", [](const EphemerisMoment& m, const BodyChoice&) { return m.observer.hour; }, nullptr},
+    {"julianDay", [](const Sky& m, const BodyChoice&) { return m.julianDay(); }, nullptr},
+    {"year", [](const Sky& m, const BodyChoice&) { return m.observer.year; }, nullptr},
+    {"month", [](const Sky& m, const BodyChoice&) { return m.observer.month; }, nullptr},
+    {"day", [](const Sky& m, const BodyChoice&) { return m.observer.day; }, nullptr},
+    {"hour", [](const Sky& m, const BodyChoice&) { return m.observer.hour; }, nullptr},
 };
 // The moment's other time scales, then the theory that produced the row.
 constexpr MomentColumn trailColumns[] = {
-    {"julianDayUT", [](const EphemerisMoment& m, const BodyChoice&) { return m.state.instant.julianDayUT(); }, nullptr},
-    {"julianDayTT", [](const EphemerisMoment& m, const BodyChoice&) { return m.state.instant.julianDayTT(); }, nullptr},
+    {"julianDayUT", [](const Sky& m, const BodyChoice&) { return m.state.instant.julianDayUT(); }, nullptr},
+    {"julianDayTT", [](const Sky& m, const BodyChoice&) { return m.state.instant.julianDayTT(); }, nullptr},
     // The theory of the row's own numbers: a body beyond the theory's series has another.
-    {"theory", nullptr, [](const EphemerisMoment& m, const BodyChoice& body) { return theoryName(sourceOf(m, body)); }},
+    {"theory", nullptr, [](const Sky& m, const BodyChoice& body) { return theoryName(sourceOf(m, body)); }},
 };
 constexpr std::size_t bodyColumn = std::size(leadColumns);
 constexpr std::size_t firstFieldColumn = bodyColumn + 1;
@@ -113,7 +113,7 @@ ColumnTable::ColumnTable(const TablePlan& plan, TableMoments moments)
     // A default moment tells each field's kind, the readers giving one kind
     // whatever the numbers; every body is asked, so that a text field stays
     // text where none of the chosen bodies has it.
-    const EphemerisMoment probe;
+    const Sky probe;
     std::vector<bool> text(plan.fields.size(), false);
     for (const BodyChoice& body : allBodies())
         for (std::size_t f = 0; f < plan.fields.size(); ++f)
@@ -130,7 +130,7 @@ void ColumnTable::addMomentColumn(std::string_view name, bool text) {
     columns_.push_back({std::string(name), text, nullptr, text ? std::make_unique<TextColumn>(rows_) : nullptr});
 }
 
-void ColumnTable::setMomentCell(TableColumn& column, const MomentColumn& source, const EphemerisMoment& moment,
+void ColumnTable::setMomentCell(TableColumn& column, const MomentColumn& source, const Sky& moment,
                                 const BodyChoice& body, std::size_t row) {
     if (source.text) {
         column.texts->set(row, source.text(moment, body));
@@ -147,7 +147,7 @@ void ColumnTable::noteNonFinite(std::uint64_t k, const BodyChoice& body, std::st
 }
 
 void ColumnTable::fillMoment(std::uint64_t k) {
-    const EphemerisMoment moment = calculateMoment(moments_.at(k), plan_.theory);
+    const Sky moment = skyOfObserver(moments_.at(k), plan_.theory);
     const double nothing = std::numeric_limits<double>::quiet_NaN();
     for (std::size_t b = 0; b < plan_.bodies.size(); ++b) {
         const BodyChoice& body = plan_.bodies[b];

@@ -83,7 +83,7 @@ public:
 
 private:
     void addMomentColumn(std::string_view name, bool text);
-    static void setMomentCell(TableColumn& column, const MomentColumn& source, const EphemerisMoment& moment,
+    static void setMomentCell(TableColumn& column, const MomentColumn& source, const Sky& moment,
                               const BodyChoice& body, std::size_t row);
     void fillMoment(std::uint64_t k);
     void work();

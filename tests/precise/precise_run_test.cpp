@@ -9,7 +9,7 @@
 
 #include "engine/calendar.h"
 #include "engine/precise/precise_theory.h"
-#include "pages/rise_flag_text.h"
+#include "engine/rise_flag_text.h"
 #include "precise_fixture.h"
 
 namespace orr {

@@ -1,6 +1,7 @@
-// The fields of the ephemeris command's body records, in their JSON order:
-// one table per kind of record (the Sun, the Moon, a planet or the comet, the
-// Earth), read by the JSON object of a moment and by the rows of a table.
+// The field schema of a sky: the fields of its body records in their JSON
+// order, one table per kind of record (the Sun, the Moon, a planet or the
+// comet, the Earth), read by the JSON object of a moment, the rows of a table
+// and the Python module.
 #pragma once
 
 #include <array>
@@ -10,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ephemeris_moment.h"
+#include "engine/sky.h"
 
 namespace orr {
 
@@ -28,7 +29,7 @@ struct BodyChoice {
     std::string_view name;  // as the pages print it
 };
 
-using CellReader = FieldCell (*)(const EphemerisMoment& moment, int row);
+using CellReader = FieldCell (*)(const Sky& moment, int row);
 
 struct BodyField {
     std::string_view name;
@@ -46,7 +47,7 @@ std::span<const BodyChoice> allBodies();
 const std::vector<std::string_view>& allFieldNames();
 
 // The theory whose numbers the body's record holds.
-Theory sourceOf(const EphemerisMoment& moment, const BodyChoice& body);
+Theory sourceOf(const Sky& moment, const BodyChoice& body);
 
 // The body with this name in any letter case.
 std::optional<BodyChoice> bodyNamed(std::string_view name);

@@ -1,10 +1,10 @@
 // The field tables: each entry reads one member of one record of a moment.
-#include "app/ephemeris_fields.h"
+#include "engine/sky_fields.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "pages/rise_flag_text.h"
+#include "engine/rise_flag_text.h"
 
 namespace orr {
 namespace {
@@ -12,32 +12,32 @@ namespace {
 using Cell = FieldCell;
 using Kind = FieldCell::Kind;
 
-const BodyRow& rowOf(const EphemerisMoment& m, int row) { return m.state.bodies.rows[static_cast<std::size_t>(row)]; }
-const SkyPlace& sunPlace(const EphemerisMoment& m, int) { return m.state.bodies.sun; }
-const SkyPlace& moonPlace(const EphemerisMoment& m, int) { return m.state.bodies.moon; }
-const SkyPlace& rowPlace(const EphemerisMoment& m, int row) { return rowOf(m, row); }
+const BodyRow& rowOf(const Sky& m, int row) { return m.state.bodies.rows[static_cast<std::size_t>(row)]; }
+const SkyPlace& sunPlace(const Sky& m, int) { return m.state.bodies.sun; }
+const SkyPlace& moonPlace(const Sky& m, int) { return m.state.bodies.moon; }
+const SkyPlace& rowPlace(const Sky& m, int row) { return rowOf(m, row); }
 
 template <auto Member>
-Cell sunNumber(const EphemerisMoment& m, int) { return {Kind::number, m.state.bodies.sun.*Member, {}}; }
+Cell sunNumber(const Sky& m, int) { return {Kind::number, m.state.bodies.sun.*Member, {}}; }
 template <auto Member>
-Cell moonNumber(const EphemerisMoment& m, int) { return {Kind::number, m.state.bodies.moon.*Member, {}}; }
+Cell moonNumber(const Sky& m, int) { return {Kind::number, m.state.bodies.moon.*Member, {}}; }
 template <auto Member>
-Cell rowNumber(const EphemerisMoment& m, int row) { return {Kind::number, rowOf(m, row).*Member, {}}; }
-template <const SkyPlace& (*Place)(const EphemerisMoment&, int), auto Member>
-Cell skyNumber(const EphemerisMoment& m, int row) { return {Kind::number, Place(m, row).*Member, {}}; }
-template <const SkyPlace& (*Place)(const EphemerisMoment&, int), auto Member>
-Cell skyText(const EphemerisMoment& m, int row) { return {Kind::text, 0, Place(m, row).*Member}; }
-template <const SkyPlace& (*Place)(const EphemerisMoment&, int)>
-Cell skyFlag(const EphemerisMoment& m, int row) { return {Kind::text, 0, riseFlagText(Place(m, row).riseFlag)}; }
-Cell rowWhole(const EphemerisMoment&, int row) { return {Kind::whole, static_cast<double>(row), {}}; }
-Cell rowName(const EphemerisMoment& m, int row) { return {Kind::text, 0, rowOf(m, row).name}; }
-Cell moonName(const EphemerisMoment& m, int) { return {Kind::text, 0, m.state.bodies.moon.name}; }
-Cell earthName(const EphemerisMoment&, int) { return {Kind::text, 0, "EARTH"}; }
+Cell rowNumber(const Sky& m, int row) { return {Kind::number, rowOf(m, row).*Member, {}}; }
+template <const SkyPlace& (*Place)(const Sky&, int), auto Member>
+Cell skyNumber(const Sky& m, int row) { return {Kind::number, Place(m, row).*Member, {}}; }
+template <const SkyPlace& (*Place)(const Sky&, int), auto Member>
+Cell skyText(const Sky& m, int row) { return {Kind::text, 0, Place(m, row).*Member}; }
+template <const SkyPlace& (*Place)(const Sky&, int)>
+Cell skyFlag(const Sky& m, int row) { return {Kind::text, 0, riseFlagText(Place(m, row).riseFlag)}; }
+Cell rowWhole(const Sky&, int row) { return {Kind::whole, static_cast<double>(row), {}}; }
+Cell rowName(const Sky& m, int row) { return {Kind::text, 0, rowOf(m, row).name}; }
+Cell moonName(const Sky& m, int) { return {Kind::text, 0, m.state.bodies.moon.name}; }
+Cell earthName(const Sky&, int) { return {Kind::text, 0, "EARTH"}; }
 
 using Fields = std::vector<BodyField>;
 
 // The fields every record with an equatorial place has, after its own.
-template <const SkyPlace& (*P)(const EphemerisMoment&, int)>
+template <const SkyPlace& (*P)(const Sky&, int)>
 Fields skyFields() {
     return {{"rightAscension", skyNumber<P, &SkyPlace::rightAscension>}, {"raHour", skyNumber<P, &SkyPlace::raHour>},
             {"raMinute", skyNumber<P, &SkyPlace::raMinute>}, {"declination", skyNumber<P, &SkyPlace::declination>},
@@ -122,7 +122,7 @@ std::span<const BodyField> fieldsOf(const BodyChoice& body) {
 
 std::span<const BodyChoice> allBodies() { return bodies; }
 
-Theory sourceOf(const EphemerisMoment& m, const BodyChoice& body) {
+Theory sourceOf(const Sky& m, const BodyChoice& body) {
     switch (body.record) {
         case Record::sun: return m.state.bodies.sun.source;
         case Record::moon: return m.state.bodies.moon.source;

@@ -1,0 +1,19 @@
+// One sky: the theory's run, then the sidereal time and Jupiter's moons.
+#include "engine/sky.h"
+
+#include "engine/precise/precise_theory.h"
+
+namespace orr {
+
+Sky skyAt(const Instant& instant, const ObserverSettings& place, Theory theory, SkyRequest request) {
+    Sky sky;
+    sky.observer = place;
+    sky.state.instant = instant;
+    sky.state.theory = theory;
+    runCalculation(sky.state, place, request.scope);
+    sky.localSiderealTime = localSiderealTimeOf(sky.theory(), place, place.hour);
+    sky.jupiterMoons = computeJupiterMoons(sky.julianDay());
+    return sky;
+}
+
+}  // namespace orr
