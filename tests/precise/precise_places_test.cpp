@@ -4,6 +4,7 @@
 // (remade by tools/make_precise_fixture.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -135,6 +136,33 @@ TEST(PrecisePlaces, AgreeWithPyEphem) {
         // PyEphem takes the Moon's distance from the observer on the surface and
         // the planets' by another rule for the light time: agreement to 2e-4.
         EXPECT_NEAR(got.distance, p.distance, 2e-4 * p.distance + 5e-5) << where;
+    }
+}
+
+// The README's table of place accuracy against PyEphem: each body's median
+// and largest difference in arcminutes, held on the fixture's own sample
+// with a margin of 0.01 arcminute for the smaller sample.
+TEST(PrecisePlaces, DifferencesStayWithinTheReadmesFigures) {
+    struct Claim {
+        std::string_view body;
+        double medianArcminutes, maxArcminutes;
+    };
+    const Claim claims[] = {{"SUN", 0.01, 0.03},    {"MOON", 0.05, 0.28},   {"MERCURY", 0.01, 0.04},
+                            {"VENUS", 0.01, 0.15},  {"MARS", 0.06, 0.74},   {"JUPITER", 0.22, 1.34},
+                            {"SATURN", 0.33, 1.63}, {"URANUS", 0.57, 1.48}, {"NEPTUNE", 0.10, 0.24},
+                            {"PLUTO", 0.04, 0.34}};
+    constexpr double margin = 0.01;
+    std::map<std::string, std::vector<double>, std::less<>> differences;
+    for (const FixturePlace& p : fixturePlaces()) {
+        const Apparent got = apparentAt(sources.at(p.body), momentOfUniversalTime(p.universalDay));
+        differences[p.body].push_back(separation(got.ra, got.dec, p.ra, p.dec) / 60);
+    }
+    for (const Claim& c : claims) {
+        std::vector<double>& arcminutes = differences[std::string(c.body)];
+        ASSERT_GE(arcminutes.size(), 5u) << c.body;
+        std::sort(arcminutes.begin(), arcminutes.end());
+        EXPECT_LE(arcminutes[arcminutes.size() / 2], c.medianArcminutes + margin) << c.body << " median";
+        EXPECT_LE(arcminutes.back(), c.maxArcminutes + margin) << c.body << " largest";
     }
 }
 

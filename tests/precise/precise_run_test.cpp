@@ -4,8 +4,11 @@
 // the faithful theory outside the precise theory's reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/calendar.h"
 #include "engine/precise/precise_theory.h"
@@ -66,6 +69,37 @@ TEST(PreciseRun, EventsAgreeWithPyEphem) {
         if (e.set) {
             EXPECT_NEAR(got.setTime, *e.set, tolerance) << where << " setting";
         }
+    }
+}
+
+// The README's table of event accuracy against PyEphem (up to latitude 60):
+// each body's median and largest error in minutes, held here on the
+// fixture's own sample with a margin of 0.01 minute for the smaller sample.
+TEST(PreciseRun, EventErrorsStayWithinTheReadmesFigures) {
+    struct Claim {
+        std::string_view body;
+        double medianMinutes, maxMinutes;
+    };
+    const Claim claims[] = {{"SUN", 0.01, 0.03},     {"MOON", 0.01, 0.06},   {"MERCURY", 0.01, 0.05},
+                            {"VENUS", 0.01, 0.09},   {"MARS", 0.01, 0.14},   {"JUPITER", 0.01, 0.10},
+                            {"SATURN", 0.02, 0.14},  {"URANUS", 0.03, 0.13}, {"NEPTUNE", 0.01, 0.02},
+                            {"PLUTO", 0.00, 0.03}};
+    constexpr double margin = 0.01;
+    std::map<std::string, std::vector<double>, std::less<>> errors;
+    for (const precise::FixtureEvents& e : precise::fixtureEvents()) {
+        if (std::fabs(e.latitude) > 60) continue;
+        const EngineState state = runFor(Theory::precise, observerAt(e.year, e.month, e.day, 0, e.latitude, e.longitude));
+        const SkyPlace& got = placeOf(state.bodies, e.body);
+        for (const auto& [want, have] : {std::pair{e.rise, got.riseTime}, std::pair{e.transit, got.transitTime},
+                                         std::pair{e.set, got.setTime}})
+            if (want) errors[e.body].push_back(std::fabs(have - *want) * 60);
+    }
+    for (const Claim& c : claims) {
+        std::vector<double>& minutes = errors[std::string(c.body)];
+        ASSERT_GE(minutes.size(), 5u) << c.body;
+        std::sort(minutes.begin(), minutes.end());
+        EXPECT_LE(minutes[minutes.size() / 2], c.medianMinutes + margin) << c.body << " median";
+        EXPECT_LE(minutes.back(), c.maxMinutes + margin) << c.body << " largest";
     }
 }
 
