@@ -79,6 +79,32 @@ void computeMoonRecord(MoonRecord& record, const Moment& m, ErrorLog& log) {
 }
 }  // namespace
 
+RunResult computeMeanElements(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
+                              BodyTable& bodies, int wholeRow) {
+    if (scope == CalculationScope::timeBaseOnly) return {};
+
+    ErrorLog log;
+    const double t = timeBaseOf(instant, observer).julianCenturies();
+    const Moment m{t, observer.latitude, siderealTimeAtMidnight(t), computeSun(t)};
+    SolarOrbit& sun = bodies.sun;
+    sun = m.sun;
+    for (const BodyElements& elements : bodyElements) {
+        BodyRow& row = rowOf(bodies, elements.number);
+        if (elements.number == wholeRow) {
+            computeRow(row, elements, m, log);
+            if (scope == CalculationScope::complete) row.constellation = constellationOf(row.rightAscension);
+            continue;
+        }
+        row.name = elements.name;
+        RowOrbit& orbit = row;
+        orbit = computeBody(elements, t, log).orbit;
+    }
+    RowOrbit& earth = rowOf(bodies, body::earth);
+    earth = computeEarth(m.sun);
+    if (scope == CalculationScope::complete) computeMoonRecord(bodies.moon, m, log);
+    return {log.first};
+}
+
 RunResult computeFaithfulMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
                                 BodyTable& bodies) {
     if (scope == CalculationScope::timeBaseOnly) return {};

@@ -12,4 +12,13 @@ namespace orr {
 RunResult computeFaithfulMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
                                 BodyTable& bodies);
 
+// What another theory keeps of this one: the mean orbits of the Sun, the
+// rows and the Earth, the rows' names, and, as far as `scope` asks, the
+// whole Moon (its mean arguments are those of the theory's last pass) and
+// the whole record of the row `wholeRow` (a body the other theory does not
+// reach; 0 for none). The places and events of the rest are left to the
+// caller.
+RunResult computeMeanElements(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
+                              BodyTable& bodies, int wholeRow);
+
 }  // namespace orr

@@ -1,9 +1,12 @@
-// The precise theory's entry: the faithful run, then the precise pass.
+// The precise theory's entry: where it reaches the instant, the mean
+// elements the faithful theory gives and the precise places and events;
+// elsewhere the faithful run, marked so.
 #include "engine/precise/precise_theory.h"
 
 #include "engine/calendar.h"
 #include "engine/faithful_theory.h"
 #ifndef ORRAMUND_WITHOUT_ERFA
+#include "engine/precise/pluto_series.h"
 #include "engine/precise/precise_run.h"
 #endif
 #include "engine/sidereal_time.h"
@@ -12,19 +15,26 @@ namespace orr {
 
 RunResult computePreciseMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
                                BodyTable& bodies) {
-    const RunResult result = computeFaithfulMoment(instant, observer, scope, bodies);
-    if (scope == CalculationScope::timeBaseOnly) return result;
+    if (scope == CalculationScope::timeBaseOnly) return {};
+    const double eastLongitude = observer.eastLongitude();
+    const double julianDay = instant.julianDayLocalMean(eastLongitude);
+    if (!preciseTheoryReaches(julianDay, eastLongitude)) {
+        const RunResult result = computeFaithfulMoment(instant, observer, scope, bodies);
+        bodies.theory = TheoryMark{};
+        bodies.theory.outOfRange = true;
+        return result;
+    }
 #ifdef ORRAMUND_WITHOUT_ERFA
-    bodies.theory = TheoryMark{};
-    bodies.theory.outOfRange = true;
+    return {};  // never here: the theory reaches no instant in such a build
 #else
+    const int wholeRow = precise::plutoSeriesReaches(instant.julianDayTT()) ? 0 : body::pluto;
+    const RunResult result = computeMeanElements(instant, observer, scope, bodies, wholeRow);
     const precise::PreciseScope part =
         scope == CalculationScope::orbitsOnly ? precise::PreciseScope::sunAndRows : precise::PreciseScope::everything;
-    precise::applyPreciseTheory(bodies, instant.julianDayLocalMean(observer.eastLongitude()),
-                                julianDayFromDate(observer.year, observer.month, observer.day, 0),
-                                {observer.latitude, observer.eastLongitude()}, part);
-#endif
+    precise::applyPreciseTheory(bodies, julianDay, julianDayFromDate(observer.year, observer.month, observer.day, 0),
+                                {observer.latitude, eastLongitude}, part);
     return result;
+#endif
 }
 
 bool preciseTheoryReaches(double julianDay, double eastLongitude) {

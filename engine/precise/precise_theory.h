@@ -10,9 +10,10 @@
 
 namespace orr {
 
-// The faithful run first (the orbital elements, and every value where the
-// precise theory does not reach the date), then the precise places and
-// events written over it as far as `scope` asks.
+// Where the precise theory reaches the instant: the faithful theory's mean
+// elements (the orbits, the Moon's mean arguments, Pluto outside its
+// series) and the precise places and events, as far as `scope` asks; where
+// it does not, the faithful run, marked outOfRange.
 RunResult computePreciseMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
                                BodyTable& bodies);
 
