@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/ephemeris_command.h"
+#include "app/events_command.h"
 #include "engine/calendar.h"
 #include "python/requests.h"
 #include "python/table_columns.h"
@@ -44,6 +45,24 @@ py::tuple sky(const Options& options, const std::string& today) {
     {
         py::gil_scoped_release free;
         status = runEphemerisCommand(request, today, out, errors);
+    }
+    if (status != 0) {
+        std::string line = errors.str();
+        while (!line.empty() && line.back() == '\n') line.pop_back();
+        throw py::value_error(line);
+    }
+    return py::make_tuple(text.str(), errors.str());
+}
+
+// The almanac's events, as the `events` command prints them for these words:
+// (its JSON lines, its warnings).
+py::tuple events(const std::vector<std::string>& words) {
+    std::ostringstream text, errors;
+    StreamOutput out(text);
+    int status = 0;
+    {
+        py::gil_scoped_release free;
+        status = runEventsCommand(words, out, errors);
     }
     if (status != 0) {
         std::string line = errors.str();
@@ -147,6 +166,8 @@ PYBIND11_MODULE(_orramund, m) {
           "The table of from, to and step: (dict of numpy arrays, warning or None).");
     m.def("table_at", &orr::tableAt, py::arg("options"), py::arg("today"), py::arg("midnights"), py::arg("hours"),
           "The table of a list of instants, each 0 h of its date as a Julian Day and the hour after it.");
+    m.def("events", &orr::events, py::arg("words"),
+          "The events command on these words: (its output, its warnings). Refusals raise ValueError.");
     m.def("midnight_of_date", &orr::midnightOfDate, py::arg("option"), py::arg("text"),
           "0 h of a date Y-M-D as a Julian Day, and the hours of the day's fraction.");
     m.def("date_of_julian_day", &orr::dateOfJulianDay, py::arg("julian_day"),

@@ -31,7 +31,7 @@ import warnings as _warnings
 
 from . import _orramund
 
-__all__ = ["sky", "table", "dask_table", "BODIES", "FIELDS"]
+__all__ = ["sky", "table", "events", "dask_table", "BODIES", "FIELDS"]
 __version__ = "1.1.0"
 
 #: Every body a table may hold, as the pages print them, in the command's order.
@@ -331,6 +331,45 @@ def table(start, stop=None, step=None, *, hour=None, lat=None, lon=None, bodies=
     if warning:
         _warn(warning)
     return columns
+
+
+# ---- the almanac ------------------------------------------------------------
+
+def _date_only(value, what):
+    date, hour = _moment_text(value, None, what)
+    return date
+
+
+def events(start, stop, *, lat=None, lon=None, kinds=None, bodies=None, within=None, theory=None):
+    """The almanac's events from 0 h of ``start`` to 24 h of ``stop``: the
+    ``orramund events`` command's jsonl lines as a list of dicts, in time
+    order.
+
+    start, stop  dates as for ``sky`` (their day only)
+    lat, lon     the place, for rise-set and twilight
+    kinds        "phases,seasons" or a list: phases, seasons, lunar-distance,
+                 conjunctions, oppositions, elongations, stations,
+                 perihelia, lunar-eclipses, solar-eclipses, rise-set,
+                 twilight (default: all but rise-set and twilight)
+    bodies       the bodies, as for ``table``
+    within       conjunctions up to this separation, degrees
+    theory       "precise" (default) or "faithful"
+
+    Each dict has ``instantUT``, ``julianDayUT``, ``julianDayTT``, ``kind``,
+    ``detail``, ``bodies``, ``value`` and ``theory`` (and the eclipses'
+    figures), as the command's jsonl.
+    """
+    import json
+
+    words = ["--from", _date_only(start, "--from"), "--to", _date_only(stop, "--to"), "--format", "jsonl"]
+    for name, value in (("--lat", _number_text("lat", lat)), ("--lon", _number_text("lon", lon)),
+                        ("--kinds", _list_text(kinds)), ("--bodies", _list_text(bodies)),
+                        ("--within", _number_text("within", within)), ("--theory", theory)):
+        if value is not None:
+            words += [name, value]
+    text, warnings = _orramund.events(words)
+    _warn(warnings)
+    return [json.loads(line) for line in text.splitlines() if line]
 
 
 # ---- many machines --------------------------------------------------------

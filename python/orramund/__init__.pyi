@@ -29,3 +29,7 @@ def dask_table(start: Time, stop: Time, step: Step, *, shards: int, client: Any 
                lat: Optional[Number] = ..., lon: Optional[Number] = ..., bodies: Optional[Names] = ...,
                fields: Optional[Names] = ..., theory: Optional[str] = ...,
                jobs: Optional[int] = ...) -> dict[str, numpy.ndarray]: ...
+
+def events(start: Time, stop: Time, *, lat: Optional[Number] = ..., lon: Optional[Number] = ...,
+           kinds: Optional[Names] = ..., bodies: Optional[Names] = ..., within: Optional[Number] = ...,
+           theory: Optional[str] = ...) -> list[dict[str, Any]]: ...

@@ -15,9 +15,15 @@ def program():
 
 
 @pytest.fixture(scope="session")
-def command(program):
+def command(command_words):
     """Runs `orramund ephemeris ARGS`: (status, standard output, standard error)."""
-    def run(*args):
-        done = subprocess.run([program, "ephemeris", *args], capture_output=True, text=True)
+    return lambda *args: command_words("ephemeris", *args)
+
+
+@pytest.fixture(scope="session")
+def command_words(program):
+    """Runs `orramund WORDS`: (status, standard output, standard error)."""
+    def run(*words):
+        done = subprocess.run([program, *words], capture_output=True, text=True)
         return done.returncode, done.stdout, done.stderr
     return run
