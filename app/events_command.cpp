@@ -93,7 +93,7 @@ bool asksFor(const EventsRequest& request, std::string_view kind) {
 // of the theories, each once.
 std::vector<almanac::AlmanacEvent> findAll(const EventsRequest& request, std::string& warnings) {
     std::vector<almanac::AlmanacEvent> events;
-    bool beyond = false, noDistance = false;
+    bool beyond = false, noDistance = false, noShadow = false;
     for (const almanac::AlmanacQuery& part : partsByTheory(request.query)) {
         if (part.theory != request.query.theory && !beyond) {
             warnings += std::string(commandName) + "warning: the precise theory reaches TT Julian days " + reachText() +
@@ -104,6 +104,12 @@ std::vector<almanac::AlmanacEvent> findAll(const EventsRequest& request, std::st
             warnings += std::string(commandName) +
                         "warning: the faithful theory has no distance of the Moon: it finds no perigee or apogee\n";
             noDistance = true;
+        }
+        if (part.theory == Theory::faithful && (asksFor(request, "lunar-eclipses") || asksFor(request, "solar-eclipses")) &&
+            !noShadow) {
+            warnings += std::string(commandName) +
+                        "warning: the faithful theory has no distance of the Moon to size a shadow with: it finds no eclipse\n";
+            noShadow = true;
         }
         std::vector<almanac::AlmanacEvent> found = almanac::findEvents(request.kinds, part);
         events.insert(events.end(), found.begin(), found.end());

@@ -85,6 +85,17 @@ nlohmann::ordered_json contactJson(const std::optional<almanac::EclipseContact>&
     return isoInstant(Instant::fromTT(c->julianDayTT).julianDayUT());
 }
 
+// Whether the Moon stands above the observer's horizon at each contact, or
+// nothing without an observer.
+nlohmann::ordered_json horizonJson(const almanac::LunarEclipseContacts& c) {
+    const auto up = [](const std::optional<almanac::EclipseContact>& contact) {
+        return contact && contact->aboveHorizon ? nlohmann::ordered_json(*contact->aboveHorizon)
+                                                : nlohmann::ordered_json(nullptr);
+    };
+    return {{"P1", up(c.P1)}, {"U1", up(c.U1)}, {"U2", up(c.U2)}, {"greatest", up(c.greatest)},
+            {"U3", up(c.U3)}, {"U4", up(c.U4)}, {"P4", up(c.P4)}};
+}
+
 nlohmann::ordered_json eventJson(const AlmanacEvent& e) {
     nlohmann::ordered_json j;
     const auto fields = fieldsOf(e);
@@ -103,6 +114,7 @@ nlohmann::ordered_json eventJson(const AlmanacEvent& e) {
         j["contacts"] = {{"P1", contactJson(c.P1)}, {"U1", contactJson(c.U1)}, {"U2", contactJson(c.U2)},
                          {"greatest", contactJson(c.greatest)}, {"U3", contactJson(c.U3)},
                          {"U4", contactJson(c.U4)}, {"P4", contactJson(c.P4)}};
+        if (c.greatest && c.greatest->aboveHorizon) j["contactsAboveHorizon"] = horizonJson(c);
     }
     if (e.solar) {
         j["gamma"] = e.solar->gamma;
@@ -110,8 +122,8 @@ nlohmann::ordered_json eventJson(const AlmanacEvent& e) {
             const almanac::SolarLocalCircumstances& l = *e.solar->local;
             j["local"] = {{"begin", contactJson(l.begin)}, {"maximum", contactJson(l.maximum)},
                           {"end", contactJson(l.end)}, {"magnitude", l.magnitude}};
-        } else {
-            j["local"] = nullptr;
+        } else if (e.solar->observed) {
+            j["local"] = nullptr;  // not seen at the place
         }
     }
     return j;

@@ -8,7 +8,7 @@
 namespace orr::almanac {
 
 namespace {
-constexpr std::array<AlmanacKind, 10> kinds = {{
+constexpr std::array<AlmanacKind, 12> kinds = {{
     {"phases", findPhases, false, true},
     {"seasons", findSeasons, false, true},
     {"lunar-distance", findLunarDistances, false, true},
@@ -17,6 +17,8 @@ constexpr std::array<AlmanacKind, 10> kinds = {{
     {"elongations", findElongations, false, true},
     {"stations", findStations, false, true},
     {"perihelia", findPerihelia, false, true},
+    {"lunar-eclipses", findLunarEclipseEvents, false, true},
+    {"solar-eclipses", findSolarEclipseEvents, false, true},
     {"rise-set", findRiseSet, true, false},
     {"twilight", findTwilight, true, false},
 }};

@@ -51,6 +51,9 @@ std::vector<AlmanacEvent> findElongations(const AlmanacQuery& query, const Alman
 std::vector<AlmanacEvent> findStations(const AlmanacQuery& query, const AlmanacSky& sky);
 std::vector<AlmanacEvent> findPerihelia(const AlmanacQuery& query, const AlmanacSky& sky);
 std::vector<AlmanacEvent> findRiseSet(const AlmanacQuery& query, const AlmanacSky& sky);
+// Eclipses are found on the precise theory's places whatever the query's theory.
+std::vector<AlmanacEvent> findLunarEclipseEvents(const AlmanacQuery& query, const AlmanacSky& sky);
+std::vector<AlmanacEvent> findSolarEclipseEvents(const AlmanacQuery& query, const AlmanacSky& sky);
 
 // The phases of the Moon over a span, for callers that want only them.
 std::vector<AlmanacEvent> findPhases(InstantSpan span, Theory theory);

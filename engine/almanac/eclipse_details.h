@@ -40,6 +40,7 @@ struct SolarEclipseDetails {
     double gamma = 0;      // least distance of the shadow axis from the Earth's centre, in Earth radii, signed north
     double magnitude = 0;  // at greatest eclipse: the Moon's apparent diameter over the Sun's where central, else the fraction covered
     std::optional<SolarLocalCircumstances> local;  // absent where it is not seen (or without an observer)
+    bool observed = false;                         // an observer was given: an absent `local` means not seen there
 };
 
 }  // namespace orr::almanac

@@ -79,7 +79,10 @@ std::vector<SolarEclipse> findSolarEclipses(InstantSpan span, const std::optiona
         if (!greatest || !inSpan(*greatest, *within)) continue;
         std::optional<SolarEclipse> eclipse = eclipseAt(*greatest, path);
         if (!eclipse) continue;
-        if (observer) eclipse->details.local = localCircumstances(*greatest, *observer);
+        if (observer) {
+            eclipse->details.observed = true;
+            eclipse->details.local = localCircumstances(*greatest, *observer);
+        }
         eclipses.push_back(*eclipse);
     }
     return eclipses;

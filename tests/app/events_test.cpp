@@ -154,5 +154,71 @@ TEST(EventsCommand, BeyondThePreciseReachTheFaithfulTheoryAnswersWithAWarning) {
     EXPECT_NE(help.out.find("--within"), std::string::npos);
 }
 
+std::vector<nlohmann::ordered_json> objectsOf(const std::string& jsonl) {
+    std::vector<nlohmann::ordered_json> objects;
+    for (const std::string& line : linesOf(jsonl)) objects.push_back(nlohmann::ordered_json::parse(line));
+    return objects;
+}
+
+// The eclipses of 2024 as JSON lines: each lunar one with its magnitudes and
+// contacts (null where its type has none), each solar one with gamma; with
+// a place, whether the Moon is up at each contact and what is seen of the
+// Sun's (null where nothing is), without one neither.
+TEST(EventsCommand, EclipsesCarryTheirContactsGammaAndWhatThePlaceSees) {
+    const std::vector<std::string> year = {"--from", "2024-01-01", "--to", "2024-12-31", "--kinds",
+                                           "solar-eclipses,lunar-eclipses", "--format", "jsonl"};
+    const EventsRun anywhere = runEvents(year);
+    ASSERT_EQ(anywhere.status, 0) << anywhere.err;
+    const std::vector<nlohmann::ordered_json> events = objectsOf(anywhere.out);
+    ASSERT_EQ(events.size(), 4u);
+    const std::vector<std::vector<std::string>> want = {{"lunar-eclipse", "penumbral", "MOON", "2024-03-25"},
+                                                        {"solar-eclipse", "total", "SUN+MOON", "2024-04-08"},
+                                                        {"lunar-eclipse", "partial", "MOON", "2024-09-18"},
+                                                        {"solar-eclipse", "annular", "SUN+MOON", "2024-10-02"}};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const nlohmann::ordered_json& e = events[i];
+        EXPECT_EQ(e["kind"], want[i][0]);
+        EXPECT_EQ(e["detail"], want[i][1]);
+        EXPECT_EQ(e["bodies"], want[i][2]);
+        EXPECT_EQ(e["instantUT"].get<std::string>().substr(0, 10), want[i][3]);
+        EXPECT_EQ(e["theory"], "precise");
+        EXPECT_FALSE(e.contains("local") || e.contains("contactsAboveHorizon")) << e.dump();
+        EXPECT_EQ(e.contains("gamma"), want[i][0] == "solar-eclipse");
+        EXPECT_EQ(e.contains("contacts"), want[i][0] == "lunar-eclipse");
+    }
+    const nlohmann::ordered_json& partial = events[2];
+    EXPECT_NEAR(partial["value"].get<double>(), partial["umbralMagnitude"].get<double>(), 1e-12);
+    EXPECT_TRUE(partial["contacts"]["U2"].is_null());
+    EXPECT_TRUE(partial["contacts"]["U1"].is_string());
+    EXPECT_EQ(partial["contacts"]["greatest"], partial["instantUT"]);
+    EXPECT_NEAR(events[1]["gamma"].get<double>(), 0.343, 0.002);
+
+    std::vector<std::string> dallas = year;
+    dallas.insert(dallas.end(), {"--lat", "32.78", "--lon", "-96.80"});
+    const EventsRun there = runEvents(dallas);
+    ASSERT_EQ(there.status, 0) << there.err;
+    const std::vector<nlohmann::ordered_json> seen = objectsOf(there.out);
+    ASSERT_EQ(seen.size(), 4u);
+    const nlohmann::ordered_json& totality = seen[1]["local"];
+    EXPECT_EQ(totality["maximum"].get<std::string>().substr(0, 16), "2024-04-08T18:42") << totality.dump();
+    EXPECT_GT(totality["magnitude"].get<double>(), 1);
+    EXPECT_TRUE(seen[3]["local"].is_null()) << "the annular eclipse of October is not seen from Dallas";
+    EXPECT_TRUE(seen[0]["contactsAboveHorizon"]["P1"].is_boolean()) << seen[0].dump();
+    EXPECT_TRUE(seen[2]["contactsAboveHorizon"]["U2"].is_null());
+}
+
+TEST(EventsCommand, EclipsesAreFoundByDefaultAndTheFaithfulTheorySaysItFindsNone) {
+    const EventsRun day = runEvents({"--from", "2024-04-08", "--to", "2024-04-08"});
+    ASSERT_EQ(day.status, 0) << day.err;
+    EXPECT_NE(day.out.find("solar-eclipse"), std::string::npos) << day.out;
+    EXPECT_NE(day.out.find("SUN+MOON"), std::string::npos);
+    const EventsRun faithful = runEvents({"--from", "2024-04-08", "--to", "2024-04-08", "--kinds",
+                                          "solar-eclipses,phases", "--theory", "faithful"});
+    EXPECT_EQ(faithful.status, 0);
+    EXPECT_NE(faithful.err.find("finds no eclipse"), std::string::npos) << faithful.err;
+    EXPECT_EQ(faithful.out.find("eclipse"), std::string::npos);
+    EXPECT_NE(faithful.out.find("new"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orr
