@@ -4,6 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev nlohmann-json3-dev libcli11-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+packages+=(libx11-dev x11-utils)  # the window: is a window manager there; its full-screen test reads xwininfo
 packages+=(desktop-file-utils)  # the desktop entry's check
 packages+=(python3)  # tools/compare_builds.py, the differential check of two builds, and its test
 # The web page (tools/build-web.sh) and its browser tests: Debian's emscripten,

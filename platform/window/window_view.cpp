@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/window/window_layout.h"
+#include "platform/window/window_manager.h"
 
 namespace orr {
 namespace {
@@ -85,8 +86,7 @@ WindowView::WindowView(const WindowViewSettings& settings) {
     if (!driverChosen && (driver == "offscreen" || driver == "dummy"))
         throw WindowUnavailable("no display, only SDL's " + std::string(driver) + " video driver");
     const auto [width, height] = windowSize(settings.scale);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     sdl_->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         width, height, flags));
     if (!sdl_->window) throw WindowUnavailable(SDL_GetError());
@@ -101,6 +101,7 @@ WindowView::WindowView(const WindowViewSettings& settings) {
         createRenderer(SDL_RENDERER_SOFTWARE);
     }
     if (!sdl_->renderer) throw WindowUnavailable(SDL_GetError());
+    if (settings.fullscreen) setFullscreen(true);
 }
 
 void WindowView::createRenderer(Uint32 flags) {
@@ -176,10 +177,37 @@ void WindowView::show() {
     SDL_RenderPresent(renderer);
 }
 
-void WindowView::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(sdl_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(sdl_->window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+bool WindowView::fullscreen() const {
+    return coversDisplay_ || (SDL_GetWindowFlags(sdl_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
+
+// A window manager makes the window full screen when SDL asks; without one
+// (a bare X server) SDL would draw for the display's size in a window that
+// stays as it was, so the window is made borderless over the display instead.
+void WindowView::setFullscreen(bool full) {
+    SDL_Window* window = sdl_->window.get();
+    if (!coversDisplay_ && windowManagerRuns(window)) {
+        SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return;
+    }
+    if (full) {
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) return;
+        SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
+        coversDisplay_ = true;
+    } else {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+        coversDisplay_ = false;
+    }
+}
+
+void WindowView::toggleFullscreen() { setFullscreen(!fullscreen()); }
 
 void WindowView::setTitle(const std::string& title) { SDL_SetWindowTitle(sdl_->window.get(), title.c_str()); }
 

@@ -49,10 +49,16 @@ public:
 
 private:
     void createRenderer(Uint32 flags);  // with render targets where the renderer has them
+    void setFullscreen(bool full);
+    bool fullscreen() const;
     struct Sdl;
     std::unique_ptr<Sdl> sdl_;
     int width_ = 0, height_ = 0;  // the loaded picture's size
     PixelRect changed_;           // the part of the picture loaded since it was last shown
+    // Without a window manager full screen is a borderless window over the
+    // whole display, made here; the window's place and size to go back to.
+    bool coversDisplay_ = false;
+    SDL_Rect windowed_{};
 };
 
 }  // namespace orr
