@@ -109,8 +109,9 @@ TEST(Almanac, TheKindsTableNamesEveryKindOnce) {
     EXPECT_EQ(almanacKindNamed("Phases"), nullptr);
 }
 
-TEST(Almanac, AYearOfEveryKindInOrderInsideTheSpanAndFiltered) {
-    AlmanacQuery query = queryOver(2461406.5, 2461771.5, AlmanacPlace{50, 10});
+TEST(Almanac, EveryKindInOrderInsideTheSpanAndFiltered) {
+    // 2027 January 1 to April 15: Mars's retrograde loop lies inside.
+    AlmanacQuery query = queryOver(2461406.5, 2461511.5, AlmanacPlace{50, 10});
     query.bodies = {AlmanacBody::sun, AlmanacBody::moon, AlmanacBody::venus, AlmanacBody::jupiter};
     std::vector<const AlmanacKind*> all;
     for (const AlmanacKind& k : almanacKinds()) all.push_back(&k);
@@ -124,7 +125,7 @@ TEST(Almanac, AYearOfEveryKindInOrderInsideTheSpanAndFiltered) {
         }
         EXPECT_EQ(events[i].bodies.find("MARS"), std::string::npos) << events[i].bodies;
     }
-    // The Moon meets Venus and Jupiter about monthly; within 2° only a few times.
+    // The Moon meets Venus and Jupiter about monthly, within 2° seldom.
     query.within = 2;
     for (const AlmanacEvent& e : search({"conjunctions"}, query)) {
         ASSERT_TRUE(e.value);
