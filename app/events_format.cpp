@@ -23,7 +23,8 @@ struct Civil {
 
 // The UT instant rounded to the second, on the calendar the program uses.
 Civil civilOf(double julianDayUT) {
-    const double seconds = std::round((julianDayUT + 0.5) * static_cast<double>(secondsPerDay));
+    const double rounded = std::round((julianDayUT + 0.5) * static_cast<double>(secondsPerDay));
+    const double seconds = std::isfinite(rounded) ? rounded : 0;  // never an event's instant
     const auto total = static_cast<long long>(std::clamp(seconds, -1e17, 1e17));
     long long days = total / secondsPerDay, rest = total % secondsPerDay;
     if (rest < 0) rest += secondsPerDay, --days;
