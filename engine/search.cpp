@@ -201,6 +201,9 @@ std::vector<Extremum> findExtrema(const SearchQuantity& quantity, InstantSpan sp
         const double v = quantity.at(t);
         if (inside(t, span) && std::isfinite(v)) found.push_back({t, v, turn > 0});
     });
+    // Two turns in neighbouring windows may refine to either order.
+    std::sort(found.begin(), found.end(),
+              [](const Extremum& a, const Extremum& b) { return a.julianDayTT < b.julianDayTT; });
     return found;
 }
 

@@ -129,6 +129,11 @@ TEST(Search, ExtremaOfAWaveAndAtTheSpanEnds) {
     // A maximum a few seconds inside the span's end is found; one just outside is not.
     EXPECT_EQ(findExtrema(wave, {1.25 - 0.001, 2}).size(), 1u);
     EXPECT_EQ(findExtrema(wave, {1.25 + 0.001, 2}).size(), 0u);
+    // A curve far faster than its step: whatever turns are seen come in time order.
+    const SearchQuantity noise{[](double t) { return std::sin(2.6835139298490555e20 * t); }, 0.1};
+    const std::vector<Extremum> noisy = findExtrema(noise, {0, 30});
+    for (std::size_t i = 1; i < noisy.size(); ++i) EXPECT_LE(noisy[i - 1].julianDayTT, noisy[i].julianDayTT) << i;
+    EXPECT_GT(noisy.size(), 10u);
     // The extrema of an angle across its wrap: 350 ± 20 degrees.
     const SearchQuantity swing{[](double t) { return std::fmod(350 + 20 * std::sin(t) + 360, 360.0); }, 0.5, true};
     const std::vector<Extremum> turns = findExtrema(swing, {0, 2 * pi});
