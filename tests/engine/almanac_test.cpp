@@ -19,7 +19,7 @@ constexpr double second = 1.0 / 86400;
 struct KnownEvent {
     bool universal;  // UT, else TT
     double julianDay;
-    std::string kind, detail, reference;
+    std::string kind, detail, reference, bodies;
 };
 
 std::vector<KnownEvent> knownEvents() {
@@ -30,8 +30,9 @@ std::vector<KnownEvent> knownEvents() {
         std::istringstream fields(line);
         std::string scale;
         KnownEvent e;
-        fields >> scale >> e.julianDay >> e.kind >> e.detail >> e.reference;
+        fields >> scale >> e.julianDay >> e.kind >> e.detail >> e.reference >> e.bodies;
         e.universal = scale == "UT";
+        if (e.detail == "-") e.detail.clear();
         events.push_back(e);
     }
     return events;
@@ -56,23 +57,47 @@ AlmanacQuery queryOver(double first, double last, std::optional<AlmanacPlace> pl
     return query;
 }
 
-TEST(Almanac, PhasesAndSeasonsAgreeWithTheNavalObservatoryAndConjunct) {
+// The family a known event's kind is searched in, and how far the
+// references' own theories and roundings leave its instant from ours: the
+// Naval Observatory gives the minute; PyEphem's Moon and planets are its own
+// theories, and a turn of a distance or an elongation is flat in time.
+struct Family {
+    std::string_view kind, family;
+    double usno, conjunct, pyephem;  // seconds
+};
+constexpr Family families[] = {
+    {"phase", "phases", 90, 60, 0},
+    {"season", "seasons", 0, 60, 0},
+    {"opposition", "oppositions", 0, 0, 60},                   // 17 s at most in 2024-2030
+    {"greatest-elongation", "elongations", 0, 0, 2 * 3600},    // 47 minutes (Venus)
+    {"perigee", "lunar-distance", 0, 0, 45 * 60},              // 22 minutes
+    {"apogee", "lunar-distance", 0, 0, 45 * 60},
+    {"perihelion", "perihelia", 0, 0, 6 * 3600},               // 4.7 hours: a turn 15 km deep
+    {"aphelion", "perihelia", 0, 0, 6 * 3600},
+};
+
+TEST(Almanac, KnownEventsOfTheNavalObservatoryConjunctAndPyEphem) {
     const std::vector<KnownEvent> known = knownEvents();
-    ASSERT_GT(known.size(), 400u);
+    ASSERT_GT(known.size(), 650u);
     for (const KnownEvent& k : known) {
-        // The Naval Observatory gives the minute: half a minute of rounding more.
-        const double tolerance = (k.reference == "usno" ? 90 : 60) * second;
-        const std::vector<AlmanacEvent> found = search({k.kind == "phase" ? "phases" : "seasons"},
-                                                       queryOver(k.julianDay - 2, k.julianDay + 2));
+        const Family* f = nullptr;
+        for (const Family& candidate : families)
+            if (candidate.kind == k.kind) f = &candidate;
+        ASSERT_NE(f, nullptr) << k.kind;
+        const double seconds = k.reference == "usno" ? f->usno : k.reference == "conjunct" ? f->conjunct : f->pyephem;
+        AlmanacQuery query = queryOver(k.julianDay - 2, k.julianDay + 2);
+        if (!k.bodies.empty()) query.bodies = {*bodyNamed(k.bodies)};
         int matches = 0;
-        for (const AlmanacEvent& e : found) {
-            if (e.detail != k.detail) continue;
+        for (const AlmanacEvent& e : search({f->family}, query)) {
+            if (e.kind != k.kind || e.detail != k.detail) continue;
             ++matches;
             const double got = k.universal ? e.instant.julianDayUT() : e.instant.julianDayTT();
-            EXPECT_NEAR(got, k.julianDay, tolerance) << k.reference << " " << k.detail << " " << k.julianDay;
+            EXPECT_NEAR(got, k.julianDay, seconds * second) << k.reference << " " << k.kind << " " << k.detail << " "
+                                                            << k.bodies << " " << k.julianDay;
             EXPECT_EQ(e.theory, "precise");
         }
-        EXPECT_EQ(matches, 1) << k.reference << " " << k.detail << " at " << k.julianDay;
+        EXPECT_EQ(matches, 1) << k.reference << " " << k.kind << " " << k.detail << " " << k.bodies << " at "
+                              << k.julianDay;
     }
 }
 
