@@ -21,7 +21,7 @@ constexpr double refraction = 34 * arcminute;
 constexpr double earthRadiusAu = 6378.1366 / 149597870.7;
 constexpr double sunRadiusAu = 696000.0 / 149597870.7;
 constexpr double moonRadiusRatio = 0.2725;  // the Moon's radius in Earth radii
-constexpr double samplingStep = 1.0 / 24;   // days: the height and the hour angle turn once a day
+constexpr double samplingStep = 1.0 / 8;    // days: eight samples to each daily turn of the height and hour angle
 constexpr double searchedDays = 2;          // the date and the next
 
 struct Sky {

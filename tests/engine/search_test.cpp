@@ -78,7 +78,7 @@ TEST(Search, TenThousandRandomWindowsAgainstAOneMinuteScan) {
         const double first = 2451545 + 20000 * unit(random);
         const InstantSpan span{first, first + 0.05 + 0.95 * unit(random)};
         const double horizon = -0.8333 + 0.3 * unit(random);
-        const std::vector<double> found = findCrossings({sky, 1.0 / 24}, horizon, span);
+        const std::vector<double> found = findCrossings({sky, 1.0 / 8}, horizon, span);
         crossings += static_cast<int>(found.size());
         expectMatchesDenseScan(sky, horizon, span, found, "latitude " + std::to_string(latitude));
         if (HasFailure()) break;
