@@ -12,28 +12,33 @@ namespace {
 constexpr double wholeLimit = 1e15;
 }  // namespace
 
-void appendCsvNumber(std::string& text, double value) {
-    char digits[32];
-    std::to_chars_result result{};
-    if (std::fabs(value) < wholeLimit && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
-        result = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
-    } else {
-        result = std::to_chars(digits, digits + sizeof digits, value);
+char* writeCsvNumber(char* at, double value) {
+    char* const end = at + csvNumberRoom;
+    if (std::fabs(value) < wholeLimit && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
+        return std::to_chars(at, end, static_cast<long long>(value)).ptr;
+    return std::to_chars(at, end, value).ptr;
+}
+
+char* writeCsvText(char* at, std::string_view value) {
+    if (value.find_first_of(",\"\r\n") == std::string_view::npos) return std::copy(value.begin(), value.end(), at);
+    *at++ = '"';
+    for (char c : value) {
+        if (c == '"') *at++ = '"';
+        *at++ = c;
     }
-    text.append(digits, result.ptr);
+    *at++ = '"';
+    return at;
+}
+
+void appendCsvNumber(std::string& text, double value) {
+    char digits[csvNumberRoom];
+    text.append(digits, writeCsvNumber(digits, value));
 }
 
 void appendCsvText(std::string& text, std::string_view value) {
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
-        text.append(value);
-        return;
-    }
-    text += '"';
-    for (char c : value) {
-        if (c == '"') text += '"';
-        text += c;
-    }
-    text += '"';
+    std::string cell(csvTextRoom(value), '\0');
+    cell.resize(static_cast<std::size_t>(writeCsvText(cell.data(), value) - cell.data()));
+    text += cell;
 }
 
 }  // namespace orr

@@ -69,27 +69,29 @@ std::optional<Refusal> TableRows::appendCsv(const Sky& moment, std::string& text
         trail += ',';
         appendCsvNumber(trail, value);
     }
+    CsvCursor out(text);
     for (std::size_t b = 0; b < plan_.bodies.size(); ++b) {
         const BodyChoice& body = plan_.bodies[b];
-        text += lead;
-        text += body.name;
+        out.put(lead);
+        out.put(body.name);
         for (std::size_t f = 0; f < plan_.fields.size(); ++f) {
-            text += ',';
+            out.put(',');
             const CellReader read = readers_[b][f];
             if (read == nullptr) continue;
             const FieldCell cell = read(moment, body.row);
             if (cell.kind == FieldCell::Kind::text) {
-                appendCsvText(text, cell.text);
+                out.text(cell.text);
             } else if (std::isfinite(cell.number)) {
-                appendCsvNumber(text, cell.number);
+                out.number(cell.number);
             } else {
-                text.resize(start);
+                out.cutTo(start);
                 return nonFiniteRefusal(std::string(body.name) + " " + std::string(plan_.fields[f]));
             }
         }
-        text += trail;
-        (text += ',') += theoryName(sourceOf(moment, body));  // the theory of this row's numbers
-        text += "\r\n";
+        out.put(trail);
+        out.put(',');
+        out.put(theoryName(sourceOf(moment, body)));  // the theory of this row's numbers
+        out.put("\r\n");
     }
     return std::nullopt;
 }

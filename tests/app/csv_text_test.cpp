@@ -61,5 +61,34 @@ TEST(CsvText, NumbersReadBackAsTheSameDouble) {
     }
 }
 
+// The cursor writes the same cells as the appends, across the growth of
+// the text it writes into, and a cut takes back what follows it.
+TEST(CsvText, TheCursorWritesWhatTheAppendsWrite) {
+    std::string appended = "head,", cursored = "head,";
+    std::size_t cut = 0;
+    {
+        CsvCursor out(cursored);
+        for (int k = 0; k < 2000; ++k) {
+            const double value = k * 0.1 - 7;
+            const std::string_view text = k % 3 ? "PISCES" : "a,\"b\"";
+            appendCsvNumber(appended, value);
+            appendCsvText((appended += ','), text);
+            appended += "\r\n";
+            out.number(value);
+            out.put(',');
+            out.text(text);
+            out.put("\r\n");
+            if (k == 1000) cut = out.size();
+        }
+        EXPECT_EQ(out.size(), appended.size());
+    }
+    EXPECT_EQ(cursored, appended);
+    {
+        CsvCursor out(cursored);
+        out.cutTo(cut);
+    }
+    EXPECT_EQ(cursored, appended.substr(0, cut));
+}
+
 }  // namespace
 }  // namespace orr
