@@ -20,7 +20,8 @@ namespace {
 
 constexpr std::string_view commandName = "orramund ephemeris: ";
 constexpr std::string_view beyondPreciseWarning =
-    "warning: the precise theory reaches the years 1000 to 2999 only; the faithful theory is used there\n";
+    "warning: the precise theory reaches the years 1000 to 2999 only (1000-01-01 0h TT up to 3000-01-01 0h TT); "
+    "the faithful theory is used there\n";
 
 int refuse(std::ostream& err, const Refusal& refusal) {
     err << commandName << refusal.message << "\n";

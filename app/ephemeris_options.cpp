@@ -40,7 +40,7 @@ void declareEphemerisOptions(CLI::App& command, EphemerisRequest& request) {
                "json (default) or text for one moment; csv (default) or jsonl for a table", "FORMAT");
     textOption(command, "--theory", request.theory,
                "faithful (default): the program's own astronomy; precise: apparent places and rising and "
-               "setting from the IAU's ERFA routines, where they reach the date",
+               "setting from libnova's VSOP87 and the IAU's ERFA routines, from 1000-01-01 0h TT up to 3000-01-01 0h TT",
                "faithful|precise");
     textOption(command, "--from", request.from, "a table: its first date, at --hour", "Y-M-D");
     textOption(command, "--to", request.to, "a table: its last date (the last moment not after it)", "Y-M-D");

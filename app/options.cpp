@@ -69,7 +69,8 @@ void declareOptions(CLI::App& app, RawOptions& raw, const CommandLineContext& co
         ->type_name("MM-DD-YYYY");
     app.add_option("--theory", raw.theory,
                    "faithful: the program's own astronomy (default); precise: apparent places and rising "
-                   "and setting from the IAU's ERFA routines")
+                   "and setting from libnova's VSOP87 and the IAU's ERFA routines, from 1000-01-01 0h TT up to "
+                   "3000-01-01 0h TT")
         ->type_name("faithful|precise");
     app.add_flag("--headless", raw.headless,
                  "no window and no sound: keys from --keys or --keys-file, screens saved by {SHOT name}");

@@ -4,9 +4,8 @@
 #include <erfa.h>
 
 #include "engine/delta_t.h"
-#include "engine/precise/halley_orbit.h"
+#include "engine/precise/integrated_orbit.h"
 #include "engine/precise/planet_series.h"
-#include "engine/precise/pluto_series.h"
 
 namespace orr::precise {
 
@@ -89,8 +88,8 @@ DateFrame dateFrameAt(const Moment& moment) {
 }
 
 Vec3 heliocentricOf(Source source, double day) {
-    if (source == Source::pluto) return plutoHeliocentric(day);
-    if (source == Source::halley) return cometHeliocentric(halleyElements, day);
+    if (source == Source::pluto) return integratedState(IntegratedBody::pluto, day).position;
+    if (source == Source::halley) return integratedState(IntegratedBody::halley, day).position;
     Planet planet{};
     if (!planetOf(source, planet)) return {};
     return planetState(planet, day).position;

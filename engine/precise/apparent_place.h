@@ -1,6 +1,6 @@
 // Apparent geocentric places of date: the Earth from ERFA's eraEpv00, the
 // planets from libnova's VSOP87, the Moon from eraMoon98, Pluto and the comet
-// from their own series and orbit; light time, the Sun's light deflection,
+// integrated under the Sun and the planets; light time, the Sun's light deflection,
 // annual aberration and the IAU 2006/2000A precession-nutation (ERFA) take
 // them to the true equator and equinox of date.
 #pragma once
@@ -66,8 +66,8 @@ Vec3 trueEclipticOf(const Vec3& equatorial, const DateFrame& frame);
 // with the frame's equation of the origins.
 double apparentSiderealTime(double universalDay, const DateFrame& frame);
 
-// The span of Julian Days (TT) that the planetary series reach: J2000 ± 1000
-// years, about 1000 to 3000.
-inline constexpr double preciseFirstDay = 2086308.0, preciseEndDay = 2816788.0;
+// The span of the precise theory, exact in TT: from 1000 January 1, 0 h TT
+// (Julian calendar) up to, not including, 3000 January 1, 0 h TT.
+inline constexpr double preciseFirstDay = 2086307.5, preciseEndDay = 2816787.5;
 
 }  // namespace orr::precise

@@ -7,9 +7,8 @@
 
 #include <cmath>
 
-#include "engine/precise/halley_orbit.h"
+#include "engine/precise/integrated_orbit.h"
 #include "engine/precise/planet_series.h"
-#include "engine/precise/pluto_series.h"
 
 namespace orr::precise {
 
@@ -73,13 +72,11 @@ MovingSky::MovingSky(const Moment& moment, const EarthState& earth, double first
     : deltaT_(moment.terrestrial - moment.universal), moment_(moment.terrestrial), earth_(earth), frame_(frame) {
     const double lo = first + deltaT_, hi = last + deltaT_;
     const double far = moment_ - lo > hi - moment_ ? lo : hi;
-    plutoSeries_ = plutoSeriesReaches(moment_);
-    if (plutoSeries_) {
-        const Vec3 a = plutoHeliocentric(moment_), b = plutoHeliocentric(far);
-        const Vec3 rate = (1 / (far - moment_)) * (b - a);
-        pluto_ = {moment_, far, a, rate, b, rate};
-    }
-    const CometState cometNow = cometState(halleyElements, moment_), cometFar = cometState(halleyElements, far);
+    const PlanetState plutoNow = integratedState(IntegratedBody::pluto, moment_);
+    const PlanetState plutoFar = integratedState(IntegratedBody::pluto, far);
+    pluto_ = {moment_, far, plutoNow.position, plutoNow.velocity, plutoFar.position, plutoFar.velocity};
+    const PlanetState cometNow = integratedState(IntegratedBody::halley, moment_);
+    const PlanetState cometFar = integratedState(IntegratedBody::halley, far);
     comet_ = {moment_, far, cometNow.position, cometNow.velocity, cometFar.position, cometFar.velocity};
     const PositionVelocity now = moonAt(moment_);
     moon_[0] = arcOf(lo, moonAt(lo), moment_, now);
@@ -104,7 +101,7 @@ EarthState MovingSky::earthAtDay(double day) const {
 Vec3 MovingSky::heliocentric(Source source, double day) const {
     switch (source) {
         case Source::sun: return {};
-        case Source::pluto: return plutoSeries_ ? pluto_.at(day) : Vec3{};
+        case Source::pluto: return pluto_.at(day);
         case Source::halley: return comet_.at(day);
         case Source::mercury:
         case Source::venus:

@@ -38,7 +38,6 @@ private:
     EarthState earth_;
     DateFrame frame_;
     HermiteArc pluto_{}, comet_{};
-    bool plutoSeries_ = false;
     std::array<HermiteArc, 2> moon_{};  // before and after the moment
 };
 

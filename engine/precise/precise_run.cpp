@@ -7,7 +7,6 @@
 
 #include "engine/body_table_writer.h"
 #include "engine/geocentric.h"
-#include "engine/precise/pluto_series.h"
 #include "engine/rise_set.h"
 #include "engine/zodiac.h"
 
@@ -174,9 +173,6 @@ void applyPreciseTheory(BodyTable& bodies, double julianDay, double dateJulianDa
     bodies.theory.used = Theory::precise;
     fillSun(bodies.sun, pass);
     for (const RowSource& r : rowSources) {
-        if (r.source == Source::pluto && !plutoSeriesReaches(pass.moment.terrestrial)) {
-            continue;  // the faithful mean orbit stays, marked by its source
-        }
         fillRow(bodies.rows[static_cast<std::size_t>(r.row)], r.source, pass, bodies.sun, scope);
     }
     fillEarth(bodies.rows[body::earth], pass);

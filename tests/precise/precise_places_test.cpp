@@ -130,6 +130,9 @@ TEST(PrecisePlaces, AgreeWithPyEphem) {
     const std::vector<FixturePlace> places = fixturePlaces();
     ASSERT_GT(places.size(), 90u);
     for (const FixturePlace& p : places) {
+        // PyEphem moves the comet on one fixed ellipse; the integrated comet
+        // is held to its published perihelia instead (integrated_orbit_test).
+        if (p.body == "HALLEY") continue;
         const Apparent got = apparentAt(sources.at(p.body), momentOfUniversalTime(p.universalDay));
         const std::string where = p.body + " at " + std::to_string(p.universalDay);
         EXPECT_LT(separation(got.ra, got.dec, p.ra, p.dec), placeTolerance.at(p.body)) << where;

@@ -251,14 +251,16 @@ TEST(PreciseRun, OutsideItsReachTheFaithfulTheoryAnswersAndSaysSo) {
     }
 }
 
-TEST(PreciseRun, PlutoOutsideItsSeriesKeepsTheFaithfulOrbit) {
-    const ObserverSettings o = observerAt(1850, 3, 1, 0, 50, 0);
-    const EngineState faithful = runFor(Theory::faithful, o), precise = runFor(Theory::precise, o);
-    EXPECT_TRUE(precise.bodies.theory.precise());
-    EXPECT_TRUE((precise.bodies.rows[body::pluto].source == Theory::faithful));
-    EXPECT_EQ(precise.bodies.rows[body::pluto].rightAscension, faithful.bodies.rows[body::pluto].rightAscension);
-    EXPECT_NE(precise.bodies.rows[body::mars].rightAscension, faithful.bodies.rows[body::mars].rightAscension);
-    EXPECT_FALSE(runFor(Theory::precise, observerAt(1950, 3, 1, 0, 50, 0)).bodies.rows[body::pluto].source == Theory::faithful);
+TEST(PreciseRun, PlutoIsIntegratedOverTheWholeSpanWithNoFallback) {
+    // Before 1885 and after 2099, where its series ends, Pluto stays precise
+    // (the mean orbit there was 10 degrees off in the year 1000).
+    for (const ObserverSettings& o : {observerAt(1000, 5, 20, 0, 50, 0), observerAt(1850, 3, 1, 0, 50, 0),
+                                      observerAt(2900, 1, 1, 0, 50, 0)}) {
+        const EngineState faithful = runFor(Theory::faithful, o), precise = runFor(Theory::precise, o);
+        EXPECT_TRUE(precise.bodies.theory.precise());
+        EXPECT_TRUE((precise.bodies.rows[body::pluto].source == Theory::precise));
+        EXPECT_NE(precise.bodies.rows[body::pluto].rightAscension, faithful.bodies.rows[body::pluto].rightAscension);
+    }
 }
 
 TEST(PreciseRun, PolesAndOddMomentsGiveFlagsNotFaults) {

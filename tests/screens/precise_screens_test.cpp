@@ -72,7 +72,9 @@ TEST(PreciseScreens, DatesBeyondItsReachAreSaidToBeFaithful) {
     EXPECT_NE(row(run.shot("far"), 4).find("THE PRECISE THEORY DOES NOT REACH THIS DATE: FAITHFUL THEORY"),
               std::string::npos);
     EXPECT_EQ(rowEnd(run.shot("solar"), 2), "FAITHFUL THEORY");
-    EXPECT_NE(row(run.shot("pluto"), 4).find("PLUTO: MEAN ORBIT"), std::string::npos);
+    // Pluto is integrated over the whole span: 1850 is precise throughout.
+    EXPECT_EQ(row(run.shot("pluto"), 4).find("PLUTO: MEAN ORBIT"), std::string::npos);
+    EXPECT_NE(row(run.shot("pluto"), 4).find("PRECISE THEORY"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,225 @@
+// The force: the Sun, the eight planets' direct and indirect pulls (their
+// places from ERFA's eraPlan94, the Earth and the Moon at their barycentre:
+// ample for perturbations), and for the comet the standard non-gravitational
+// model of its outgassing. Pluto starts at J2000 from the state fitted to
+// its periodic series, the comet at the epoch of JPL's osculating orbit
+// (solution 74). Dormand-Prince steps at 1e-11: tighter gives the same
+// places, and odeint's Fehlberg 7(8) at any tolerance strays.
+#include "engine/precise/integrated_orbit.h"
+
+#include <erfa.h>
+
+#include <algorithm>
+#include <array>
+#include <boost/numeric/odeint.hpp>
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <vector>
+
+#include "engine/precise/apparent_place.h"
+#include "engine/precise/halley_orbit.h"
+#include "engine/precise/pluto_series.h"
+
+namespace orr::precise {
+
+namespace {
+constexpr double gaussSquared = 0.01720209895 * 0.01720209895;  // the Sun's GM, AU³/day²
+constexpr double j2000 = 2451545.0;
+constexpr double spanMargin = 31;                  // days beyond the theory's span
+constexpr double growDays = 7305;                  // the integration grows by 20 years at least
+constexpr double tolerance = 1e-11;  // per step, relative and absolute (AU, AU/day)
+
+// eraPlan94's bodies with the Sun's mass over theirs (IAU 1976).
+struct Perturber {
+    int number;
+    double massRatio;
+};
+constexpr std::array<Perturber, 8> perturbers = {{{1, 6023600.0}, {2, 408523.5}, {3, 328900.5}, {4, 3098710.0},
+                                                  {5, 1047.355}, {6, 3498.5}, {7, 22869.0}, {8, 19314.0}}};
+
+// The comet's non-gravitational acceleration: A1 radial, A2 transverse, A3
+// normal, times g(r) of Marsden, Sekanina and Yeomans.
+struct Outgassing {
+    double a1, a2, a3;  // AU/day²
+    double alpha, r0, m, n, k;
+};
+constexpr Outgassing halleyOutgassing = {4.887227714062e-10, 1.554720848799e-10, 0, 0.1112620426, 2.808,
+                                         2.15,               5.093,              4.6142};
+// JPL's osculating orbit of 1P/Halley at 1968 February 21.0 TDB (J2000 ecliptic).
+constexpr double halleyEpoch = 2439907.5;
+constexpr CometElements halleyAtEpoch = {2446469.6983372075, 0.575157544193894, 0.9679221169240834,
+                                         112.2128395742619,  59.07198712310091, 162.1951462980701};
+
+// Pluto at J2000 (AU, AU/day, mean equator of J2000): the state whose
+// integration follows the periodic series closest from 1885 to 2099 (within
+// 0.3"), fitted by tools/fit_pluto_state.sh.
+constexpr PlanetState plutoAtJ2000 = {{-9.8753449159687765, -27.978853274126593, -5.7536823966447921},
+                                      {0.0030287525837891616, -0.0011275849095620952, -0.0012651278747191836}};
+
+using State = std::array<double, 6>;
+
+Vec3 positionOf(const State& s) { return {s[0], s[1], s[2]}; }
+Vec3 velocityOf(const State& s) { return {s[3], s[4], s[5]}; }
+
+Vec3 cross(const Vec3& a, const Vec3& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+Vec3 outgassingPush(const Outgassing& o, const Vec3& r, const Vec3& v) {
+    const double distance = length(r);
+    const double x = distance / o.r0;
+    const double g = o.alpha * std::pow(x, -o.m) * std::pow(1 + std::pow(x, o.n), -o.k);
+    const Vec3 radial = (1 / distance) * r;
+    const Vec3 h = cross(r, v);
+    const Vec3 normal = (1 / length(h)) * h;
+    const Vec3 transverse = cross(normal, radial);
+    return g * (o.a1 * radial + o.a2 * transverse + o.a3 * normal);
+}
+
+Vec3 acceleration(const Vec3& r, const Vec3& v, double day, bool outgassing) {
+    const double d = length(r);
+    Vec3 a = (-gaussSquared / (d * d * d)) * r;
+    for (const Perturber& p : perturbers) {
+        double pv[2][3];
+        eraPlan94(day, 0, p.number, pv);
+        const Vec3 planet = {pv[0][0], pv[0][1], pv[0][2]};
+        const Vec3 toPlanet = planet - r;
+        const double dp = length(toPlanet), rp = length(planet);
+        a = a + (gaussSquared / p.massRatio) * ((1 / (dp * dp * dp)) * toPlanet - (1 / (rp * rp * rp)) * planet);
+    }
+    if (outgassing) a = a + outgassingPush(halleyOutgassing, r, v);
+    return a;
+}
+
+struct Step {
+    double day;
+    Vec3 position, velocity, acceleration;
+};
+
+// The quintic Hermite between two steps.
+PlanetState between(const Step& a, const Step& b, double day) {
+    const double h = b.day - a.day, s = (day - a.day) / h;
+    const double s2 = s * s, s3 = s2 * s, s4 = s3 * s, s5 = s4 * s;
+    // Basis for position, velocity·h, acceleration·h² at each end, and their derivatives in s.
+    const double h0 = 1 - 10 * s3 + 15 * s4 - 6 * s5, h1 = s - 6 * s3 + 8 * s4 - 3 * s5;
+    const double h2 = 0.5 * s2 - 1.5 * s3 + 1.5 * s4 - 0.5 * s5, h3 = 0.5 * s3 - s4 + 0.5 * s5;
+    const double h4 = -4 * s3 + 7 * s4 - 3 * s5, h5 = 10 * s3 - 15 * s4 + 6 * s5;
+    const double d0 = -30 * s2 + 60 * s3 - 30 * s4, d1 = 1 - 18 * s2 + 32 * s3 - 15 * s4;
+    const double d2 = s - 4.5 * s2 + 6 * s3 - 2.5 * s4, d3 = 1.5 * s2 - 4 * s3 + 2.5 * s4;
+    const double d4 = -12 * s2 + 28 * s3 - 15 * s4, d5 = 30 * s2 - 60 * s3 + 30 * s4;
+    const Vec3 p = h0 * a.position + (h1 * h) * a.velocity + (h2 * h * h) * a.acceleration +
+                   h5 * b.position + (h4 * h) * b.velocity + (h3 * h * h) * b.acceleration;
+    const Vec3 dp = d0 * a.position + (d1 * h) * a.velocity + (d2 * h * h) * a.acceleration +
+                    d5 * b.position + (d4 * h) * b.velocity + (d3 * h * h) * b.acceleration;
+    return {p, (1 / h) * dp};
+}
+
+// GCC takes the default-built stepper that odeint copies into its controller
+// for uninitialised (its buffers are sized on first use).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+class IntegratedOrbit {
+public:
+    IntegratedOrbit(double epoch, const Vec3& position, const Vec3& velocity, bool outgassing)
+        : outgassing_(outgassing) {
+        const Step first = stepAt(epoch, {position[0], position[1], position[2], velocity[0], velocity[1], velocity[2]});
+        forward_.push_back(first);
+        backward_.push_back(first);
+    }
+
+    PlanetState at(double day) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        if (!(day >= preciseFirstDay - spanMargin && day <= preciseEndDay + spanMargin)) return {{nan, nan, nan}, {nan, nan, nan}};
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const bool ahead = day >= forward_.front().day;
+        std::vector<Step>& steps = ahead ? forward_ : backward_;
+        if (ahead ? day > steps.back().day : day < steps.back().day) grow(steps, ahead, day);
+        // The first step past the day, counted from the epoch outwards.
+        const auto past = std::lower_bound(steps.begin() + 1, steps.end(), day, [ahead](const Step& s, double d) {
+            return ahead ? s.day < d : s.day > d;
+        });
+        if (past == steps.end()) return {steps.back().position, steps.back().velocity};
+        return between(*(past - 1), *past, day);
+    }
+
+private:
+    Step stepAt(double day, const State& s) const {
+        return {day, positionOf(s), velocityOf(s), acceleration(positionOf(s), velocityOf(s), day, outgassing_)};
+    }
+
+    void grow(std::vector<Step>& steps, bool ahead, double day) {
+        namespace odeint = boost::numeric::odeint;
+        const double limit = ahead ? preciseEndDay + spanMargin : preciseFirstDay - spanMargin;
+        const double target = ahead ? std::fmin(limit, day + growDays) : std::fmax(limit, day - growDays);
+        const Step last = steps.back();  // a copy: the steps grow under it
+        State state = {last.position[0], last.position[1], last.position[2],
+                       last.velocity[0], last.velocity[1], last.velocity[2]};
+        const bool outgassing = outgassing_;
+        auto system = [outgassing](const State& s, State& ds, double t) {
+            const Vec3 a = acceleration(positionOf(s), velocityOf(s), t, outgassing);
+            ds = {s[3], s[4], s[5], a[0], a[1], a[2]};
+        };
+        const double firstStep = ahead ? 1.0 : -1.0;
+        odeint::integrate_adaptive(odeint::make_controlled<odeint::runge_kutta_dopri5<State>>(tolerance, tolerance),
+                                   system, state, last.day, target, firstStep,
+                                   [this, &steps, &last](const State& s, double t) {
+                                       if (t != last.day) steps.push_back(stepAt(t, s));
+                                   });
+    }
+
+    bool outgassing_;
+    std::vector<Step> forward_, backward_;  // from the epoch on, and from it back
+    std::mutex mutex_;
+};
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+IntegratedOrbit& plutoOrbit() {
+    static IntegratedOrbit orbit(j2000, plutoAtJ2000.position, plutoAtJ2000.velocity, false);
+    return orbit;
+}
+
+IntegratedOrbit& halleyOrbit() {
+    static IntegratedOrbit orbit(halleyEpoch, cometState(halleyAtEpoch, halleyEpoch).position,
+                                 cometState(halleyAtEpoch, halleyEpoch).velocity, true);
+    return orbit;
+}
+}  // namespace
+
+std::vector<Vec3> integratedPath(double epoch, const PlanetState& start, const std::vector<double>& days) {
+    IntegratedOrbit orbit(epoch, start.position, start.velocity, false);
+    std::vector<Vec3> path;
+    for (const double day : days) path.push_back(orbit.at(day).position);
+    return path;
+}
+
+PlanetState integratedState(IntegratedBody body, double day) {
+    return body == IntegratedBody::pluto ? plutoOrbit().at(day) : halleyOrbit().at(day);
+}
+
+std::vector<double> integratedPerihelia(IntegratedBody body, double firstDay, double lastDay) {
+    std::vector<double> found;
+    constexpr double scanDays = 2;
+    // Where the radial velocity turns from falling to rising, refined by bisection.
+    auto radialRate = [body](double d) {
+        const PlanetState s = integratedState(body, d);
+        return dot(s.position, s.velocity);
+    };
+    for (double d = firstDay; d + scanDays <= lastDay; d += scanDays) {
+        double lo = d, hi = d + scanDays;
+        if (!(radialRate(lo) < 0 && radialRate(hi) >= 0)) continue;
+        for (int k = 0; k < 40; ++k) {
+            const double mid = 0.5 * (lo + hi);
+            (radialRate(mid) < 0 ? lo : hi) = mid;
+        }
+        found.push_back(0.5 * (lo + hi));
+    }
+    return found;
+}
+
+}  // namespace orr::precise

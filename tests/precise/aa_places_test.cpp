@@ -1,0 +1,68 @@
+// The apparent places of the Sun, the Moon and the planets over the whole
+// span against the `aa` program of astronomical-almanac (tests/data/
+// aa_apparent.txt, remade by tools/make_aa_fixture.py): each body's largest
+// difference within the README's accuracy table (printed by the test).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/precise/apparent_place.h"
+
+namespace orr::precise {
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+constexpr double arcsecond = pi / (180 * 3600);
+constexpr double day1800 = 2378496.5, day2200 = 2524593.5;
+
+double angleBetween(const Vec3& a, const Vec3& b) {
+    const Vec3 c = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    return std::atan2(length(c), dot(a, b));
+}
+
+struct Limits {
+    Source source;
+    double nearNow, wholeSpan;  // arcseconds: 1800 to 2200, 1000 to 2999
+};
+
+TEST(AaPlaces, EveryBodyWithinItsAccuracyOverTheSpan) {
+    // libnova's Neptune series falls short of 3" and 15": its own limits.
+    const std::map<std::string, Limits> bodies = {
+        {"sun", {Source::sun, 1, 15}},          {"moon", {Source::moon, 6, 15}},
+        {"mercury", {Source::mercury, 3, 15}},  {"venus", {Source::venus, 3, 15}},
+        {"mars", {Source::mars, 3, 15}},        {"jupiter", {Source::jupiter, 3, 15}},
+        {"saturn", {Source::saturn, 3, 15}},    {"uranus", {Source::uranus, 3, 15}},
+        {"neptune", {Source::neptune, 5, 25}},  {"pluto", {Source::pluto, 60, 60}}};
+    std::map<std::string, std::vector<double>> errors;
+    std::ifstream in(std::string(ORRAMUND_SOURCE_DIR) + "/tests/data/aa_apparent.txt");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string body;
+        double day, ra, dec;
+        fields >> body >> day >> ra >> dec;
+        const Limits& limits = bodies.at(body);
+        const Moment moment{day, day};  // the sidereal time plays no part in the place
+        const Vec3 v = apparentOfDate(limits.source, day, earthAt(day), dateFrameAt(moment));
+        const double error = angleBetween(v, fromSpherical(ra * pi / 12, dec * pi / 180, 1)) / arcsecond;
+        const bool nearNow = day >= day1800 && day < day2200;
+        EXPECT_LT(error, nearNow ? limits.nearNow : limits.wholeSpan) << body << " " << day;
+        errors[body].push_back(error);
+    }
+    ASSERT_EQ(errors.size(), bodies.size());
+    for (auto& [body, list] : errors) {
+        std::sort(list.begin(), list.end());
+        std::printf("%-8s median %6.2f\"  max %6.2f\"  (%zu moments)\n", body.c_str(), list[list.size() / 2],
+                    list.back(), list.size());
+    }
+}
+
+}  // namespace
+}  // namespace orr::precise
