@@ -1,14 +1,13 @@
 // The registry's table: the faithful theory answers for every instant; the
-// precise one for the years its planetary series reach, with Pluto from its
-// own series' years (the mean orbit outside) and Jupiter's moons always from
-// the faithful formulas.
+// precise one from 1000-01-01 0 h TT up to 3000-01-01 0 h TT for every body
+// (Pluto and the comet integrated over the whole of it), with Jupiter's moons
+// always from the faithful formulas.
 #include "engine/theory_registry.h"
 
 #include <array>
 #include <limits>
 
 #include "engine/precise/apparent_place.h"
-#include "engine/precise/pluto_series.h"
 
 namespace orr {
 
@@ -17,10 +16,8 @@ constexpr double always = std::numeric_limits<double>::infinity();
 constexpr TheorySpan everInstant{-always, always};
 
 constexpr TheorySpan planetarySeries{precise::preciseFirstDay, precise::preciseEndDay};
-constexpr TheorySpan plutoSeries{precise::plutoSeriesFirstDay, precise::plutoSeriesEndDay};
 
-constexpr std::array<BodyCoverage, 2> preciseBodies = {{
-    {"PLUTO", plutoSeries, Theory::faithful},
+constexpr std::array<BodyCoverage, 1> preciseBodies = {{
     {"JUPITER MOONS", {always, always}, Theory::faithful},  // never the precise theory's own
 }};
 

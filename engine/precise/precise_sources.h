@@ -1,6 +1,5 @@
-// The precise theory's position sources: the planets from ERFA's series,
-// Pluto from its own series and Halley's comet from its orbit, heliocentric
-// on the axes of the ICRS.
+// The precise theory's position sources: the planets from libnova's VSOP87,
+// Pluto and Halley's comet integrated, heliocentric on the axes of the ICRS.
 #pragma once
 
 #include <memory>

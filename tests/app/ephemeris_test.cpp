@@ -210,16 +210,15 @@ TEST(EphemerisCommand, AnUnknownTheoryIsRefusedInOneWordingEverywhere) {
 // A record whose numbers another theory gave says so; every other record,
 // and every record of the faithful theory, has no source of its own.
 TEST(EphemerisCommand, RecordsFromAnotherSourceSaySo) {
+    // Jupiter's moons are the faithful formulas' in the precise theory; every
+    // body, Pluto in 1700 included (integrated over the whole span), is its own.
     const Json before1885 = runJson({"--date", "1700-6-1", "--theory", "precise"});
     ASSERT_EQ(before1885["theory"], "precise");
     EXPECT_EQ(before1885["jupiterMoons"]["source"], "faithful");
     for (const Json& row : before1885["bodies"])
-        EXPECT_EQ(row.contains("source"), row["name"] == "PLUTO") << row["name"];
-    EXPECT_EQ(before1885["bodies"][8]["source"], "faithful");
+        EXPECT_FALSE(row.contains("source")) << row["name"];
     EXPECT_FALSE(before1885["sun"].contains("source"));
     EXPECT_FALSE(before1885["moon"].contains("source"));
-    const Json inSeries = runJson({"--date", "1987-4-10", "--theory", "precise"});
-    EXPECT_FALSE(inSeries["bodies"][8].contains("source")) << "Pluto within its series";
     for (const auto& arguments : {std::vector<std::string>{"--date", "1700-6-1"},
                                   std::vector<std::string>{"--date", "500-6-1", "--theory", "precise"}}) {
         const Outcome outcome = run(arguments);

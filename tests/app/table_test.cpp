@@ -186,14 +186,16 @@ TEST(EphemerisTable, MinusZeroKeepsItsSign) {
 // The CSV's theory column is the theory of each row's numbers: Pluto's
 // mean orbit before its series is the faithful theory's.
 TEST(EphemerisTable, EachCsvRowNamesTheTheoryOfItsNumbers) {
-    const Outcome csv = ephemeris({"--from", "1700-6-1", "--to", "1700-6-2", "--step", "1d", "--theory", "precise",
+    // Across the end of the precise span (3000-01-01 0 h TT) each row says
+    // which theory gave it; Pluto is the precise theory's own wherever it reaches.
+    const Outcome csv = ephemeris({"--from", "2999-12-31", "--to", "3000-1-1", "--step", "1d", "--theory", "precise",
                                    "--bodies", "sun,pluto", "--fields", "declination"});
     ASSERT_EQ(csv.status, 0) << csv.err;
     const std::vector<std::string> rows = linesOf(csv.out);
     ASSERT_EQ(rows.size(), 5u);
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        const bool pluto = rows[r].find(",PLUTO,") != std::string::npos;
-        EXPECT_TRUE(rows[r].ends_with(pluto ? ",faithful\r" : ",precise\r")) << rows[r];
+        const bool lastDay = rows[r].find(",3000,") != std::string::npos;
+        EXPECT_TRUE(rows[r].ends_with(lastDay ? ",faithful\r" : ",precise\r")) << rows[r];
     }
 }
 

@@ -56,7 +56,7 @@ TEST(PositionSource, TheTwoTheoriesAgreeOnThePlanets) {
         EXPECT_NEAR(p.distance, faithful->placeAt(j2000).distance, 0.05 * p.distance) << c.body;
     }
     const auto pluto = positionSource(Theory::precise, "PLUTO");
-    EXPECT_FALSE(pluto->span().contains(julianDayFromDate(1700, 1, 1, 0))) << "Pluto's series begin in 1885";
+    EXPECT_TRUE(pluto->span().contains(julianDayFromDate(1700, 1, 1, 0))) << "Pluto integrated over the span";
     EXPECT_TRUE(positionSource(Theory::precise, "MARS")->span().contains(j2000));
 }
 }  // namespace

@@ -41,9 +41,9 @@ TEST(TheoryRegistry, EachBodyNamesTheTheoryThatGivesItsNumbers) {
     const Case cases[] = {
         {Theory::faithful, -30000, "PLUTO", Theory::faithful},  // the faithful theory answers for every year
         {Theory::precise, 1987, "MARS", Theory::precise},
-        {Theory::precise, 1987, "PLUTO", Theory::precise},  // inside Pluto's series
-        {Theory::precise, 1700, "PLUTO", Theory::faithful},  // the mean orbit before 1885
-        {Theory::precise, 2150, "PLUTO", Theory::faithful},  // and after 2099
+        {Theory::precise, 1987, "PLUTO", Theory::precise},
+        {Theory::precise, 1700, "PLUTO", Theory::precise},  // integrated over the whole span
+        {Theory::precise, 2150, "PLUTO", Theory::precise},
         {Theory::precise, 1700, "SUN", Theory::precise},
         {Theory::precise, 1987, "JUPITER MOONS", Theory::faithful},  // always the faithful formulas
         {Theory::precise, 500, "MARS", Theory::faithful},  // before the planetary series
