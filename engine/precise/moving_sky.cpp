@@ -1,6 +1,6 @@
-// Nodes: the moment and the far end of the span for Pluto and the comet,
-// both ends and the moment for the Moon; the planets come from their
-// Chebyshev segments, exact at every instant.
+// Nodes: the moment and the far end of the span for the planets (from their
+// Chebyshev segments), Pluto and the comet, both ends and the moment for the
+// Moon.
 #include "engine/precise/moving_sky.h"
 
 #include <erfa.h>
@@ -72,6 +72,10 @@ MovingSky::MovingSky(const Moment& moment, const EarthState& earth, double first
     : deltaT_(moment.terrestrial - moment.universal), moment_(moment.terrestrial), earth_(earth), frame_(frame) {
     const double lo = first + deltaT_, hi = last + deltaT_;
     const double far = moment_ - lo > hi - moment_ ? lo : hi;
+    for (std::size_t k = 0; k < planetNumbers.size(); ++k) {
+        const PlanetState now = planetState(planetNumbers[k], moment_), then = planetState(planetNumbers[k], far);
+        planets_[k] = {moment_, far, now.position, now.velocity, then.position, then.velocity};
+    }
     const PlanetState plutoNow = integratedState(IntegratedBody::pluto, moment_);
     const PlanetState plutoFar = integratedState(IntegratedBody::pluto, far);
     pluto_ = {moment_, far, plutoNow.position, plutoNow.velocity, plutoFar.position, plutoFar.velocity};
@@ -109,7 +113,7 @@ Vec3 MovingSky::heliocentric(Source source, double day) const {
         case Source::jupiter:
         case Source::saturn:
         case Source::uranus:
-        case Source::neptune: return planetState(planetNumbers[planetSlot(source)], day).position;
+        case Source::neptune: return planets_[planetSlot(source)].at(day);
         case Source::moon: break;
     }
     return {};

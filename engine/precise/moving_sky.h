@@ -37,6 +37,7 @@ private:
     double moment_;  // TT of the moment
     EarthState earth_;
     DateFrame frame_;
+    std::array<HermiteArc, 7> planets_{};  // Mercury … Neptune without the Earth
     HermiteArc pluto_{}, comet_{};
     std::array<HermiteArc, 2> moon_{};  // before and after the moment
 };

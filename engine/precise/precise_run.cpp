@@ -2,6 +2,8 @@
 // Earth, then the Sun, the rows and the Moon, each with its events.
 #include "engine/precise/precise_run.h"
 
+#include "engine/precise/date_nodes.h"
+
 #include <cmath>
 #include <optional>
 
@@ -146,8 +148,8 @@ double localMidnightOf(double julianDay, double dateJulianDay) {
 Pass passFor(double julianDay, double dateJulianDay, const Observer& observer) {
     Pass pass;
     pass.moment = momentOfLocalMeanTime(julianDay, observer.eastLongitude);
-    pass.frame = dateFrameAt(pass.moment);
-    pass.earth = earthAt(pass.moment.terrestrial);
+    pass.frame = interpolatedFrame(pass.moment.terrestrial);
+    pass.earth = interpolatedEarth(pass.moment.terrestrial);
     pass.observer = observer;
     pass.localMidnight = localMidnightOf(julianDay, dateJulianDay);
     const EventSpan span = eventSpan(pass.localMidnight, observer.eastLongitude);
@@ -181,7 +183,7 @@ void applyPreciseTheory(BodyTable& bodies, double julianDay, double dateJulianDa
 
 double preciseLocalSiderealTime(double julianDay, double eastLongitude) {
     const Moment moment = momentOfLocalMeanTime(julianDay, eastLongitude);
-    const double radians = apparentSiderealTime(moment.universal, dateFrameAt(moment)) + eastLongitude / toDegrees;
+    const double radians = apparentSiderealTime(moment.universal, interpolatedFrame(moment.terrestrial)) + eastLongitude / toDegrees;
     return degreesIn360(radians) / 15;
 }
 
