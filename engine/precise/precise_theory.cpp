@@ -6,7 +6,6 @@
 #include "engine/calendar.h"
 #include "engine/faithful_theory.h"
 #ifndef ORRAMUND_WITHOUT_ERFA
-#include "engine/precise/pluto_series.h"
 #include "engine/precise/precise_run.h"
 #endif
 #include "engine/sidereal_time.h"
@@ -27,8 +26,8 @@ RunResult computePreciseMoment(const Instant& instant, const ObserverSettings& o
 #ifdef ORRAMUND_WITHOUT_ERFA
     return {};  // never here: the theory reaches no instant in such a build
 #else
-    const int wholeRow = precise::plutoSeriesReaches(instant.julianDayTT()) ? 0 : body::pluto;
-    const RunResult result = computeMeanElements(instant, observer, scope, bodies, wholeRow);
+    constexpr int noWholeRow = 0;  // every row's places are the precise theory's, Pluto's integrated
+    const RunResult result = computeMeanElements(instant, observer, scope, bodies, noWholeRow);
     const precise::PreciseScope part =
         scope == CalculationScope::orbitsOnly ? precise::PreciseScope::sunAndRows : precise::PreciseScope::everything;
     precise::applyPreciseTheory(bodies, julianDay, julianDayFromDate(observer.year, observer.month, observer.day, 0),
