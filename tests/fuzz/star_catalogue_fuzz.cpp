@@ -2,13 +2,15 @@
 // input follows a prefix of valid stars (none, most, or all but the last) so
 // that the end of the catalogue and the text after it are reached. A refused
 // catalogue leaves the one in memory exactly as it was; an accepted one holds
-// the numbers of the text, and plotting it stays inside the machine.
+// the numbers of the text, and plotting it stays inside the machine. The same
+// text read as the stars' motion file is refused whole or kept finite.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,7 @@
 #include "views/star_catalogue.h"
 #include "views/star_map_plot.h"
 #include "views/view_frame.h"
+#include "engine/stars.h"
 
 using orr::fuzz::check;
 
@@ -156,5 +159,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double ra = (data[2] % 25) * 1.0, dec = (data[3] % 181) - 90.0;
     const double width = std::ldexp(1.0, (control >> 2) % 24 - 8);
     plot(stars, modeByte, ra, dec, width);
+
+    // The same text as a motion file: refused, the motions stay as they were;
+    // accepted, every motion is finite and the stars of a date stay numbers.
+    auto motions = std::make_unique<orr::StarMotions>();
+    (*motions)[7] = {1, 2, 3, true};
+    if (!orr::parseStarMotions(text, *motions)) {
+        check((*motions)[7].rightAscensionMasPerYear == 1 && (*motions)[7].known, "a refused motion file changes nothing");
+        return 0;
+    }
+    for (const orr::StarMotion& m : *motions)
+        check(std::isfinite(m.rightAscensionMasPerYear) && std::isfinite(m.declinationMasPerYear) &&
+                  std::isfinite(m.parallaxMas),
+              "every motion read is finite");
+    const orr::StarCatalogue ofDate = orr::starsOfInstant(stars, *motions, true, 2086307.5 + 2816.0 * control);
+    check(ofDate.magnitude == stars.magnitude, "the stars of a date keep their magnitudes");
     return 0;
 }
