@@ -2,8 +2,6 @@
 #include "engine/almanac/earth_path.h"
 
 #ifndef ORRAMUND_WITHOUT_ERFA
-#include <erfa.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,21 +16,11 @@ using precise::Vec3;
 
 constexpr double nodeDays = 32;
 constexpr double moonShare = 1 / (1 + 81.30056);  // the Moon's mass over the Earth's and the Moon's
-constexpr double gaussSquared = 0.01720209895 * 0.01720209895;  // k², AU³/day² for the Sun
 constexpr std::size_t nodeLimit = 1 << 14;
-
-struct MoonState {
-    Vec3 position, velocity;
-};
-MoonState moonAt(double tt) {
-    double pv[2][3];
-    eraMoon98(tt, 0, pv);
-    return {{pv[0][0], pv[0][1], pv[0][2]}, {pv[1][0], pv[1][1], pv[1][2]}};
-}
 
 Vec3 gravity(const Vec3& r) {
     const double d = precise::length(r);
-    return (-gaussSquared / (d * d * d)) * r;
+    return (-precise::sunGravity / (d * d * d)) * r;
 }
 }  // namespace
 
@@ -42,7 +30,7 @@ EarthPath::Node EarthPath::node(long long key) {
     if (found != nodes_.end()) return found->second;
     const double t = static_cast<double>(key) * nodeDays;
     const precise::EarthState earth = precise::earthAt(t);
-    const MoonState moon = moonAt(t);
+    const precise::PositionVelocity moon = precise::moonGeocentric(t);
     const Vec3 position = earth.position + moonShare * moon.position;
     const Vec3 velocity = earth.heliocentricVelocity + moonShare * moon.velocity;
     const Node made{position, velocity, gravity(position), earth.velocity - earth.heliocentricVelocity};
@@ -71,7 +59,7 @@ precise::EarthState EarthPath::at(double tt, const Vec3& moonGeocentric) {
     return {barycentre - moonShare * moonGeocentric, velocity + sunMotion, velocity};
 }
 
-precise::EarthState EarthPath::at(double tt) { return at(tt, moonAt(tt).position); }
+precise::EarthState EarthPath::at(double tt) { return at(tt, precise::moonGeocentric(tt).position); }
 
 }  // namespace orr::almanac
 #endif

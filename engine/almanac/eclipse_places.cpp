@@ -121,9 +121,7 @@ SunMoon SunPath::at(double day) const {
 
 namespace {
 double moonLatitudeDegrees(double day) {
-    double pv[2][3];
-    eraMoon98(day, 0, pv);
-    return eclipticJ2000Of({pv[0][0], pv[0][1], pv[0][2]}).latitude;
+    return eclipticJ2000Of(precise::moonGeocentric(day).position).latitude;
 }
 }  // namespace
 

@@ -10,7 +10,6 @@
 namespace orr::precise {
 
 namespace {
-constexpr double lightDaysPerAu = 499.004783836 / secondsPerDay;  // the light time for 1 AU
 constexpr int lightTimeSteps = 3;
 
 Matrix3 fromErfa(const double m[3][3]) {
@@ -38,26 +37,29 @@ bool planetOf(Source source, Planet& planet) {
     return false;
 }
 
-// Annual aberration of a direction for the Earth's barycentric velocity.
-Vec3 aberrated(const Vec3& direction, const EarthState& earth) {
-    double p[3] = {direction[0], direction[1], direction[2]};
-    double v[3];
-    for (std::size_t k = 0; k < 3; ++k) v[k] = earth.velocity[k] * lightDaysPerAu;
-    const double bm1 = std::sqrt(1 - (v[0] * v[0] + v[1] * v[1] + v[2] * v[2]));
-    double out[3];
-    eraAb(p, v, length(earth.position), bm1, out);
-    return {out[0], out[1], out[2]};
-}
-
 // The Moon: geocentric, so the light time alone (its aberration and the
 // Earth's motion during the light time cancel).
 Vec3 moonApparent(double day) {
-    double pv[2][3];
-    eraMoon98(day, 0, pv);
-    const Vec3 p = {pv[0][0], pv[0][1], pv[0][2]}, v = {pv[1][0], pv[1][1], pv[1][2]};
+    const auto [p, v] = moonGeocentric(day);
     return p - (length(p) * lightDaysPerAu) * v;
 }
 }  // namespace
+
+PositionVelocity moonGeocentric(double terrestrialDay) {
+    double pv[2][3];
+    eraMoon98(terrestrialDay, 0, pv);
+    return {{pv[0][0], pv[0][1], pv[0][2]}, {pv[1][0], pv[1][1], pv[1][2]}};
+}
+
+Vec3 aberrated(const Vec3& direction, const Vec3& velocity, double sunDistance) {
+    double p[3] = {direction[0], direction[1], direction[2]};
+    double v[3];
+    for (std::size_t k = 0; k < 3; ++k) v[k] = velocity[k] * lightDaysPerAu;
+    const double bm1 = std::sqrt(1 - (v[0] * v[0] + v[1] * v[1] + v[2] * v[2]));
+    double out[3];
+    eraAb(p, v, sunDistance, bm1, out);
+    return {out[0], out[1], out[2]};
+}
 
 Moment momentOfUniversalTime(double universalDay) {
     return {universalDay, universalDay + deltaTDays(universalDay)};
@@ -103,7 +105,7 @@ Vec3 apparentOfDate(Source source, double day, const EarthState& earth, const Da
     const double distance = length(geocentric);
     Vec3 direction = (1 / distance) * geocentric;
     if (source != Source::sun) direction = deflectedBySun(direction, geocentric + earth.position, earth.position);
-    return distance * (frame.toTrueEquator * aberrated(direction, earth));
+    return distance * (frame.toTrueEquator * aberrated(direction, earth.velocity, length(earth.position)));
 }
 
 Vec3 deflectedBySun(const Vec3& direction, const Vec3& bodyFromSun, const Vec3& earthFromSun) {

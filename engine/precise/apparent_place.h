@@ -48,6 +48,22 @@ Vec3 heliocentricOf(Source source, double terrestrialDay);
 // the apparent place, its length the distance the light travelled (AU).
 Vec3 apparentOfDate(Source source, double terrestrialDay, const EarthState& earth, const DateFrame& frame);
 
+// The light time for 1 AU (days) and the Sun's GM, k² (AU³/day²).
+inline constexpr double lightDaysPerAu = 499.004783836 / 86400;
+inline constexpr double sunGravity = 0.01720209895 * 0.01720209895;
+
+// The Moon's geocentric position (AU) and velocity (AU/day) on the ICRS
+// axes, from eraMoon98 at a TT Julian Day.
+struct PositionVelocity {
+    Vec3 position{};
+    Vec3 velocity{};
+};
+PositionVelocity moonGeocentric(double terrestrialDay);
+
+// A direction moved by annual aberration for a barycentric velocity (AU/day)
+// at a distance from the Sun (AU).
+Vec3 aberrated(const Vec3& direction, const Vec3& velocity, double sunDistance);
+
 // A geocentric unit direction bent by the Sun's gravity, for a body and the
 // Earth at heliocentric positions (AU); the light time already applied.
 Vec3 deflectedBySun(const Vec3& direction, const Vec3& bodyFromSun, const Vec3& earthFromSun);

@@ -24,7 +24,6 @@
 namespace orr::precise {
 
 namespace {
-constexpr double gaussSquared = 0.01720209895 * 0.01720209895;  // the Sun's GM, AU³/day²
 constexpr double j2000 = 2451545.0;
 constexpr double spanMargin = 31;                  // days beyond the theory's span
 constexpr double growDays = 7305;                  // the integration grows by 20 years at least
@@ -79,14 +78,14 @@ Vec3 outgassingPush(const Outgassing& o, const Vec3& r, const Vec3& v) {
 
 Vec3 acceleration(const Vec3& r, const Vec3& v, double day, bool outgassing) {
     const double d = length(r);
-    Vec3 a = (-gaussSquared / (d * d * d)) * r;
+    Vec3 a = (-sunGravity / (d * d * d)) * r;
     for (const Perturber& p : perturbers) {
         double pv[2][3];
         eraPlan94(day, 0, p.number, pv);
         const Vec3 planet = {pv[0][0], pv[0][1], pv[0][2]};
         const Vec3 toPlanet = planet - r;
         const double dp = length(toPlanet), rp = length(planet);
-        a = a + (gaussSquared / p.massRatio) * ((1 / (dp * dp * dp)) * toPlanet - (1 / (rp * rp * rp)) * planet);
+        a = a + (sunGravity / p.massRatio) * ((1 / (dp * dp * dp)) * toPlanet - (1 / (rp * rp * rp)) * planet);
     }
     if (outgassing) a = a + outgassingPush(halleyOutgassing, r, v);
     return a;

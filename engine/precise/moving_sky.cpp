@@ -3,8 +3,6 @@
 // Moon.
 #include "engine/precise/moving_sky.h"
 
-#include <erfa.h>
-
 #include <cmath>
 
 #include "engine/precise/integrated_orbit.h"
@@ -13,28 +11,8 @@
 namespace orr::precise {
 
 namespace {
-constexpr double lightDaysPerAu = 499.004783836 / 86400;
-constexpr double gaussSquared = 0.01720209895 * 0.01720209895;  // the Sun's GM, AU³/day²
-
-struct PositionVelocity {
-    Vec3 p, v;
-};
-
-PositionVelocity moonAt(double day) {
-    double pv[2][3];
-    eraMoon98(day, 0, pv);
-    return {{pv[0][0], pv[0][1], pv[0][2]}, {pv[1][0], pv[1][1], pv[1][2]}};
-}
-
 HermiteArc arcOf(double t0, const PositionVelocity& a, double t1, const PositionVelocity& b) {
-    return {t0, t1, a.p, a.v, b.p, b.v};
-}
-
-Vec3 aberrated(const Vec3& direction, const Vec3& velocity, double sunDistance) {
-    double p[3] = {direction[0], direction[1], direction[2]}, v[3], out[3];
-    for (std::size_t k = 0; k < 3; ++k) v[k] = velocity[k] * lightDaysPerAu;
-    eraAb(p, v, sunDistance, std::sqrt(1 - (v[0] * v[0] + v[1] * v[1] + v[2] * v[2])), out);
-    return {out[0], out[1], out[2]};
+    return {t0, t1, a.position, a.velocity, b.position, b.velocity};
 }
 
 constexpr std::array<Planet, planetCount> planetNumbers = {Planet::mercury, Planet::venus, Planet::mars,
@@ -82,9 +60,9 @@ MovingSky::MovingSky(const Moment& moment, const EarthState& earth, double first
     const PlanetState cometNow = integratedState(IntegratedBody::halley, moment_);
     const PlanetState cometFar = integratedState(IntegratedBody::halley, far);
     comet_ = {moment_, far, cometNow.position, cometNow.velocity, cometFar.position, cometFar.velocity};
-    const PositionVelocity now = moonAt(moment_);
-    moon_[0] = arcOf(lo, moonAt(lo), moment_, now);
-    moon_[1] = arcOf(moment_, now, hi, moonAt(hi));
+    const PositionVelocity now = moonGeocentric(moment_);
+    moon_[0] = arcOf(lo, moonGeocentric(lo), moment_, now);
+    moon_[1] = arcOf(moment_, now, hi, moonGeocentric(hi));
 }
 
 EarthState MovingSky::earthAtDay(double day) const {
@@ -92,7 +70,7 @@ EarthState MovingSky::earthAtDay(double day) const {
     const double dt = day - moment_;
     const Vec3& p = earth_.position;
     const Vec3& v = earth_.heliocentricVelocity;
-    const double r2 = dot(p, p), r3 = r2 * std::sqrt(r2), mu = gaussSquared / r3;
+    const double r2 = dot(p, p), r3 = r2 * std::sqrt(r2), mu = sunGravity / r3;
     const double radial = 3 * dot(p, v) / r2;
     const Vec3 accel = (-mu) * p;
     const Vec3 jerk = (-mu) * v + (mu * radial) * p;
