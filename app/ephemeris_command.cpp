@@ -8,6 +8,7 @@
 #include <thread>
 #include <variant>
 
+#include "app/ephemeris_clock.h"
 #include "app/ephemeris_json.h"
 #include "app/ephemeris_observer.h"
 #include "app/ephemeris_text.h"
@@ -36,11 +37,19 @@ std::variant<std::string, Refusal> singleMoment(const EphemerisRequest& request,
         return Refusal{"--format: '" + format + "' is not json or text (csv and jsonl make a table: give --from)"};
     const TheoryReading theory = readTheoryOption(request.theory);
     if (!theory.theory) return Refusal{theory.refusal};
-    auto read = readObserver(request, today);
+    auto clock = requestClock(request);
+    if (const Refusal* refusal = std::get_if<Refusal>(&clock)) return *refusal;
+    const std::optional<ClockChoice>& onClock = std::get<std::optional<ClockChoice>>(clock);
+    auto read = readObserver(onClock ? withPlace(request, *onClock) : request, today);
+    if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
+    std::string note;
+    if (onClock) read = observerOnClock(std::get<ObserverSettings>(read), *onClock, note);
     if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
     const Sky moment = skyOfObserver(std::get<ObserverSettings>(read), *theory.theory);
+    if (!note.empty()) err << commandName << note << "\n";
     if (moment.state.bodies.theory.outOfRange) err << commandName << beyondPreciseWarning;
-    const EphemerisJson object = momentJson(moment);
+    EphemerisJson object = momentJson(moment);
+    if (onClock && onClock->zone) addClockFields(object, moment, *onClock->zone);
     if (auto field = firstNonFinite(object)) return nonFiniteRefusal(*field);
     if (format == "text") return ephemerisTextPages(moment.state, moment.observer);
     return ephemerisJsonText(object);
@@ -54,8 +63,12 @@ int finishOutput(EphemerisOutput& out, std::ostream& err) {
 }
 
 int writeTable(const EphemerisRequest& request, const std::string& today, EphemerisOutput& out, std::ostream& err) {
-    auto plan = planTable(request, today, std::thread::hardware_concurrency());
+    auto clock = requestClock(request);
+    if (const Refusal* refusal = std::get_if<Refusal>(&clock)) return refuse(err, *refusal);
+    const std::optional<ClockChoice>& onClock = std::get<std::optional<ClockChoice>>(clock);
+    auto plan = planTable(onClock ? withPlace(request, *onClock) : request, today, std::thread::hardware_concurrency());
     if (const Refusal* refusal = std::get_if<Refusal>(&plan)) return refuse(err, *refusal);
+    std::get<TablePlan>(plan).clock = onClock;
     if (std::get<TablePlan>(plan).beyondPrecise) err << commandName << beyondPreciseWarning;
     // The progress line only where a person watches it.
     std::ostream* progress = &err == &std::cerr && isatty(STDERR_FILENO) ? &err : nullptr;

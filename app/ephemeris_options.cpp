@@ -27,7 +27,8 @@ void declareEphemerisOptions(CLI::App& command, EphemerisRequest& request) {
     command.set_help_flag("-h,--help", "print the ephemeris command's options and exit");
     textOption(command, "--date", request.date,
                "the date; the year may be negative, the day may carry a fraction (default: today)", "Y-M-D");
-    textOption(command, "--hour", request.hour, "the hour of local mean time, " + rangeText(observer_rules::hour) +
+    textOption(command, "--hour", request.hour, "the hour of local mean time (of the clock with --utc, --tz or --place), " +
+                   rangeText(observer_rules::hour) +
                    " (default: " + shownNumber(observer_rules::defaultHour) + ")", "H");
     textOption(command, "--lat", request.latitude, "latitude in degrees, " + rangeText(observer_rules::latitude) +
                    ", north positive (default: " + shownNumber(observer_rules::defaultLatitude) + ")",
@@ -55,6 +56,7 @@ void declareEphemerisOptions(CLI::App& command, EphemerisRequest& request) {
     textOption(command, "--shard", request.shard, "a table: only the K-th of N equal, contiguous slices of it",
                "K/N");
     command.add_flag("--yes", request.yes, "a table: make more than 100 million moments");
+    declareClockOptions(command, request.clock);
 }
 
 }  // namespace orr

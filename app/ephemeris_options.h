@@ -2,8 +2,11 @@
 // subcommand, checked against the observer's rules by the command itself.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+
+#include "clock/clock_options.h"
 
 namespace CLI {
 class App;
@@ -20,6 +23,8 @@ struct EphemerisRequest {
     std::optional<std::string> from, to, step;
     std::optional<std::string> bodies, fields, jobs, shard;
     bool yes = false;  // more than the moments a table makes without asking
+    ClockRequest clock;  // --utc, --tz, --place, --fold: hours on the user's clock
+    std::filesystem::path gazetteerFile;  // where --place looks names up
 };
 
 // The subcommand's options, filled into `request` when it is parsed.

@@ -311,6 +311,7 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
         // Given before `ephemeris`, it is that command's default too.
         if (ephemeris && !ephemeris->theory) ephemeris->theory = raw.theory;
     }
+    if (ephemeris) ephemeris->gazetteerFile = context.dataDirectory / gazetteerFileName;
     options.ephemeris = std::move(ephemeris);
     return {std::move(options), 0, {}, {}};
 }

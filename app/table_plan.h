@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/sky_fields.h"
 #include "app/ephemeris_observer.h"
+#include "clock/clock_options.h"
 #include "engine/calculation.h"
 
 namespace orr {
@@ -33,8 +35,11 @@ struct TablePlan {
     unsigned jobs = 1;
     Theory theory = Theory::faithful;  // --theory
     bool beyondPrecise = false;        // precise asked, and some moments lie outside its years
+    // The clock of --utc, --tz or --place: the moments' dates and hours are
+    // its civil ones, and its columns follow the lead columns.
+    std::optional<ClockChoice> clock;
 
-    // The observer of moment k: its calendar date and hour at the place.
+    // The observer of moment k: its calendar date and hour at the place (on the clock, when there is one).
     ObserverSettings observerAt(std::uint64_t k) const;
 };
 

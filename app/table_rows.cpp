@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/csv_text.h"
+#include "app/ephemeris_clock.h"
 #include "app/ephemeris_json.h"
 #include "engine/precise/precise_theory.h"
 
@@ -16,14 +17,34 @@ constexpr std::string_view csvLeadColumns = "julianDay,year,month,day,hour,body"
 // After the chosen fields: the moment on the other time scales and the
 // theory that produced the row.
 constexpr std::string_view csvTrailColumns = ",julianDayUT,julianDayTT,theory";
+// After the lead, on the user's clock.
+constexpr std::string_view csvClockColumns = ",civilTime,utcOffset,zone";
 
-// Keeps only the chosen fields of a record (a row keeps its number and name).
+// Keeps only the chosen fields of a record (a row keeps its number and name,
+// a chosen event field its civil twin).
 void keepFields(EphemerisJson& record, const std::vector<std::string_view>& fields) {
+    static constexpr std::string_view twin = "Civil";
     EphemerisJson kept = EphemerisJson::object();
-    for (auto& [key, value] : record.items())
-        if (key == "number" || key == "name" || std::find(fields.begin(), fields.end(), key) != fields.end())
+    for (auto& [key, value] : record.items()) {
+        const std::string_view name = key;
+        const std::string_view base =
+            name.size() > twin.size() && name.ends_with(twin) ? name.substr(0, name.size() - twin.size()) : name;
+        if (key == "number" || key == "name" || std::find(fields.begin(), fields.end(), base) != fields.end())
             kept[key] = value;
+    }
     record = std::move(kept);
+}
+
+// ",civilTime,utcOffset,zone" of a moment on the clock.
+std::string momentClockColumns(const Sky& moment, const ZoneRules& zone) {
+    const MomentOnClock clock = momentOnClock(moment, zone);
+    std::string columns = ",";
+    columns += clock.civilTime;
+    columns += ',';
+    appendCsvNumber(columns, clock.utcOffset);
+    columns += ',';
+    appendCsvText(columns, clock.zone);
+    return columns;
 }
 
 bool chosen(const TablePlan& plan, BodyChoice::Record record, int row = 0) {
@@ -47,12 +68,21 @@ TableRows::TableRows(const TablePlan& plan) : plan_(plan) {
 std::string TableRows::header() const {
     if (plan_.format != TableFormat::csv || !plan_.withHeader) return {};
     std::string text(csvLeadColumns);
-    for (std::string_view name : plan_.fields) (text += ',') += name;
+    const bool onClock = plan_.clock && plan_.clock->zone;
+    if (onClock) text += csvClockColumns;
+    for (std::string_view name : plan_.fields) {
+        (text += ',') += name;
+        if (onClock && isEventField(name)) (text += ',') += std::string(name) + "Civil";
+    }
     return text.append(csvTrailColumns) + "\r\n";
 }
 
 std::optional<Refusal> TableRows::appendMoment(std::uint64_t k, std::string& text) const {
-    const Sky moment = skyOfObserver(plan_.observerAt(k), plan_.theory);
+    std::variant<ObserverSettings, Refusal> observer = plan_.observerAt(k);
+    std::string note;  // a repeated hour takes the --fold choice in every row, said once before the table
+    if (plan_.clock) observer = observerOnClock(std::get<ObserverSettings>(observer), *plan_.clock, note);
+    if (const Refusal* refusal = std::get_if<Refusal>(&observer)) return *refusal;
+    const Sky moment = skyOfObserver(std::get<ObserverSettings>(observer), plan_.theory);
     return plan_.format == TableFormat::csv ? appendCsv(moment, text) : appendJsonLine(moment, text);
 }
 
@@ -69,24 +99,32 @@ std::optional<Refusal> TableRows::appendCsv(const Sky& moment, std::string& text
         trail += ',';
         appendCsvNumber(trail, value);
     }
+    const ZoneRules* zone = plan_.clock && plan_.clock->zone ? &*plan_.clock->zone : nullptr;
+    const std::string clockColumns = zone != nullptr ? momentClockColumns(moment, *zone) : std::string();
     CsvCursor out(text);
     for (std::size_t b = 0; b < plan_.bodies.size(); ++b) {
         const BodyChoice& body = plan_.bodies[b];
         out.put(lead);
         out.put(body.name);
+        out.put(clockColumns);
         for (std::size_t f = 0; f < plan_.fields.size(); ++f) {
             out.put(',');
             const CellReader read = readers_[b][f];
-            if (read == nullptr) continue;
-            const FieldCell cell = read(moment, body.row);
-            if (cell.kind == FieldCell::Kind::text) {
-                out.text(cell.text);
-            } else if (std::isfinite(cell.number)) {
-                out.number(cell.number);
-            } else {
-                out.cutTo(start);
-                return nonFiniteRefusal(std::string(body.name) + " " + std::string(plan_.fields[f]));
+            if (read != nullptr) {
+                const FieldCell cell = read(moment, body.row);
+                if (cell.kind == FieldCell::Kind::text) {
+                    out.text(cell.text);
+                } else if (std::isfinite(cell.number)) {
+                    out.number(cell.number);
+                } else {
+                    out.cutTo(start);
+                    return nonFiniteRefusal(std::string(body.name) + " " + std::string(plan_.fields[f]));
+                }
             }
+            if (zone == nullptr || !isEventField(plan_.fields[f])) continue;
+            out.put(',');  // the civil twin's column, after the field's own
+            if (read != nullptr)
+                out.put(eventOnClock(moment, body.record, body.row, plan_.fields[f], *zone).value_or(std::string()));
         }
         out.put(trail);
         out.put(',');
@@ -98,6 +136,7 @@ std::optional<Refusal> TableRows::appendCsv(const Sky& moment, std::string& text
 
 std::optional<Refusal> TableRows::appendJsonLine(const Sky& moment, std::string& text) const {
     EphemerisJson object = momentJson(moment);
+    if (plan_.clock && plan_.clock->zone) addClockFields(object, moment, *plan_.clock->zone);
     if (!plan_.allBodies || !plan_.allFields) {
         using Record = BodyChoice::Record;
         object.erase("jupiterMoons");  // not a body: in the whole object only

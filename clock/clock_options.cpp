@@ -1,0 +1,73 @@
+// The clock options on CLI11 and the one place that checks them.
+#include "clock/clock_options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace orr {
+namespace {
+
+void textOption(CLI::App& command, const std::string& name, std::optional<std::string>& field,
+                const std::string& what, const std::string& typeName) {
+    command.add_option_function<std::string>(name, [&field](const std::string& value) { field = value; }, what)
+        ->type_name(typeName)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+}  // namespace
+
+void declareClockOptions(CLI::App& command, ClockRequest& request) {
+    command.add_flag("--utc", request.utc, "hours entered and printed are Universal Time; not with --tz");
+    textOption(command, "--tz", request.zone,
+               "hours entered and printed are this IANA zone's civil time (Europe/Berlin), daylight-saving time "
+               "included; local: the system's zone",
+               "ZONE");
+    textOption(command, "--place", request.place,
+               "latitude, longitude and zone of a place by name (Berlin, 'Sao Paulo', 'Springfield, Illinois'); "
+               "--lat, --lon and --tz still override",
+               "NAME");
+    textOption(command, "--fold", request.fold,
+               "an hour that occurs twice when the clocks go back: 1 the first (default), 2 the second", "1|2");
+}
+
+ClockRequest mergedClockRequest(const ClockRequest& inner, const ClockRequest& outer) {
+    ClockRequest merged = inner;
+    if (!inner.utc && !inner.zone) {
+        merged.utc = outer.utc;
+        merged.zone = outer.zone;
+    }
+    if (!merged.place) merged.place = outer.place;
+    if (!merged.fold) merged.fold = outer.fold;
+    return merged;
+}
+
+std::variant<ClockChoice, std::string> chooseClock(const ClockRequest& request,
+                                                   const std::filesystem::path& gazetteerFile) {
+    ClockChoice choice;
+    if (request.utc && request.zone) return std::string("--utc and --tz: two clocks at once; give one of them");
+    if (request.fold) {
+        if (*request.fold != "1" && *request.fold != "2")
+            return "--fold: expected 1 or 2, got '" + *request.fold + "'";
+        if (!request.zone && !request.place)
+            return std::string("--fold chooses between a zone's repeated hours: give --tz or --place too");
+        choice.fold = *request.fold == "2" ? 2 : 1;
+    }
+    if (request.place) {
+        auto gazetteer = Gazetteer::load(gazetteerFile);
+        if (const std::string* why = std::get_if<std::string>(&gazetteer)) return "--place: " + *why;
+        PlaceLookup found = std::get<Gazetteer>(gazetteer).find(*request.place);
+        if (const std::string* why = std::get_if<std::string>(&found)) return "--place: " + *why;
+        choice.place = std::get<Place>(std::move(found));
+    }
+    std::optional<std::string> zoneName = request.zone;
+    if (request.utc) zoneName = "UTC";
+    else if (!zoneName && choice.place) zoneName = choice.place->zone;
+    if (zoneName) {
+        auto zone = ZoneRules::named(*zoneName);
+        if (const std::string* why = std::get_if<std::string>(&zone))
+            return (request.zone ? "--tz: " : "--place: ") + *why;
+        choice.zone = std::get<ZoneRules>(std::move(zone));
+    }
+    return choice;
+}
+
+}  // namespace orr
