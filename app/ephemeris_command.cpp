@@ -55,6 +55,22 @@ std::variant<std::string, Refusal> singleMoment(const EphemerisRequest& request,
     return ephemerisJsonText(object);
 }
 
+// Every moment of the slice on the clock before any row is written: a date
+// and hour the clock skips refuses the table, and the first repeated one is
+// said once (every row takes the same --fold).
+std::optional<Refusal> checkClockMoments(const TablePlan& plan, std::ostream& err) {
+    if (!plan.clock || !plan.clock->zone) return std::nullopt;
+    std::string firstNote;
+    for (std::uint64_t k = plan.first; k < plan.end; ++k) {
+        std::string note;
+        auto observer = observerOnClock(plan.observerAt(k), *plan.clock, note);
+        if (const Refusal* refusal = std::get_if<Refusal>(&observer)) return *refusal;
+        if (firstNote.empty()) firstNote = note;
+    }
+    if (!firstNote.empty()) err << commandName << firstNote << "\n";
+    return std::nullopt;
+}
+
 int finishOutput(EphemerisOutput& out, std::ostream& err) {
     out.flush();
     if (out.state() != OutputState::failed) return 0;
@@ -69,6 +85,7 @@ int writeTable(const EphemerisRequest& request, const std::string& today, Epheme
     auto plan = planTable(onClock ? withPlace(request, *onClock) : request, today, std::thread::hardware_concurrency());
     if (const Refusal* refusal = std::get_if<Refusal>(&plan)) return refuse(err, *refusal);
     std::get<TablePlan>(plan).clock = onClock;
+    if (auto refusal = checkClockMoments(std::get<TablePlan>(plan), err)) return refuse(err, *refusal);
     if (std::get<TablePlan>(plan).beyondPrecise) err << commandName << beyondPreciseWarning;
     // The progress line only where a person watches it.
     std::ostream* progress = &err == &std::cerr && isatty(STDERR_FILENO) ? &err : nullptr;

@@ -18,6 +18,7 @@ packages+=(liberfa-dev)  # the precise theory: the IAU's ERFA routines
 packages+=(python3-dev pybind11-dev python3-numpy python3-pytest python3-dask python3-distributed)
 packages+=(libnova-dev)  # the precise theory's planets: libnova's VSOP87
 packages+=(libboost-dev)  # the precise theory's Pluto and comet: Boost.Odeint
+packages+=(libcctz-dev tzdata)  # the user's clock: IANA zones from the system's tzdata
 if [[ "${1:-}" == "--with-fuzz" ]]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do
