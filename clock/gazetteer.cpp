@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <iterator>
+#include <locale>
 #include <sstream>
 
 namespace orr {
@@ -29,11 +29,19 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
     }
 }
 
-template <typename Number>
-Number numberIn(std::string_view text) {
-    Number value{};
+long long wholeIn(std::string_view text) {
+    long long value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
+}
+
+// A decimal number as the file writes it, whatever the process's locale; 0
+// for text that is none.
+double decimalIn(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    double value = 0;
+    return in >> value ? value : 0;
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -99,23 +107,28 @@ bool containsWords(const std::string& haystack, const std::string& words) {
 }  // namespace
 
 std::variant<Gazetteer, std::string> Gazetteer::load(const std::filesystem::path& file) {
+    const std::string cannotRead = "cannot read the gazetteer " + file.string();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > largestFile) return cannotRead;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return "cannot read the gazetteer " + file.string();
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad() || text.size() > largestFile) return "cannot read the gazetteer " + file.string();
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) return cannotRead;
     Gazetteer gazetteer;
     gazetteer.text_ = std::make_shared<const std::string>(std::move(text));
     std::string_view all = *gazetteer.text_;
+    gazetteer.places_.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')));
     while (!all.empty()) {
         const std::size_t end = std::min(all.find('\n'), all.size());
         const std::string_view line = all.substr(0, end);
         all.remove_prefix(std::min(end + 1, all.size()));
         if (line.empty() || line.front() == '#') continue;
-        const std::vector<std::string_view> parts = splitTabs(line);
-        if (line.front() == '~' && parts.size() == 3) {
-            gazetteer.folds_.emplace(parts[1], parts[2]);
-        } else if (parts.size() == recordFields && !parts[0].empty()) {
-            gazetteer.places_.push_back({parts[0], line});
+        if (line.front() == '~') {
+            const std::vector<std::string_view> parts = splitTabs(line);
+            if (parts.size() == 3) gazetteer.folds_.emplace(parts[1], parts[2]);
+        } else if (const std::size_t tab = line.find('\t'); tab != 0 && tab != std::string_view::npos) {
+            // Its other fields are checked when the record is an answer.
+            gazetteer.places_.push_back({line.substr(0, tab), line});
         }
     }
     // The file comes sorted; sorting again keeps a hand-edited one searchable.
@@ -139,10 +152,11 @@ std::string Gazetteer::fold(std::string_view text) const {
     return asciiFold(letters);
 }
 
-Place Gazetteer::placeOf(const Entry& entry) const {
+std::optional<Place> Gazetteer::placeOf(const Entry& entry) const {
     const std::vector<std::string_view> f = splitTabs(entry.line);
+    if (f.size() != recordFields) return std::nullopt;
     Place place{std::string(f[1]), std::string(f[2]), std::string(f[3]), std::string(f[4]),
-                numberIn<double>(f[5]), numberIn<double>(f[6]), std::string(f[7]), numberIn<long long>(f[8])};
+                decimalIn(f[5]), decimalIn(f[6]), std::string(f[7]), wholeIn(f[8])};
     return place;
 }
 
@@ -170,7 +184,7 @@ std::string Gazetteer::nearestNames(const std::string& key) const {
     for (const Entry& entry : places_) {
         const std::size_t gap = entry.key.size() > key.size() ? entry.key.size() - key.size() : key.size() - entry.key.size();
         if (gap > 3) continue;  // too far apart to be near
-        near.push_back({editDistance(entry.key, key), numberIn<long long>(splitTabs(entry.line).back()), &entry});
+        near.push_back({editDistance(entry.key, key), wholeIn(entry.line.substr(entry.line.rfind('\t') + 1)), &entry});
     }
     const std::size_t count = std::min(near.size(), nearestListed);
     std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count), near.end(),
@@ -178,7 +192,8 @@ std::string Gazetteer::nearestNames(const std::string& key) const {
                           return a.distance != b.distance ? a.distance < b.distance : a.population > b.population;
                       });
     std::string text;
-    for (std::size_t k = 0; k < count; ++k) text += (k ? ", " : "") + describe(placeOf(*near[k].entry));
+    for (std::size_t k = 0; k < count; ++k)
+        if (const std::optional<Place> place = placeOf(*near[k].entry)) text += (text.empty() ? "" : ", ") + describe(*place);
     return text;
 }
 
@@ -193,7 +208,9 @@ PlaceLookup Gazetteer::find(std::string_view query) const {
     }
     std::vector<Place> places;
     for (const Entry& entry : found) {
-        Place place = placeOf(entry);
+        std::optional<Place> read = placeOf(entry);
+        if (!read) continue;
+        Place& place = *read;
         if (qualifier.empty() || qualifier == fold(place.countryCode) || containsWords(fold(place.country), qualifier) ||
             containsWords(fold(place.region), qualifier))
             places.push_back(std::move(place));

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,7 +47,7 @@ private:
         std::string_view key;
         std::string_view line;  // the whole record
     };
-    Place placeOf(const Entry& entry) const;
+    std::optional<Place> placeOf(const Entry& entry) const;  // nothing for a broken record
     std::vector<Entry> named(const std::string& key) const;
     std::string nearestNames(const std::string& key) const;
 
