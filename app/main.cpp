@@ -123,5 +123,6 @@ int main(int argc, char** argv) {
         DescriptorOutput out(STDOUT_FILENO);
         return runEphemerisCommand(*options.ephemeris, options.start.systemDate, out, std::cerr);
     }
+    if (!options.notice.empty()) std::cerr << options.notice << '\n';
     return runProgram(options, program);
 }

@@ -1,6 +1,7 @@
 // The command line with CLI11: options into AppOptions, the words into the
 // system's command-line text, `ephemeris` and what follows it to that command.
 #include "app/options.h"
+#include "app/start_moment.h"
 #include "engine/precise/precise_theory.h"
 #include "platform/files.h"
 
@@ -49,8 +50,28 @@ struct RawOptions {
     bool fullscreen = false;
     bool version = false;
     std::string theory;  // empty: not given
+    StartRequest start;  // --date, --hour, --lat, --lon and the clock options
     std::vector<std::string> words;
 };
+
+void startOption(CLI::App& app, const std::string& name, std::optional<std::string>& field, const std::string& what,
+                 const std::string& typeName) {
+    app.add_option_function<std::string>(name, [&field](const std::string& value) { field = value; }, what)
+        ->type_name(typeName)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+// The starting moment and place, and the clock they are read on.
+void declareStartOptions(CLI::App& app, StartRequest& start) {
+    startOption(app, "--date", start.date, "start at this date instead of today (the year may be negative)", "Y-M-D");
+    startOption(app, "--hour", start.hour,
+                "start at this hour, 0 to 24, of local mean time (of the clock with --utc, --tz or --place); now: "
+                "the present moment",
+                "H|now");
+    startOption(app, "--lat", start.latitude, "start at this latitude in degrees, north positive (default: 50)", "DEG");
+    startOption(app, "--lon", start.longitude, "start at this longitude in degrees, east positive (default: 0)", "DEG");
+    declareClockOptions(app, start.clock);
+}
 
 void declareOptions(CLI::App& app, RawOptions& raw, const CommandLineContext& context) {
     auto* dir = app.add_option("--dir", raw.dir,
@@ -107,6 +128,7 @@ void declareOptions(CLI::App& app, RawOptions& raw, const CommandLineContext& co
         ->type_name("N>=1");
     app.add_flag("--fullscreen", raw.fullscreen, "start in full screen (Alt+Enter toggles it)");
     app.add_flag("--version", raw.version, "print the version and exit");
+    declareStartOptions(app, raw.start);
 }
 
 // The window's own keys, which no option names.
@@ -311,7 +333,24 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
         // Given before `ephemeris`, it is that command's default too.
         if (ephemeris && !ephemeris->theory) ephemeris->theory = raw.theory;
     }
-    if (ephemeris) ephemeris->gazetteerFile = context.dataDirectory / gazetteerFileName;
+    const std::filesystem::path gazetteer = context.dataDirectory / gazetteerFileName;
+    if (ephemeris) {
+        // Given before `ephemeris`, the moment, place and clock are the command's too.
+        ephemeris->gazetteerFile = gazetteer;
+        ephemeris->clock = mergedClockRequest(ephemeris->clock, raw.start.clock);
+        for (auto [inner, outer] : {std::pair{&ephemeris->date, &raw.start.date}, {&ephemeris->hour, &raw.start.hour},
+                                    {&ephemeris->latitude, &raw.start.latitude},
+                                    {&ephemeris->longitude, &raw.start.longitude}})
+            if (!*inner) *inner = *outer;
+    } else {
+        auto start = readStartMoment(raw.start, options.start.systemDate, gazetteer, julianDayUTNow());
+        if (const Refusal* refusal = std::get_if<Refusal>(&start)) return refuse(refusal->message);
+        if (const auto& moment = std::get<std::optional<StartMoment>>(start)) {
+            options.start.startObserver = moment->observer;
+            options.start.startPlace = moment->place;
+            if (!moment->note.empty()) options.notice = oneLine(moment->note);
+        }
+    }
     options.ephemeris = std::move(ephemeris);
     return {std::move(options), 0, {}, {}};
 }

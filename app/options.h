@@ -27,6 +27,7 @@ struct AppOptions {
     int stepsPerSecond = defaultStepsPerSecond;
     int scale = defaultWindowScale;
     bool fullscreen = false;
+    std::string notice;  // a line for standard error before the run (a repeated hour's choice)
     // `orramund [OPTIONS] ephemeris [ITS OPTIONS]`: the ephemeris command instead.
     std::optional<EphemerisRequest> ephemeris;
 };

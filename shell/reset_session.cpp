@@ -38,6 +38,18 @@ Screen resetSession(Session& session) {
     session.observer.latitude = observer_rules::defaultLatitude;
     session.observer.longitude = observer_rules::defaultLongitude;
     setDefaultDate(session.observer, session.options.systemDate);
+    if (const std::optional<ObserverSettings>& start = session.options.startObserver) {
+        ObserverSettings& o = session.observer;
+        o.year = start->year;
+        o.month = start->month;
+        o.day = start->day;
+        o.hour = start->hour;
+        if (session.options.startPlace) {
+            o.latitude = start->latitude;
+            o.longitude = start->longitude;
+            o.hemisphereSign = start->hemisphereSign;
+        }
+    }
     session.engine.instant = instantOf(session.observer);
     drawHeader(pc, session.observer);
     drawMainMenu(pc, session.observer);

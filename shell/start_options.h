@@ -33,6 +33,11 @@ struct StartOptions {
     // Told as every key loop begins (the web page's address follows it);
     // nothing is told without one.
     std::function<void(const KeyLoopPlace&)> onKeyLoop;
+    // --date, --hour, --lat, --lon, --place (on the clock of --utc or --tz):
+    // the moment the program starts at instead of today at hour 0, and with
+    // `startPlace` its place instead of 50 N 0.
+    std::optional<ObserverSettings> startObserver;
+    bool startPlace = false;
 };
 
 }  // namespace orr
