@@ -88,13 +88,13 @@ std::optional<std::string> eventOnClock(const Sky& moment, BodyChoice::Record re
 
 void addClockFields(EphemerisJson& object, const Sky& moment, const ZoneRules& zone) {
     const MomentOnClock clock = momentOnClock(moment, zone);
+    // civilTime follows the moment's Julian days (julianDay, julianDayUT, julianDayTT).
+    const std::string after = object.contains("julianDayTT") ? "julianDayTT" : "julianDay";
     EphemerisJson out = EphemerisJson::object();
     for (const auto& [key, value] : object.items()) {
         out[key] = value;
-        if (key == "julianDay") {
-            out["julianDayUT"] = clock.julianDayUT;
-            out["civilTime"] = clock.civilTime;
-        }
+        if (key == "julianDay" && !object.contains("julianDayUT")) out["julianDayUT"] = clock.julianDayUT;
+        if (key == after) out["civilTime"] = clock.civilTime;
     }
     out["observer"]["zone"] = clock.zone;
     out["observer"]["utcOffset"] = clock.utcOffset;

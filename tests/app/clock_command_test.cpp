@@ -121,7 +121,7 @@ TEST(ClockCommand, TheHourTypedIsTheClocksAndTheMomentCarriesItsCivilFields) {
     EXPECT_FALSE(berlin["bodies"][2].contains("riseTimeCivil"));  // the Earth has no events
 
     const Json plain = runJson({"--date", "2024-3-20", "--hour", "6", "--lat", "52.52", "--lon", "13.405"});
-    for (const char* key : {"civilTime", "julianDayUT"}) EXPECT_FALSE(plain.contains(key)) << key;
+    EXPECT_FALSE(plain.contains("civilTime"));
     EXPECT_FALSE(plain["observer"].contains("zone"));
     EXPECT_FALSE(plain["sun"].contains("riseTimeCivil"));
 }
@@ -164,10 +164,10 @@ TEST(ClockCommand, TablesCarryTheClockColumnsAndStepOnTheClock) {
     std::istringstream lines(table.out);
     std::string header, row;
     std::getline(lines, header);
-    EXPECT_EQ(header, "julianDay,year,month,day,hour,body,julianDayUT,civilTime,utcOffset,zone,"
-                      "transitTime,transitTimeCivil,setTime,setTimeCivil,riseFlag\r");
+    EXPECT_EQ(header, "julianDay,year,month,day,hour,body,civilTime,utcOffset,zone,"
+                      "transitTime,transitTimeCivil,setTime,setTimeCivil,riseFlag,julianDayUT,julianDayTT,theory\r");
     std::vector<std::string> civil;
-    while (std::getline(lines, row)) civil.push_back(cellsOf(row).at(7));
+    while (std::getline(lines, row)) civil.push_back(cellsOf(row).at(6));
     EXPECT_EQ(civil, (std::vector<std::string>{"2024-03-09T12:00:00-05:00", "2024-03-10T12:00:00-04:00",
                                                "2024-03-11T12:00:00-04:00"}));
     // Where the Sun never sets its rising and setting have no time on the clock; the transit has.
@@ -206,9 +206,9 @@ TEST(ClockCommand, NavalObservatorySunriseAndSunsetForAtlanta2007WithinAMinute) 
     int days = 0;
     while (std::getline(rows, row)) {
         const std::vector<std::string> cells = cellsOf(row);
-        ASSERT_EQ(cells.size(), 14u) << row;
-        const std::string& riseCivil = cells[11];
-        const std::string& setCivil = cells[13];
+        ASSERT_EQ(cells.size(), 16u) << row;
+        const std::string& riseCivil = cells[10];
+        const std::string& setCivil = cells[12];
         const auto& [rise, set] = table.at(riseCivil.substr(0, 10));
         // The table's minutes are rounded: within a minute of its figure.
         for (const auto& [ours, theirs] : {std::pair{riseCivil, rise}, std::pair{setCivil, set}}) {

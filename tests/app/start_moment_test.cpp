@@ -20,7 +20,7 @@ CommandLine parsed(std::vector<std::string> arguments) {
 }
 
 TEST(StartMoment, WithoutTheOptionsTheProgramStartsAsItAlwaysHas) {
-    const CommandLine plain = parsed({"--headless"});
+    const CommandLine plain = parsed({"--headless", "--keys", "{F10}"});
     ASSERT_TRUE(plain.run);
     EXPECT_FALSE(plain.run->start.startObserver);
     EXPECT_EQ(plain.run->notice, "");
