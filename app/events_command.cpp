@@ -35,7 +35,7 @@ std::string kindNames() {
 
 void declare(CLI::App& app, EventsOptions& o) {
     app.set_help_flag("-h,--help", "print the events command's options and exit");
-    textOption(app, "--from", o.from, "the first date; the span starts at its 0 h UT", "Y-M-D");
+    textOption(app, "--from", o.from, "the first date; the span starts at its 0 h UT (on the clock of --utc, --tz or --place)", "Y-M-D");
     textOption(app, "--to", o.to, "the last date; the span ends at its 24 h UT (at most 3000 years after --from)", "Y-M-D");
     textOption(app, "--lat", o.latitude, "the place's latitude in degrees, north positive (rise-set and twilight need a place)", "DEG");
     textOption(app, "--lon", o.longitude, "the place's longitude in degrees, east positive", "DEG");
@@ -47,6 +47,7 @@ void declare(CLI::App& app, EventsOptions& o) {
                "theory beyond with a warning; faithful: the program's own astronomy",
                "faithful|precise");
     textOption(app, "--format", o.format, "text (default), csv, jsonl or ics", "FORMAT");
+    declareClockOptions(app, o.clock);
 }
 
 int refuse(std::ostream& err, const std::string& message) {
@@ -119,7 +120,8 @@ std::vector<almanac::AlmanacEvent> findAll(const EventsRequest& request, std::st
 
 }  // namespace
 
-int runEventsCommand(const std::vector<std::string>& words, EphemerisOutput& out, std::ostream& err) {
+int runEventsCommand(const std::vector<std::string>& words, EphemerisOutput& out, std::ostream& err,
+                     const std::filesystem::path& dataDirectory) {
     CLI::App app{"orramund events: when things happen over a span of dates", "orramund events"};
     EventsOptions options;
     declare(app, options);
@@ -133,6 +135,7 @@ int runEventsCommand(const std::vector<std::string>& words, EphemerisOutput& out
     } catch (const CLI::ParseError& e) {
         return refuse(err, e.what());
     }
+    options.gazetteerFile = dataDirectory / gazetteerFileName;
     auto read = readEventsRequest(options);
     if (const EventsRefusal* refusal = std::get_if<EventsRefusal>(&read)) return refuse(err, refusal->message);
     const EventsRequest& request = std::get<EventsRequest>(read);
@@ -148,7 +151,7 @@ int runEventsCommand(const std::vector<std::string>& words, EphemerisOutput& out
             if (!calendarCanWrite(e.instant.julianDayUT())) return refuse(err, "--format ics: the years 1 to 9999 only");
     }
     err << warnings;
-    out.write(formatEvents(events, request.format));
+    out.write(formatEvents(events, request.format, request.zone ? &*request.zone : nullptr));
     out.flush();
     if (out.state() != OutputState::failed) return 0;
     err << commandName << "cannot write the output: " << out.failure() << "\n";

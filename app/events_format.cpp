@@ -1,6 +1,8 @@
 // One writer per format over the same fields, in the same order.
 #include "app/events_format.h"
 
+#include "clock/civil_time.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -180,7 +182,41 @@ bool calendarCanWrite(double julianDayUT) {
     return c.year >= 1 && c.year <= 9999;
 }
 
-std::string formatEvents(const std::vector<AlmanacEvent>& events, std::string_view format) {
+namespace {
+
+// Each line of a table (its header and one line per event) with a last cell
+// after `separator`: the heading, then each event on the clock.
+std::string withCivilColumn(const std::string& table, const std::vector<AlmanacEvent>& events, const ZoneRules& clock,
+                            std::string_view separator, std::string_view heading) {
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t line = 0; start < table.size(); ++line) {
+        const std::size_t end = table.find('\n', start);
+        out.append(table, start, end - start);
+        out += separator;
+        out += line == 0 ? std::string(heading) : civilTimeText(clock, events[line - 1].instant.julianDayUT());
+        out += '\n';
+        start = end == std::string::npos ? table.size() : end + 1;
+    }
+    return out;
+}
+
+std::string onClock(const std::vector<AlmanacEvent>& events, std::string_view format, const ZoneRules& clock) {
+    if (format == "csv") return withCivilColumn(csvOf(events), events, clock, ",", "civilTime");
+    if (format == "text") return withCivilColumn(textOf(events), events, clock, "  ", "civil time");
+    std::string out;
+    for (const AlmanacEvent& e : events) {
+        nlohmann::ordered_json j = eventJson(e);
+        j["civilTime"] = civilTimeText(clock, e.instant.julianDayUT());
+        out += j.dump() + "\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string formatEvents(const std::vector<AlmanacEvent>& events, std::string_view format, const ZoneRules* clock) {
+    if (clock != nullptr && format != "ics") return onClock(events, format, *clock);
     if (format == "csv") return csvOf(events);
     if (format == "jsonl") return jsonlOf(events);
     if (format == "ics") return icsOf(events);

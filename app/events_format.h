@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "clock/zone_rules.h"
 #include "engine/almanac/almanac_event.h"
 
 namespace orr {
@@ -16,7 +17,9 @@ std::string isoInstant(double julianDayUT);
 // Can the calendar format write every instant (years 1 to 9999)?
 bool calendarCanWrite(double julianDayUT);
 
-// The whole output of the events in one format: text, csv, jsonl or ics.
-std::string formatEvents(const std::vector<almanac::AlmanacEvent>& events, std::string_view format);
+// The whole output of the events in one format: text, csv, jsonl or ics;
+// with a clock, each event also on it (civilTime, last; not in ics).
+std::string formatEvents(const std::vector<almanac::AlmanacEvent>& events, std::string_view format,
+                         const ZoneRules* clock = nullptr);
 
 }  // namespace orr

@@ -4,8 +4,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
+#include "clock/civil_time.h"
 #include "engine/calendar.h"
 #include "engine/instant.h"
 #include "engine/theory_registry.h"
@@ -53,16 +55,27 @@ std::optional<double> dateOf(const std::string& text) {
     return jd;
 }
 
-std::optional<std::string> readSpan(const EventsOptions& o, almanac::AlmanacQuery& query) {
+// The instant a civil Julian day of the clock names (UT without a clock).
+std::variant<double, std::string> universalOf(const std::optional<ZoneRules>& zone, double julianDayCivil, int fold) {
+    if (!zone) return julianDayCivil;
+    auto found = universalFromCivil(*zone, julianDayCivil, fold);
+    if (const std::string* refusal = std::get_if<std::string>(&found)) return *refusal;
+    return std::get<CivilInstant>(found).julianDayUT;
+}
+
+std::optional<std::string> readSpan(const EventsOptions& o, almanac::AlmanacQuery& query,
+                                    const std::optional<ZoneRules>& zone, int fold) {
     if (!o.from || !o.to) return "--from and --to are both needed (Y-M-D)";
     const std::optional<double> first = dateOf(*o.from), last = dateOf(*o.to);
     if (!first) return "--from: '" + *o.from + "' is not a date Y-M-D";
     if (!last) return "--to: '" + *o.to + "' is not a date Y-M-D";
     if (*last < *first) return "--to " + *o.to + " comes before --from " + *o.from;
     if (*last + 1 - *first > longestEventSpanDays) return "the span is longer than 3000 years";
-    // From 0 h UT of the first date to 24 h UT of the last, as TT.
-    const double start = *first, end = *last + 1;
-    query.span = {Instant::fromUT(start).julianDayTT(), Instant::fromUT(end).julianDayTT()};
+    // From 0 h of the first date to 24 h of the last on the clock (UT without one), as TT.
+    const auto start = universalOf(zone, *first, fold), end = universalOf(zone, *last + 1, fold);
+    for (const auto* bound : {&start, &end})
+        if (const std::string* refusal = std::get_if<std::string>(bound)) return *refusal;
+    query.span = {Instant::fromUT(std::get<double>(start)).julianDayTT(), Instant::fromUT(std::get<double>(end)).julianDayTT()};
     return std::nullopt;
 }
 
@@ -126,11 +139,34 @@ std::optional<std::string> readRest(const EventsOptions& o, EventsRequest& reque
     return std::nullopt;
 }
 
+// The clock and, from --place, the latitude and longitude that --lat and --lon leave out.
+std::optional<std::string> readClock(EventsOptions& o, EventsRequest& request, int& fold) {
+    if (!o.clock.given()) return std::nullopt;
+    auto chosen = chooseClock(o.clock, o.gazetteerFile);
+    if (const std::string* refusal = std::get_if<std::string>(&chosen)) return *refusal;
+    ClockChoice& clock = std::get<ClockChoice>(chosen);
+    request.zone = clock.zone;
+    fold = clock.fold;
+    if (clock.place) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.5f", clock.place->latitude);
+        if (!o.latitude) o.latitude = text;
+        std::snprintf(text, sizeof text, "%.5f", clock.place->longitude);
+        if (!o.longitude) o.longitude = text;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::variant<EventsRequest, EventsRefusal> readEventsRequest(const EventsOptions& options) {
+std::variant<EventsRequest, EventsRefusal> readEventsRequest(const EventsOptions& typed) {
     EventsRequest request;
-    for (auto step : {+[](const EventsOptions& o, EventsRequest& r) { return readSpan(o, r.query); },
+    EventsOptions options = typed;
+    int fold = 1;
+    if (std::optional<std::string> refusal = readClock(options, request, fold)) return EventsRefusal{*refusal};
+    if (std::optional<std::string> refusal = readSpan(options, request.query, request.zone, fold))
+        return EventsRefusal{*refusal};
+    for (auto step : {
                       +[](const EventsOptions& o, EventsRequest& r) { return readPlace(o, r.query); },
                       +[](const EventsOptions& o, EventsRequest& r) { return readKinds(o, r); },
                       +[](const EventsOptions& o, EventsRequest& r) { return readBodies(o, r.query); },

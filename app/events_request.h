@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "clock/clock_options.h"
 #include "engine/almanac/almanac_kinds.h"
 
 namespace orr {
@@ -14,12 +15,17 @@ namespace orr {
 // The options as typed.
 struct EventsOptions {
     std::optional<std::string> from, to, latitude, longitude, kinds, bodies, within, theory, format;
+    ClockRequest clock;                   // --utc, --tz, --place, --fold
+    std::filesystem::path gazetteerFile;  // where --place looks names up
 };
 
 struct EventsRequest {
     almanac::AlmanacQuery query;
     std::vector<const almanac::AlmanacKind*> kinds;
     std::string format;
+    // The clock of --utc, --tz or --place: the span's dates are its days, and
+    // every event is written on it too (civilTime).
+    std::optional<ZoneRules> zone;
 };
 
 struct EventsRefusal {

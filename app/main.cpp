@@ -98,7 +98,9 @@ int main(int argc, char** argv) {
         // The almanac reads its own words; a reader that closes the pipe early ends the output.
         std::signal(SIGPIPE, SIG_IGN);
         DescriptorOutput out(STDOUT_FILENO);
-        return runEventsCommand({arguments.begin() + 2, arguments.end()}, out, std::cerr);
+        const std::filesystem::path program = executablePath(arguments.front());
+        return runEventsCommand({arguments.begin() + 2, arguments.end()}, out, std::cerr,
+                                findDataDirectory(program, ORRAMUND_BUILD_DATA_DIR, ORRAMUND_INSTALL_DATA_DIR));
     }
     const std::filesystem::path program = executablePath(arguments.empty() ? "orramund" : arguments.front());
     const CommandLineContext context{localDateText(),

@@ -348,6 +348,7 @@ CommandLine finish(const RawOptions& raw, const CommandLineContext& context,
         if (const auto& moment = std::get<std::optional<StartMoment>>(start)) {
             options.start.startObserver = moment->observer;
             options.start.startPlace = moment->place;
+            options.start.clock = moment->clock;
             if (!moment->note.empty()) options.notice = oneLine(moment->note);
         }
     }

@@ -39,6 +39,7 @@ std::variant<std::optional<StartMoment>, Refusal> readStartMoment(const StartReq
     auto read = readObserver(typed, today);
     if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
     StartMoment start;
+    start.clock = clock;
     start.observer = std::get<ObserverSettings>(read);
     start.place = typed.latitude || typed.longitude;
     if (now) {

@@ -25,6 +25,7 @@ struct StartMoment {
     ObserverSettings observer;  // the date and hour in local mean time, as the program keeps them
     bool place = false;         // latitude and longitude given (--lat, --lon or --place)
     std::string note;           // a repeated hour's choice, for standard error
+    std::optional<ClockChoice> clock;  // the clock the screens show
 };
 
 // Nothing when none of the options is given; `nowJulianDayUT` is the

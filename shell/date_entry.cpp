@@ -9,6 +9,7 @@
 #include "platform/number_text.h"
 #include "shell/calculation_run.h"
 #include "shell/session.h"
+#include "shell/shown_clock.h"
 
 namespace orr {
 namespace {
@@ -112,10 +113,29 @@ void setUpScreen(Session& session) {
     pc.clearScreen();
     pc.selectTextMode();
     pc.beep();
-    drawHeader(pc, session.observer);
+    drawShownHeader(pc, session);
     drawTitle(pc, titleRow, titleColumn, title);
     drawPlaceLine(pc, session.observer);
     pc.printAt(hintRow, hintColumn, hint);
+}
+
+// On the user's clock the date and hour typed are that clock's: they are
+// entered on a copy showing the clock and turned into the observer's local
+// mean time at the end; an hour the clock skips is asked again.
+void enterOnClock(Session& session) {
+    Machine& pc = session.pc;
+    ObserverSettings shown = shownObserver(session);
+    for (const DateField& f : dateFields) enterDateField(pc, shown, f);
+    drawHeaderDateRow(pc, shown);
+    enterLatitude(pc, shown);
+    enterLongitude(pc, shown);
+    while (const std::optional<std::string> gap = setObserverFromShown(session, shown)) {
+        pc.beep();
+        pc.printAt(hintRow, 1, std::string(80, ' '));
+        pc.printAt(hintRow, 1, gap->substr(0, 80));
+        enterDateField(pc, shown, dateFields[std::size(dateFields) - 1]);
+        drawHeaderDateRow(pc, shown);
+    }
 }
 
 }  // namespace
@@ -124,6 +144,11 @@ Screen enterDateAndPlace(Session& session) {
     Machine& pc = session.pc;
     ObserverSettings& o = session.observer;
     setUpScreen(session);
+    if (onUserClock(session)) {
+        enterOnClock(session);
+        finishEntry(session);
+        return Screen::mainMenuLoop;
+    }
     for (const DateField& f : dateFields) enterDateField(pc, o, f);
     drawHeaderDateRow(pc, o);  // the header box shows the new date at once
     enterLatitude(pc, o);

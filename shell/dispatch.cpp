@@ -12,6 +12,7 @@
 #include "shell/main_menu.h"
 #include "shell/quit_program.h"
 #include "shell/session.h"
+#include "shell/shown_clock.h"
 #include "shell/start_up.h"
 #include "views/orbit_views.h"
 #include "views/sky_views.h"
@@ -23,7 +24,7 @@ Screen redrawMainMenu(Session& s) {
     setNormalColours(s.pc);
     s.pc.clearScreen();
     s.pc.showKeyLine(true);
-    drawHeader(s.pc, s.observer);
+    drawShownHeader(s.pc, s);
     drawMainMenu(s.pc, s.observer);
     s.pc.beep();
     return keyLoopRow(KeyLoop::mainMenu).resumed;
@@ -33,7 +34,13 @@ Screen redrawMainMenu(Session& s) {
 template <auto draw>
 Screen dataPage(Session& s, KeyLoop loop) {
     refreshStaleBodies(s);
-    draw(s.pc, s.engine.bodies, s.observer);
+    if (onUserClock(s)) {
+        BodyTable shown = shownBodies(s);  // the page draws the clock's hours from its own copy
+        draw(s.pc, shown, shownObserver(s));
+        drawClockRow(s.pc, s);
+    } else {
+        draw(s.pc, s.engine.bodies, s.observer);
+    }
     return keyLoopRow(loop).resumed;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/calculation_run.h"
 #include "shell/main_menu.h"
 #include "shell/session.h"
+#include "shell/shown_clock.h"
 
 namespace orr {
 namespace {
@@ -51,7 +52,8 @@ Screen resetSession(Session& session) {
         }
     }
     session.engine.instant = instantOf(session.observer);
-    drawHeader(pc, session.observer);
+    showViewsOnClock(session);
+    drawShownHeader(pc, session);
     drawMainMenu(pc, session.observer);
     finishEntry(session);
     return Screen::mainMenuLoop;

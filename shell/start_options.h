@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "clock/clock_options.h"
 #include "engine/calculation.h"
 #include "engine/observer_settings.h"
 
@@ -38,6 +39,8 @@ struct StartOptions {
     // `startPlace` its place instead of 50 N 0.
     std::optional<ObserverSettings> startObserver;
     bool startPlace = false;
+    // --utc, --tz or --place: the screens' hours are that clock's.
+    std::optional<ClockChoice> clock;
 };
 
 }  // namespace orr

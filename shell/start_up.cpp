@@ -7,6 +7,7 @@
 #include "shell/display_mode_selection.h"
 #include "shell/reset_session.h"
 #include "shell/session.h"
+#include "shell/shown_clock.h"
 
 namespace orr {
 namespace {
@@ -30,7 +31,7 @@ std::string normaliseCommandLine(std::string_view commandLine) {
 }
 
 void chooseDisplayMode(Session& session, std::string_view currentMode, std::string_view problem) {
-    drawHeader(session.pc, session.observer);
+    drawShownHeader(session.pc, session);
     // After an earlier error a failed write of the choice would end the
     // program, though the screen says "not saved" and the run can go on.
     const bool raiseWriteFault = session.errorMode != ErrorMode::quitOnNextError;

@@ -11,4 +11,9 @@ void writeDateLine(Machine& pc, const ObserverSettings& observer) {
                                            {observer.year, observer.month, observer.day, observer.hour}));
 }
 
+void writeDateLine(Machine& pc, const ObserverSettings& observer,
+                   const std::function<ObserverSettings(const ObserverSettings&)>& shownMoment) {
+    writeDateLine(pc, shownMoment ? shownMoment(observer) : observer);
+}
+
 }  // namespace orr

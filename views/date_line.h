@@ -2,11 +2,18 @@
 // column 62 with the template "#### ## ## ##.##".
 #pragma once
 
+#include <functional>
+
 #include "engine/observer_settings.h"
 #include "platform/machine.h"
 
 namespace orr {
 
 void writeDateLine(Machine& pc, const ObserverSettings& observer);
+
+// The same for the moment as the views show it (on the user's clock when
+// `shownMoment` is set).
+void writeDateLine(Machine& pc, const ObserverSettings& observer,
+                   const std::function<ObserverSettings(const ObserverSettings&)>& shownMoment);
 
 }  // namespace orr

@@ -47,7 +47,7 @@ void writeJupiterTexts(ViewContext& ctx) {
     Machine& pc = ctx.pc;
     pc.printAt(1, 1, "MOONS 0F JUPITER     radius =" + formatTemplate("##.#", {2 * ctx.view.orbit.radius}) +
                          " mil km             DATE:   ");
-    writeDateLine(pc, ctx.observer);
+    writeDateLine(pc, ctx.observer, ctx.view.shownMoment);
     pc.print(" ");
     // Labels the sky window leaves in these places.
     pc.printAt(2, 1, std::string(59, ' '));

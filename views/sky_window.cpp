@@ -43,7 +43,7 @@ void writePhase(ViewContext& ctx) {
 void writeLegend(ViewContext& ctx) {
     Machine& pc = ctx.pc;
     pc.printAt(1, 54, "DATE:   ");
-    writeDateLine(pc, ctx.observer);
+    writeDateLine(pc, ctx.observer, ctx.view.shownMoment);
     writeLegendLines(pc, legendColumn, legend);
     writeStepInterval(ctx);
     const int body = ctx.view.sky.selectedBody;

@@ -52,7 +52,7 @@ void writeSolarTexts(ViewContext& ctx, double radius) {
     Machine& pc = ctx.pc;
     pc.printAt(1, 1, "SOLAR SYSTEM         radius =" + freeNumber(radius) + " A.U.   ");
     pc.printAt(1, 54, "DATE:   ");
-    writeDateLine(pc, ctx.observer);
+    writeDateLine(pc, ctx.observer, ctx.view.shownMoment);
 }
 
 void drawSun(Machine& pc, double radius) {

@@ -30,7 +30,7 @@ bool acceptedTotal(double totalDays) { return totalDays >= 0 && totalDays < long
 // One step forwards (+1) or backwards (-1), ended by the view's step redraw.
 void makeStep(ViewContext& ctx, StepView view, double sign, const std::function<void()>& stepRedraw) {
     advanceMoment(ctx.engine.instant, ctx.observer, sign * ctx.view.interval.stepTotalDays);
-    writeDateLine(ctx.pc, ctx.observer);
+    writeDateLine(ctx.pc, ctx.observer, ctx.view.shownMoment);
     runStepEngine(ctx, view);
     if (stepRedraw) stepRedraw();
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
+#include "engine/observer_settings.h"
 #include "engine/stars.h"
 #include "views/star_projection.h"
 
@@ -65,6 +67,9 @@ struct StarMapState : SkyFrame {
 };
 
 struct ViewState {
+    // How the views' date line shows the moment: on the user's clock where
+    // the shell sets it, else (empty) as the observer keeps it.
+    std::function<ObserverSettings(const ObserverSettings&)> shownMoment;
     StepInterval interval;
     OrbitViewState orbit;
     SkyWindowState sky;
