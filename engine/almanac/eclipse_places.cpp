@@ -29,10 +29,6 @@ precise::DateFrame icrsFrame() {
     return frame;
 }
 
-Vec3 cross(const Vec3& a, const Vec3& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
 // Ecliptic longitude and latitude (degrees) on the ecliptic of J2000.
 struct EclipticPlace {
     double longitude, latitude;
@@ -95,8 +91,6 @@ std::optional<Extremum> leastMinimum(const SearchQuantity& quantity, InstantSpan
         if (!e.maximum && (!least || e.value < least->value)) least = e;
     return least;
 }
-
-double angleBetween(const Vec3& a, const Vec3& b) { return std::atan2(precise::length(cross(a, b)), precise::dot(a, b)); }
 
 SunPath::SunPath(double centre, const precise::DateFrame& frame) : centre_(centre), frame_(frame) {
     for (int i = 0; i < nodes; ++i) {

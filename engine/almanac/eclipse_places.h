@@ -74,8 +74,7 @@ precise::Vec3 observerPosition(const precise::Observer& observer, double julianD
 // The least of the quantity's minima inside the span, if it has one.
 std::optional<Extremum> leastMinimum(const SearchQuantity& quantity, InstantSpan span);
 
-// The angle (radians) between two vectors, exact for small and large angles.
-double angleBetween(const precise::Vec3& a, const precise::Vec3& b);
+using precise::angleBetween;
 
 // The new or full moons (TT) within the span, widened by a day each side, at
 // which the Moon's ecliptic latitude is below the limit (degrees). Each is

@@ -61,10 +61,6 @@ using State = std::array<double, 6>;
 Vec3 positionOf(const State& s) { return {s[0], s[1], s[2]}; }
 Vec3 velocityOf(const State& s) { return {s[3], s[4], s[5]}; }
 
-Vec3 cross(const Vec3& a, const Vec3& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
 Vec3 outgassingPush(const Outgassing& o, const Vec3& r, const Vec3& v) {
     const double distance = length(r);
     const double x = distance / o.r0;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/test_machine.h"
+#include "support/text_lines.h"
 
 namespace orr {
 namespace {
@@ -27,12 +28,7 @@ EventsRun runEvents(std::vector<std::string> words) {
     return {status, out.str(), err.str()};
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using test::linesOf;
 
 TEST(EventsCommand, RefusesBadInputOnOneLineWithNothingOnStdout) {
     const std::vector<std::vector<std::string>> cases = {

@@ -21,6 +21,7 @@
 #include "app/options.h"
 #include "app/table_progress.h"
 #include "support/test_machine.h"
+#include "support/text_lines.h"
 
 namespace orr {
 namespace {
@@ -45,12 +46,7 @@ Outcome ephemeris(const Args& arguments) {
     return {status, out.str(), err.str()};
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using test::linesOf;
 
 std::string numberText(double value) {
     std::ostringstream text;

@@ -19,11 +19,6 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 constexpr double arcsecond = pi / (180 * 3600);
 
-double angleBetween(const Vec3& a, const Vec3& b) {
-    const Vec3 c = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-    return std::atan2(length(c), dot(a, b));
-}
-
 TEST(HorizonsPlaces, PlanetsWithinAnArcsecond) {
     const std::map<std::string, Source> sources = {{"mars", Source::mars}, {"jupiter", Source::jupiter},
                                                    {"saturn", Source::saturn}, {"uranus", Source::uranus},
