@@ -1,14 +1,14 @@
-// Browser storage for the program's folder. IDBFS copies the in-memory folder
-// to IndexedDB on each sync, all changed files in one transaction.
+// Browser storage for the program's folder: the folder is in memory, and the
+// page puts each file the program replaces into IndexedDB, that file alone.
 #include "platform/web/web_files.h"
 
 #include <emscripten.h>
 
 // clang-format off
 EM_ASYNC_JS(void, orr_web_mount, (const char* directory, int fresh), {
-    await Module.page.mountStorage(FS, IDBFS, UTF8ToString(directory), fresh !== 0);
+    await Module.page.mountStorage(FS, UTF8ToString(directory), fresh !== 0);
 });
-EM_ASYNC_JS(void, orr_web_sync, (), { await Module.page.syncStorage(FS); });
+EM_ASYNC_JS(void, orr_web_store, (const char* path), { await Module.page.storeFile(UTF8ToString(path)); });
 // clang-format on
 
 namespace orr {
@@ -24,7 +24,7 @@ public:
         const FileFault fault = memory_->replaceFile(path, bytes);
         // A storage fault does not fail the write: the file is there for this
         // page, and the page tells the user that it is not kept.
-        if (fault == FileFault::none) orr_web_sync();
+        if (fault == FileFault::none) orr_web_store(path.c_str());
         return fault;
     }
 

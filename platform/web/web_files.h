@@ -1,5 +1,5 @@
 // The web page's files: the program's folder lives in the browser's
-// IndexedDB (through Emscripten's IDBFS), kept in memory while the page runs.
+// IndexedDB, kept in memory while the page runs.
 #pragma once
 
 #include <filesystem>
@@ -15,8 +15,9 @@ namespace orr {
 void mountBrowserStorage(const std::filesystem::path& directory, bool fresh);
 
 // Files replaced in memory as on a disk (a temporary file, then a rename) and
-// then written through to the browser's storage in one transaction, so the
-// stored folder holds the old file or the new one, never half of one.
+// then that file alone written through to the browser's storage in one
+// transaction, so the stored folder holds the old file or the new one, never
+// half of one, and a file another tab wrote since is left as it wrote it.
 std::unique_ptr<FileSystem> makeBrowserFileSystem();
 
 }  // namespace orr

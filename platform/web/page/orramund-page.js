@@ -121,7 +121,14 @@
   }
 
   // ---- storage ----------------------------------------------------------------
-  let fileSystem = null, programDirectory = '';
+  // The program's folder lives in memory; each file the program writes is put
+  // into IndexedDB on its own (a database named after the folder, one record a
+  // file: timestamp, mode, contents, as Emscripten's IDBFS keeps them, so a
+  // folder stored by an earlier page still loads). Only the file written is
+  // put, so two tabs never undo each other's files: the last write wins, per
+  // file.
+  const storeName = 'FILE_DATA';
+  let fileSystem = null, programDirectory = '', database = null;
   let storageFailed = false;
   function storageFault(error) {
     if (storageFailed) return;
@@ -132,19 +139,95 @@
     console.warn('orramund: ' + text);
     showMessage(text, 'notice');
   }
-  // Empties the program's folder, here and in the storage. (Deleting the
-  // database instead would wait for every other tab of the page to close.)
+  function requestDone(request) {
+    return new Promise((resolve, reject) => {
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = event => { event.preventDefault(); reject(request.error); };
+    });
+  }
+  // Opens the database at `version` (the current one when undefined),
+  // making the file store where it is missing.
+  function openAt(version) {
+    const request = version === undefined ? indexedDB.open(programDirectory) : indexedDB.open(programDirectory, version);
+    request.onupgradeneeded = () => {
+      const db = request.result;
+      const store = db.objectStoreNames.contains(storeName) ? request.transaction.objectStore(storeName)
+                                                            : db.createObjectStore(storeName);
+      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
+    };
+    return requestDone(request);
+  }
+  // The open database, its file store made again if something removed it.
+  // Another tab that deletes the database (its "Reset storage") is let go.
+  async function openDatabase() {
+    if (database) return database;
+    let db = await openAt(undefined);
+    if (!db.objectStoreNames.contains(storeName)) {
+      const version = db.version + 1;
+      db.close();
+      db = await openAt(version);
+    }
+    db.onversionchange = () => { db.close(); if (database === db) database = null; };
+    database = db;
+    return db;
+  }
+  // Deletes the database and makes it again: the one mend for any damage.
+  async function recreateDatabase() {
+    if (database) { database.close(); database = null; }
+    const deletion = indexedDB.deleteDatabase(programDirectory);
+    deletion.onblocked = () => showMessage('Resetting storage waits for the other tabs of this page to close.', 'notice');
+    await requestDone(deletion);
+    await openDatabase();
+  }
+  // The name of a stored file of the folder, or '' for a record that is not
+  // one (another key type, a path elsewhere or deeper, a folder's record).
+  function nameInFolder(key) {
+    const prefix = programDirectory + '/';
+    if (typeof key !== 'string' || !key.startsWith(prefix)) return '';
+    const name = key.slice(prefix.length);
+    return !name || name === '.' || name === '..' || name.includes('/') ? '' : name;
+  }
+  function storedName(key, value) {
+    const name = nameInFolder(key);
+    if (!name || !value || !(value.contents instanceof Uint8Array) || !fileSystem.isFile(Number(value.mode))) return '';
+    return name;
+  }
+  async function loadFolder() {
+    const db = await openDatabase();
+    const records = db.transaction(storeName, 'readonly').objectStore(storeName).openCursor();
+    await new Promise((resolve, reject) => {
+      records.onerror = event => { event.preventDefault(); reject(records.error); };
+      records.onsuccess = () => {
+        const cursor = records.result;
+        if (!cursor) return resolve();
+        const name = storedName(cursor.key, cursor.value);
+        if (name) {
+          const file = programDirectory + '/' + name;
+          fileSystem.writeFile(file, cursor.value.contents);
+          const time = new Date(cursor.value.timestamp).getTime();
+          if (Number.isFinite(time)) fileSystem.utime(file, time, time);
+        }
+        cursor.continue();
+      };
+    });
+  }
+  async function storeFile(file) {
+    const record = { timestamp: new Date(fileSystem.stat(file).mtime), mode: fileSystem.stat(file).mode,
+                     contents: fileSystem.readFile(file) };
+    const transaction = (await openDatabase()).transaction(storeName, 'readwrite');
+    transaction.objectStore(storeName).put(record, file);
+    await new Promise((resolve, reject) => {
+      transaction.oncomplete = resolve;
+      transaction.onerror = transaction.onabort = () => reject(transaction.error);
+    });
+  }
+  // Empties the program's folder, here and in the storage.
   function clearFolder() {
     for (const name of fileSystem.readdir(programDirectory)) {
       const file = programDirectory + '/' + name;
       if (name !== '.' && name !== '..' && fileSystem.isFile(fileSystem.stat(file).mode)) fileSystem.unlink(file);
     }
-    return sync(false);
-  }
-  function sync(populate) {
-    return new Promise(resolve => {
-      fileSystem.syncfs(populate, error => { if (error) storageFault(error); resolve(); });
-    });
+    return recreateDatabase().catch(storageFault);
   }
 
   // ---- keys ---------------------------------------------------------------------
@@ -470,16 +553,20 @@
         channel.port2.postMessage(0);
       });
     },
-    async mountStorage(fs, idbfs, directory, fresh) {
+    async mountStorage(fs, directory, fresh) {
       try { fs.mkdir(directory); } catch (e) { /* already there */ }
-      fs.mount(idbfs, {}, directory);
       fileSystem = fs;
       programDirectory = directory;
-      await sync(true);
-      if (fresh) await clearFolder();
+      try {
+        if (fresh) await recreateDatabase();
+        else await loadFolder();
+      } catch (error) {
+        storageFault(error);
+      }
     },
-    async syncStorage() {
-      if (fileSystem) await sync(false);
+    // The program replaced this file of its folder: it alone is stored.
+    async storeFile(path) {
+      if (fileSystem && nameInFolder(path)) await storeFile(path).catch(storageFault);
     },
     started() {
       running = true;
