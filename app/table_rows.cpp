@@ -1,5 +1,6 @@
 // Table rows: numbers written in their shortest form that reads back as the
-// same double, text quoted as RFC 4180 asks, JSON lines cut to the choice.
+// same double, text quoted as RFC 4180 asks, JSON lines cut to the choice
+// (written straight out where no clock adds its fields) or whole.
 #include "app/table_rows.h"
 
 #include <algorithm>
@@ -55,6 +56,9 @@ bool chosen(const TablePlan& plan, BodyChoice::Record record, int row = 0) {
 }  // namespace
 
 TableRows::TableRows(const TablePlan& plan) : plan_(plan) {
+    // A line on the user's clock carries the clock's fields too: the object is built and cut then.
+    const bool onClock = plan.clock && plan.clock->zone;
+    if (plan.format == TableFormat::jsonl && !(plan.allBodies && plan.allFields) && !onClock) cutLine_.emplace(plan);
     for (const BodyChoice& body : plan.bodies) {
         const auto fields = fieldsOf(body);
         std::vector<CellReader>& readers = readers_.emplace_back();
@@ -135,6 +139,7 @@ std::optional<Refusal> TableRows::appendCsv(const Sky& moment, std::string& text
 }
 
 std::optional<Refusal> TableRows::appendJsonLine(const Sky& moment, std::string& text) const {
+    if (cutLine_) return cutLine_->append(moment, text);
     EphemerisJson object = momentJson(moment);
     if (plan_.clock && plan_.clock->zone) addClockFields(object, moment, *plan_.clock->zone);
     if (!plan_.allBodies || !plan_.allFields) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/json_line.h"
 #include "app/table_plan.h"
 
 namespace orr {
@@ -30,6 +31,7 @@ private:
     // For each chosen body, the reader of each chosen field (none where the
     // body lacks the field).
     std::vector<std::vector<CellReader>> readers_;
+    std::optional<JsonLine> cutLine_;  // JSON lines of a plan off the clock that leaves something out
 };
 
 }  // namespace orr
