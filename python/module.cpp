@@ -10,6 +10,7 @@
 
 #include "app/ephemeris_command.h"
 #include "app/events_command.h"
+#include "clock/clock_options.h"
 #include "engine/calendar.h"
 #include "python/requests.h"
 #include "python/table_columns.h"
@@ -24,7 +25,15 @@ using Options = std::map<std::string, std::string>;
 // How often a table being filled looks for Ctrl+C (Python's signals).
 constexpr auto signalPause = std::chrono::milliseconds(100);
 constexpr std::string_view beyondPreciseWarning =
-    "the precise theory reaches the years 1000 to 2999 only; the faithful theory is used there";
+    "warning: the precise theory reaches the years 1000 to 2999 only; the faithful theory is used there";
+
+// The gazetteer of --place: the build tree's data folder, else the installed one.
+std::filesystem::path gazetteerFile() {
+    const std::filesystem::path built = std::filesystem::path(ORRAMUND_BUILD_DATA_DIR) / gazetteerFileName;
+    std::error_code error;
+    if (std::filesystem::exists(built, error)) return built;
+    return std::filesystem::path(ORRAMUND_INSTALL_DATA_DIR) / gazetteerFileName;
+}
 
 [[noreturn]] void refuse(const Refusal& refusal) {
     throw py::value_error(std::string(ephemerisCommandPrefix) + refusal.message);
@@ -38,7 +47,7 @@ Value accepted(std::variant<Value, Refusal> result) {
 
 // One moment, as the command prints it: (its JSON, the warnings on standard error).
 py::tuple sky(const Options& options, const std::string& today) {
-    const EphemerisRequest request = accepted(requestOf(options));
+    const EphemerisRequest request = accepted(requestOf(options, gazetteerFile()));
     std::ostringstream text, errors;
     StreamOutput out(text);
     int status = 0;
@@ -109,15 +118,23 @@ py::dict filled(ColumnTable& table) {
     return columns;
 }
 
-py::object warningOf(bool beyond) { return beyond ? py::object(py::str(beyondPreciseWarning)) : py::object(py::none()); }
+// The warnings the command prints for a table: the hour a clock repeats, the
+// precise theory's years.
+std::string warningsOf(const ColumnTable& table, bool beyond) {
+    std::string text;
+    if (auto note = table.repeatedHourNote()) text += std::string(ephemerisCommandPrefix) + *note + "\n";
+    if (beyond) text += std::string(ephemerisCommandPrefix) + std::string(beyondPreciseWarning) + "\n";
+    return text;
+}
 
 // The table of --from, --to and --step: (its columns, a warning or None).
 py::tuple table(const Options& options, const std::string& today) {
-    EphemerisRequest request = accepted(requestOf(options));
+    EphemerisRequest request = accepted(requestOf(options, gazetteerFile()));
     if (!request.from || !request.to || !request.step) refuse(Refusal{"a table needs --from, --to and --step"});
-    const TablePlan plan = accepted(planTable(request, today, std::thread::hardware_concurrency()));
+    const TablePlan plan = accepted(planOnClock(request, today));
     ColumnTable columns(plan, TableMoments(plan));
-    return py::make_tuple(filled(columns), warningOf(plan.beyondPrecise));
+    py::dict arrays = filled(columns);
+    return py::make_tuple(arrays, warningsOf(columns, plan.beyondPrecise));
 }
 
 // The table of a list of instants (0 h of each date as a Julian Day, the hour after it).
@@ -125,7 +142,7 @@ py::tuple tableAt(const Options& options, const std::string& today, py::array_t<
                   py::array_t<double, py::array::c_style | py::array::forcecast> hours) {
     if (midnights.ndim() != 1 || hours.ndim() != 1 || midnights.size() != hours.size())
         throw py::value_error("instants: the days and hours must be two flat arrays of one length");
-    const EphemerisRequest request = accepted(requestOf(options));
+    const EphemerisRequest request = accepted(requestOf(options, gazetteerFile()));
     const TablePlan plan = accepted(planForInstants(request, today));
     std::vector<LocalInstant> instants(static_cast<std::size_t>(midnights.size()));
     for (std::size_t k = 0; k < instants.size(); ++k)
@@ -133,7 +150,8 @@ py::tuple tableAt(const Options& options, const std::string& today, py::array_t<
     std::vector<ObserverSettings> observers = accepted(observersAt(instants, plan, request.yes));
     const bool beyond = beyondPrecise(plan, observers);
     ColumnTable columns(plan, TableMoments(std::move(observers)));
-    return py::make_tuple(filled(columns), warningOf(beyond));
+    py::dict arrays = filled(columns);
+    return py::make_tuple(arrays, warningsOf(columns, beyond));
 }
 
 py::tuple midnightOfDate(const std::string& option, const std::string& text) {

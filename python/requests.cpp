@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 
+#include "app/ephemeris_clock.h"
 #include "app/shown_number.h"
 #include "engine/calendar.h"
 #include "engine/precise/precise_theory.h"
@@ -23,6 +24,10 @@ const std::map<std::string, Text, std::less<>> textOptions = {
     {"fields", &EphemerisRequest::fields}, {"jobs", &EphemerisRequest::jobs},
     {"shard", &EphemerisRequest::shard},
 };
+using ClockText = std::optional<std::string> ClockRequest::*;
+// The clock options, by their names without dashes.
+const std::map<std::string, ClockText, std::less<>> clockOptions = {
+    {"tz", &ClockRequest::zone}, {"place", &ClockRequest::place}, {"fold", &ClockRequest::fold}};
 
 // A day a table's plan is checked with when its moments come as a list.
 constexpr std::string_view anyDay = "2000-1-1";
@@ -49,11 +54,17 @@ std::optional<Refusal> checkInstant(std::size_t k, const LocalInstant& instant, 
 
 }  // namespace
 
-std::variant<EphemerisRequest, Refusal> requestOf(const std::map<std::string, std::string>& options) {
+std::variant<EphemerisRequest, Refusal> requestOf(const std::map<std::string, std::string>& options,
+                                                 const std::filesystem::path& gazetteerFile) {
     EphemerisRequest request;
+    request.gazetteerFile = gazetteerFile;
     for (const auto& [name, value] : options) {
-        if (name == "yes") {
-            request.yes = value == "1";
+        if (name == "yes" || name == "utc") {
+            (name == "yes" ? request.yes : request.clock.utc) = value == "1";
+            continue;
+        }
+        if (const auto clock = clockOptions.find(name); clock != clockOptions.end()) {
+            request.clock.*(clock->second) = value;
             continue;
         }
         const auto option = textOptions.find(name);
@@ -68,7 +79,16 @@ std::variant<TablePlan, Refusal> planForInstants(EphemerisRequest request, const
         return Refusal{"a list of instants has no --from, --to, --step or --hour"};
     request.from = request.to = std::string(anyDay);
     request.step = "1d";
-    return planTable(request, today, std::thread::hardware_concurrency());
+    return planOnClock(request, today);
+}
+
+std::variant<TablePlan, Refusal> planOnClock(const EphemerisRequest& request, const std::string& today) {
+    auto clock = requestClock(request);
+    if (const Refusal* refusal = std::get_if<Refusal>(&clock)) return *refusal;
+    const std::optional<ClockChoice>& onClock = std::get<std::optional<ClockChoice>>(clock);
+    auto plan = planTable(onClock ? withPlace(request, *onClock) : request, today, std::thread::hardware_concurrency());
+    if (TablePlan* made = std::get_if<TablePlan>(&plan)) made->clock = onClock;
+    return plan;
 }
 
 std::variant<std::vector<ObserverSettings>, Refusal> observersAt(const std::vector<LocalInstant>& instants,

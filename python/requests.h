@@ -3,6 +3,7 @@
 // as a list of instants.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,8 +19,14 @@ namespace orr {
 inline constexpr std::string_view ephemerisCommandPrefix = "orramund ephemeris: ";
 
 // The request of the option names without their dashes ("date", "lat",
-// "from", "yes" …); a name the command does not take is refused.
-std::variant<EphemerisRequest, Refusal> requestOf(const std::map<std::string, std::string>& options);
+// "from", "yes", "tz" …); a name the command does not take is refused.
+// --place looks names up in `gazetteerFile`.
+std::variant<EphemerisRequest, Refusal> requestOf(const std::map<std::string, std::string>& options,
+                                                 const std::filesystem::path& gazetteerFile);
+
+// The table's plan on the request's clock (--utc, --tz, --place), as the
+// command makes it: --place's latitude and longitude where none are given.
+std::variant<TablePlan, Refusal> planOnClock(const EphemerisRequest& request, const std::string& today);
 
 // An instant as the program's own time: the Julian Day of 0 h of the
 // observer's date and the hour of local mean time after it.

@@ -8,6 +8,7 @@
 #include <limits>
 #include <thread>
 
+#include "app/ephemeris_clock.h"
 #include "engine/precise/precise_theory.h"
 
 namespace orr {
@@ -40,7 +41,9 @@ constexpr MomentColumn trailColumns[] = {
     {"theory", nullptr, [](const Sky& m, const BodyChoice& body) { return theoryName(sourceOf(m, body)); }},
 };
 constexpr std::size_t bodyColumn = std::size(leadColumns);
-constexpr std::size_t firstFieldColumn = bodyColumn + 1;
+// On a clock, after the body: the moment's civil time, its offset from UT and the zone.
+constexpr std::pair<std::string_view, bool> clockColumns[] = {{"civilTime", true}, {"utcOffset", false}, {"zone", true}};
+constexpr std::string_view civilSuffix = "Civil";
 
 // UTF-8 to code points; a byte that does not start a whole sequence is U+FFFD.
 std::size_t decodeUtf8(std::string_view text, char32_t* out) {
@@ -103,9 +106,13 @@ void TextColumn::writeUcs4(char32_t* out, std::size_t width) const {
 
 ColumnTable::ColumnTable(const TablePlan& plan, TableMoments moments)
     : plan_(plan), moments_(std::move(moments)), rows_(moments_.count() * plan.bodies.size()),
-      firstRefused_(noMoment) {
+      zone_(plan.clock && plan.clock->zone ? &*plan.clock->zone : nullptr), firstRefused_(noMoment) {
     for (const MomentColumn& lead : leadColumns) addMomentColumn(lead.name, lead.text != nullptr);
-    columns_.push_back({"body", true, nullptr, std::make_unique<TextColumn>(rows_)});
+    addMomentColumn("body", true);
+    if (zone_ != nullptr) {
+        clockColumn_ = columns_.size();
+        for (const auto& [name, text] : clockColumns) addMomentColumn(name, text);
+    }
     for (const BodyChoice& body : plan.bodies) {
         std::vector<CellReader>& readers = readers_.emplace_back();
         for (std::string_view name : plan.fields) readers.push_back(readerOf(body, name));
@@ -114,15 +121,18 @@ ColumnTable::ColumnTable(const TablePlan& plan, TableMoments moments)
     // whatever the numbers; every body is asked, so that a text field stays
     // text where none of the chosen bodies has it.
     const Sky probe;
-    std::vector<bool> text(plan.fields.size(), false);
-    for (const BodyChoice& body : allBodies())
-        for (std::size_t f = 0; f < plan.fields.size(); ++f)
-            if (const CellReader read = readerOf(body, plan.fields[f]))
-                text[f] = text[f] || read(probe, body.row).kind == FieldCell::Kind::text;
-    for (std::size_t f = 0; f < plan.fields.size(); ++f) {
-        columns_.push_back({std::string(plan.fields[f]), text[f], nullptr,
-                            text[f] ? std::make_unique<TextColumn>(rows_) : nullptr});
+    for (std::string_view name : plan.fields) {
+        bool text = false;
+        for (const BodyChoice& body : allBodies())
+            if (const CellReader read = readerOf(body, name))
+                text = text || read(probe, body.row).kind == FieldCell::Kind::text;
+        fieldColumns_.push_back(columns_.size());
+        addMomentColumn(name, text);
+        // On a clock, an event field's civil twin follows it.
+        civilColumns_.push_back(zone_ != nullptr && isEventField(name) ? columns_.size() : noColumn);
+        if (civilColumns_.back() != noColumn) addMomentColumn(std::string(name) + std::string(civilSuffix), true);
     }
+    trailColumn_ = columns_.size();
     for (const MomentColumn& trail : trailColumns) addMomentColumn(trail.name, trail.text != nullptr);
 }
 
@@ -139,34 +149,68 @@ void ColumnTable::setMomentCell(TableColumn& column, const MomentColumn& source,
     }
 }
 
-void ColumnTable::noteNonFinite(std::uint64_t k, const BodyChoice& body, std::string_view field) {
+void ColumnTable::noteRefusal(std::uint64_t k, Refusal refusal) {
     std::lock_guard lock(refusalMutex_);
     if (k >= firstRefused_.load()) return;
     firstRefused_.store(k);
-    refusal_ = nonFiniteRefusal(std::string(body.name) + " " + std::string(field));
+    refusal_ = std::move(refusal);
+}
+
+void ColumnTable::noteRepeatedHour(std::uint64_t k, std::string note) {
+    std::lock_guard lock(refusalMutex_);
+    if (k >= firstNoteMoment_) return;
+    firstNoteMoment_ = k;
+    firstNote_ = std::move(note);
+}
+
+void ColumnTable::fillClockCells(const Sky& moment, std::size_t row) {
+    const MomentOnClock clock = momentOnClock(moment, *zone_);
+    columns_[clockColumn_].texts->set(row, clock.civilTime);
+    columns_[clockColumn_ + 1].numbers[row] = clock.utcOffset;
+    columns_[clockColumn_ + 2].texts->set(row, clock.zone);
+}
+
+void ColumnTable::fillFields(const Sky& moment, std::uint64_t k, std::size_t b, std::size_t row) {
+    const BodyChoice& body = plan_.bodies[b];
+    for (std::size_t f = 0; f < plan_.fields.size(); ++f) {
+        TableColumn& column = columns_[fieldColumns_[f]];
+        const CellReader read = readers_[b][f];
+        if (civilColumns_[f] != noColumn)
+            columns_[civilColumns_[f]].texts->set(
+                row, read ? eventOnClock(moment, body.record, body.row, plan_.fields[f], *zone_).value_or("") : "");
+        if (!read) {
+            if (!column.text) column.numbers[row] = std::numeric_limits<double>::quiet_NaN();
+            continue;  // a text column's row stays empty
+        }
+        const FieldCell cell = read(moment, body.row);
+        if (column.text) {
+            column.texts->set(row, cell.text);
+        } else {
+            column.numbers[row] = cell.number;
+            if (!std::isfinite(cell.number))
+                noteRefusal(k, nonFiniteRefusal(std::string(body.name) + " " + std::string(plan_.fields[f])));
+        }
+    }
 }
 
 void ColumnTable::fillMoment(std::uint64_t k) {
-    const Sky moment = skyOfObserver(moments_.at(k), plan_.theory);
-    const double nothing = std::numeric_limits<double>::quiet_NaN();
+    std::variant<ObserverSettings, Refusal> observer = moments_.at(k);
+    if (plan_.clock) {
+        std::string note;  // a repeated hour takes the fold's choice in every row
+        observer = observerOnClock(std::get<ObserverSettings>(observer), *plan_.clock, note);
+        if (!note.empty()) noteRepeatedHour(k, std::move(note));
+    }
+    if (const Refusal* refusal = std::get_if<Refusal>(&observer)) return noteRefusal(k, *refusal);
+    const Sky moment = skyOfObserver(std::get<ObserverSettings>(observer), plan_.theory);
     for (std::size_t b = 0; b < plan_.bodies.size(); ++b) {
         const BodyChoice& body = plan_.bodies[b];
         const std::size_t row = k * plan_.bodies.size() + b;
         for (std::size_t c = 0; c < bodyColumn; ++c) setMomentCell(columns_[c], leadColumns[c], moment, body, row);
-        for (std::size_t c = 0; c < std::size(trailColumns); ++c)
-            setMomentCell(columns_[firstFieldColumn + plan_.fields.size() + c], trailColumns[c], moment, body, row);
         columns_[bodyColumn].texts->set(row, body.name);
-        for (std::size_t f = 0; f < plan_.fields.size(); ++f) {
-            TableColumn& column = columns_[firstFieldColumn + f];
-            const CellReader read = readers_[b][f];
-            const FieldCell cell = read ? read(moment, body.row) : FieldCell{FieldCell::Kind::number, nothing, {}};
-            if (column.text) {
-                column.texts->set(row, read ? cell.text : std::string_view());
-            } else {
-                column.numbers[row] = cell.number;
-                if (read && !std::isfinite(cell.number)) noteNonFinite(k, body, column.name);
-            }
-        }
+        if (zone_ != nullptr) fillClockCells(moment, row);
+        fillFields(moment, k, b, row);
+        for (std::size_t c = 0; c < std::size(trailColumns); ++c)
+            setMomentCell(columns_[trailColumn_ + c], trailColumns[c], moment, body, row);
     }
 }
 
@@ -209,5 +253,7 @@ std::optional<Refusal> ColumnTable::fill(const std::function<bool()>& poll, std:
     }
     return refusal_;
 }
+
+std::optional<std::string> ColumnTable::repeatedHourNote() const { return firstNote_.empty() ? std::nullopt : std::optional(firstNote_); }
 
 }  // namespace orr

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -81,25 +82,39 @@ public:
     // refusal of the first moment that has a chosen value that is not finite.
     std::optional<Refusal> fill(const std::function<bool()>& poll, std::chrono::milliseconds pause);
 
+    // On a clock, what the first moment at an hour it repeats says (which of
+    // the two it takes), once filled.
+    std::optional<std::string> repeatedHourNote() const;
+
 private:
     void addMomentColumn(std::string_view name, bool text);
     static void setMomentCell(TableColumn& column, const MomentColumn& source, const Sky& moment,
                               const BodyChoice& body, std::size_t row);
     void fillMoment(std::uint64_t k);
+    void fillClockCells(const Sky& moment, std::size_t row);
+    void fillFields(const Sky& moment, std::uint64_t k, std::size_t b, std::size_t row);
     void work();
-    void noteNonFinite(std::uint64_t k, const BodyChoice& body, std::string_view field);
+    void noteRefusal(std::uint64_t k, Refusal refusal);
+    void noteRepeatedHour(std::uint64_t k, std::string note);
+
+    static constexpr std::size_t noColumn = std::numeric_limits<std::size_t>::max();
 
     const TablePlan& plan_;
     TableMoments moments_;
     std::size_t rows_;
     std::vector<TableColumn> columns_;
     std::vector<std::vector<CellReader>> readers_;  // per body, per field (none where it lacks it)
+    const ZoneRules* zone_;  // the clock's zone, when its columns are there
+    std::size_t clockColumn_ = noColumn, trailColumn_ = 0;
+    std::vector<std::size_t> fieldColumns_, civilColumns_;  // per field: its column, its civil twin's (or none)
 
     std::atomic<std::uint64_t> nextBlock_{0};
     std::atomic<bool> stopping_{false};
     std::atomic<std::uint64_t> firstRefused_;  // the first moment refused, or none
     std::mutex refusalMutex_;
     std::optional<Refusal> refusal_;
+    std::uint64_t firstNoteMoment_ = std::numeric_limits<std::uint64_t>::max();
+    std::string firstNote_;
 };
 
 }  // namespace orr

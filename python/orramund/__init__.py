@@ -147,11 +147,18 @@ def _instant_of_julian_day(value):
     return midnight, (julian_day - midnight) * 24, False
 
 
-def _local(instant, lon):
-    """The instant in the place's local mean time: universal time shifted by the longitude."""
+def _local(instant, lon, clock=None):
+    """The instant on the hours the command reads: without a clock option the
+    place's local mean time (universal time shifted by the longitude); with
+    utc=True universal time itself."""
     midnight, hour, absolute = instant
     if not absolute:
         return midnight, hour
+    if clock:
+        if "tz" in clock or "place" in clock:
+            raise ValueError(f"{_PREFIX}a time with its own zone is an instant: give times without a zone "
+                             "on the clock of tz= or place=, or no clock option")
+        lon = 0  # universal time already
     try:
         east = float(lon if lon is not None else 0)
     except (TypeError, ValueError):
@@ -167,7 +174,7 @@ def _date_text(midnight):
     return f"{year:.0f}-{month:.0f}-{day:.0f}"
 
 
-def _moment_text(value, lon, what):
+def _moment_text(value, lon, what, clock=None):
     """(the command's date text, its hour text or None) for one time."""
     if isinstance(value, str):
         date, hour, offset = _split_iso(value)
@@ -185,7 +192,7 @@ def _moment_text(value, lon, what):
         raise TypeError(f"{what}: {value!r} is not a date, a datetime, a numpy.datetime64 or a Julian Day")
     if value[1] is None:
         return _date_text(value[0]), None
-    midnight, hour = _local(value, lon)
+    midnight, hour = _local(value, lon, clock)
     return _date_text(midnight), repr(hour)
 
 
@@ -199,9 +206,16 @@ def _options(**named):
     return {name: value for name, value in named.items() if value is not None}
 
 
+def _clock_options(utc, tz, place, fold):
+    """The command's --utc, --tz, --place and --fold."""
+    return _options(utc="1" if utc else None, tz=tz, place=place, fold=_whole_text("fold", fold))
+
+
+
+
 # ---- one moment -----------------------------------------------------------
 
-def sky(date=None, hour=None, lat=None, lon=None, theory=None):
+def sky(date=None, hour=None, lat=None, lon=None, theory=None, *, utc=False, tz=None, place=None, fold=None):
     """One moment and place: the ``orramund ephemeris`` JSON object as a dict.
 
     date    the day, or the instant (see the module's help for every form);
@@ -211,6 +225,11 @@ def sky(date=None, hour=None, lat=None, lon=None, theory=None):
     lat     degrees, -90 to 90, north positive (default 50)
     lon     degrees, -180 to 180, east positive (default 0)
     theory  "faithful" (default) or "precise"
+    utc, tz, place, fold   the command's clock options: hours in Universal
+            Time (utc=True), in an IANA zone's civil time (tz="Europe/Berlin"
+            or "local"), or a gazetteer place's latitude, longitude and zone
+            (place="Berlin"); fold=2 takes the second of a repeated hour.
+            With one, the dict gains civilTime and the events' ...Civil twins.
 
     The dict holds ``julianDay``, ``julianCenturies``, ``localSiderealTime``,
     ``theory``, ``observer``, ``sun``, ``moon``, ``bodies`` (rows 1 to 10)
@@ -218,15 +237,16 @@ def sky(date=None, hour=None, lat=None, lon=None, theory=None):
     """
     import json
 
+    clock = _clock_options(utc, tz, place, fold)
     date_text = hour_text = None
     if date is not None:
-        date_text, hour_text = _moment_text(date, lon, "--date")
+        date_text, hour_text = _moment_text(date, lon, "--date", clock)
         if hour_text is not None and hour is not None:
             raise ValueError(f"{_PREFIX}hour= is given and the date {date!r} carries its own time")
     if hour_text is None:
         hour_text = _number_text("hour", hour)
     text, warnings = _orramund.sky(_options(date=date_text, hour=hour_text, lat=_number_text("lat", lat),
-                                            lon=_number_text("lon", lon), theory=theory), _today())
+                                            lon=_number_text("lon", lon), theory=theory, **clock), _today())
     _warn(warnings)
     return json.loads(text)
 
@@ -255,7 +275,7 @@ def _is_instant_list(value):
     return hasattr(value, "__len__") and hasattr(value, "__iter__")
 
 
-def _instant_arrays(instants, lon):
+def _instant_arrays(instants, lon, clock):
     """(midnights, hours) numpy arrays of a list or array of instants."""
     import numpy
 
@@ -274,14 +294,14 @@ def _instant_arrays(instants, lon):
         return midnights, (julian_days - midnights) * 24
     midnights, hours = numpy.empty(len(array)), numpy.empty(len(array))
     for k, value in enumerate(instants):
-        date, hour = _moment_text(value, lon, f"instant {k}")
+        date, hour = _moment_text(value, lon, f"instant {k}", clock)
         midnights[k], day_hours = _orramund.midnight_of_date(f"instant {k}", date)
         hours[k] = day_hours + (float(hour) if hour is not None else 0.0)
     return midnights, hours
 
 
 def table(start, stop=None, step=None, *, hour=None, lat=None, lon=None, bodies=None, fields=None,
-          theory=None, jobs=None, shard=None, yes=False):
+          theory=None, jobs=None, shard=None, yes=False, utc=False, tz=None, place=None, fold=None):
     """Many moments at one place: the command's CSV table as numpy arrays.
 
     Either ``start``, ``stop`` and ``step`` (the command's ``--from``,
@@ -299,6 +319,9 @@ def table(start, stop=None, step=None, *, hour=None, lat=None, lon=None, bodies=
     jobs    threads that fill the table (default: the machine's cores)
     shard   "K/N": only the K-th of N equal, contiguous slices of the moments
     yes     allow more than 100 million moments
+    utc, tz, place, fold   the clock options, as for ``sky``: the moments'
+            hours are that clock's, and the columns gain civilTime, utcOffset
+            and zone after body, and each event field's ...Civil twin
 
     Returns a dict of numpy arrays keyed by the CSV's columns:
     ``julianDay, year, month, day, hour, body``, the fields, then
@@ -309,18 +332,20 @@ def table(start, stop=None, step=None, *, hour=None, lat=None, lon=None, bodies=
     options = _options(lat=_number_text("lat", lat), lon=_number_text("lon", lon), bodies=_list_text(bodies),
                        fields=_list_text(fields), theory=theory, jobs=_whole_text("jobs", jobs), shard=shard,
                        yes="1" if yes else None)
+    clock = _clock_options(utc, tz, place, fold)
+    options.update(clock)
     if _is_instant_list(start):
         if stop is not None or step is not None or hour is not None:
             raise ValueError(f"{_PREFIX}a list of instants takes no stop, step or hour")
-        midnights, hours = _instant_arrays(start, lon)
+        midnights, hours = _instant_arrays(start, lon, clock)
         columns, warning = _orramund.table_at(options, _today(), midnights, hours)
     else:
         if stop is None or step is None:
             raise ValueError(f"{_PREFIX}a table needs start, stop and step (or a list of instants)")
-        start_text, start_hour = _moment_text(start, lon, "--from")
+        start_text, start_hour = _moment_text(start, lon, "--from", clock)
         if start_hour is not None and hour is not None:
             raise ValueError(f"{_PREFIX}hour= is given and start {start!r} carries its own time")
-        stop_text, stop_hour = _moment_text(stop, lon, "--to")
+        stop_text, stop_hour = _moment_text(stop, lon, "--to", clock)
         hour_text = start_hour if start_hour is not None else _number_text("hour", hour)
         if stop_hour is not None and float(stop_hour) != 0 and stop_hour != hour_text:
             raise ValueError(f"{_PREFIX}stop {stop!r} has an hour of its own; the moments run at "
@@ -328,8 +353,7 @@ def table(start, stop=None, step=None, *, hour=None, lat=None, lon=None, bodies=
         options.update(_options(hour=hour_text, step=_step_text(step)))
         options["from"], options["to"] = start_text, stop_text
         columns, warning = _orramund.table(options, _today())
-    if warning:
-        _warn(warning)
+    _warn(warning)
     return columns
 
 

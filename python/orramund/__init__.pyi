@@ -18,12 +18,14 @@ BODIES: Tuple[str, ...]
 FIELDS: Tuple[str, ...]
 
 def sky(date: Optional[Time] = ..., hour: Optional[Number] = ..., lat: Optional[Number] = ...,
-        lon: Optional[Number] = ..., theory: Optional[str] = ...) -> dict[str, Any]: ...
+        lon: Optional[Number] = ..., theory: Optional[str] = ..., *, utc: bool = ..., tz: Optional[str] = ...,
+        place: Optional[str] = ..., fold: Optional[int] = ...) -> dict[str, Any]: ...
 
 def table(start: Union[Time, Instants], stop: Optional[Time] = ..., step: Optional[Step] = ..., *,
           hour: Optional[Number] = ..., lat: Optional[Number] = ..., lon: Optional[Number] = ...,
           bodies: Optional[Names] = ..., fields: Optional[Names] = ..., theory: Optional[str] = ...,
-          jobs: Optional[int] = ..., shard: Optional[str] = ..., yes: bool = ...) -> dict[str, numpy.ndarray]: ...
+          jobs: Optional[int] = ..., shard: Optional[str] = ..., yes: bool = ..., utc: bool = ...,
+          tz: Optional[str] = ..., place: Optional[str] = ..., fold: Optional[int] = ...) -> dict[str, numpy.ndarray]: ...
 
 def dask_table(start: Time, stop: Time, step: Step, *, shards: int, client: Any = ..., hour: Optional[Number] = ...,
                lat: Optional[Number] = ..., lon: Optional[Number] = ..., bodies: Optional[Names] = ...,

@@ -220,8 +220,11 @@ def test_beyond_the_precise_theory_warns_as_the_command():
     with pytest.warns(RuntimeWarning, match="the precise theory reaches the years 1000 to 2999 only"):
         moment = orramund.sky("3100-1-1", theory="precise")
     assert moment["theory"] == "faithful"
-    with pytest.warns(RuntimeWarning, match="the precise theory reaches"):
+    with pytest.warns(RuntimeWarning) as said:
         orramund.table([2460310.5, 2900000.5], theory="precise", bodies="sun")
+    assert [str(w.message) for w in said] == [
+        "orramund ephemeris: warning: the precise theory reaches the years 1000 to 2999 only; "
+        "the faithful theory is used there"]
 
 
 def test_ctrl_c_stops_a_long_table():
@@ -245,3 +248,74 @@ def test_names_and_help():
     assert orramund.BODIES[:3] == ("SUN", "MOON", "MERCURY") and "riseTime" in orramund.FIELDS
     for function in (orramund.sky, orramund.table, orramund.dask_table):
         assert "lat" in function.__doc__ or "shards" in function.__doc__
+
+
+# ---- the clock options --------------------------------------------------------
+
+@pytest.mark.parametrize("args, options", [
+    (["--date", "2024-3-20", "--hour", "6.5", "--tz", "Europe/Berlin", "--lat", "52.5", "--lon", "13.4"],
+     dict(date="2024-3-20T06:30", tz="Europe/Berlin", lat=52.5, lon=13.4)),
+    (["--date", "2024-10-27", "--hour", "2.5", "--tz", "Europe/Berlin", "--fold", "2"],
+     dict(date=datetime.datetime(2024, 10, 27, 2, 30), tz="Europe/Berlin", fold=2)),
+    (["--date", "2024-6-21", "--hour", "12", "--utc", "--lon", "-70"],
+     dict(date=datetime.datetime(2024, 6, 21, 14, tzinfo=datetime.timezone(datetime.timedelta(hours=2))), utc=True,
+          lon=-70)),
+    (["--date", "2024-6-21", "--place", "Berlin"], dict(date="2024-6-21", place="Berlin")),
+])
+def test_sky_on_a_clock_is_the_json(command, args, options):
+    status, out, err = command(*args)
+    assert status == 0, err
+    assert orramund.sky(**options) == json.loads(out)
+
+
+def test_table_on_a_clock_is_the_csv_to_the_last_bit(command):
+    args = ["--from", "2024-3-30", "--to", "2024-4-1", "--step", "5h", "--tz", "Europe/Berlin", "--bodies",
+            "sun,moon,earth", "--fields", "riseTime,name,setTime,geoDistance"]
+    status, out, err = command(*args)
+    assert status == 0, err
+    table = orramund.table("2024-3-30", "2024-4-1", "5h", tz="Europe/Berlin", bodies="sun,moon,earth",
+                           fields="riseTime,name,setTime,geoDistance")
+    assert_same_as_csv(table, out)
+    assert "riseTimeCivil" in table and table["zone"][0] == "Europe/Berlin"
+    # The same moments as a list of times on that clock.
+    listed = orramund.table(numpy.datetime64("2024-03-30T00:00") + numpy.arange(10) * numpy.timedelta64(5, "h"),
+                            tz="Europe/Berlin", bodies="sun,moon,earth", fields="riseTime,name,setTime,geoDistance")
+    for name, array in table.items():
+        assert numpy.array_equal(array, listed[name], equal_nan=array.dtype.kind == "f"), name
+
+
+@pytest.mark.parametrize("args, options", [
+    (["--date", "2024-3-31", "--hour", "2.5", "--tz", "Europe/Berlin"], dict(date="2024-3-31T02:30", tz="Europe/Berlin")),
+    (["--date", "2024-1-1", "--tz", "Mars/Olympus"], dict(date="2024-1-1", tz="Mars/Olympus")),
+    (["--date", "2024-1-1", "--utc", "--tz", "UTC"], dict(date="2024-1-1", utc=True, tz="UTC")),
+])
+def test_clock_refusals_as_the_command(command, args, options):
+    status, out, err = command(*args)
+    assert status == 2 and not out
+    with pytest.raises(ValueError) as refused:
+        orramund.sky(**options)
+    assert str(refused.value) == err.strip()
+
+
+def test_a_table_through_a_skipped_hour_refuses_as_the_command(command):
+    status, out, err = command("--from", "2024-3-31", "--to", "2024-3-31", "--hour", "2.5", "--step", "1h",
+                               "--tz", "Europe/Berlin")
+    assert status == 2 and not out
+    with pytest.raises(ValueError) as refused:
+        orramund.table("2024-3-31", "2024-3-31", "1h", hour=2.5, tz="Europe/Berlin")
+    assert str(refused.value) == err.strip()
+
+
+def test_a_repeated_hour_warns_as_the_command(command):
+    status, out, err = command("--date", "2024-10-27", "--hour", "2.5", "--tz", "Europe/Berlin")
+    with pytest.warns(RuntimeWarning) as said:
+        orramund.sky("2024-10-27T02:30", tz="Europe/Berlin")
+    assert [str(w.message) for w in said] == err.strip().splitlines()
+    with pytest.warns(RuntimeWarning) as said:
+        orramund.table("2024-10-27", "2024-10-27", "1h", hour=2.5, tz="Europe/Berlin", bodies="sun")
+    assert [str(w.message) for w in said] == err.strip().splitlines()
+
+
+def test_a_time_with_a_zone_on_a_zone_clock_is_refused():
+    with pytest.raises(ValueError, match="a time with its own zone is an instant"):
+        orramund.sky(datetime.datetime(2024, 1, 1, tzinfo=UTC), tz="Europe/Berlin")
