@@ -71,7 +71,7 @@ py::tuple events(const std::vector<std::string>& words) {
     int status = 0;
     {
         py::gil_scoped_release free;
-        status = runEventsCommand(words, out, errors);
+        status = runEventsCommand(words, out, errors, gazetteerFile().parent_path());
     }
     if (status != 0) {
         std::string line = errors.str();

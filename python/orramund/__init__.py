@@ -359,12 +359,13 @@ def table(start, stop=None, step=None, *, hour=None, lat=None, lon=None, bodies=
 
 # ---- the almanac ------------------------------------------------------------
 
-def _date_only(value, what):
-    date, hour = _moment_text(value, None, what)
+def _date_only(value, what, clock):
+    date, hour = _moment_text(value, None, what, clock)
     return date
 
 
-def events(start, stop, *, lat=None, lon=None, kinds=None, bodies=None, within=None, theory=None):
+def events(start, stop, *, lat=None, lon=None, kinds=None, bodies=None, within=None, theory=None,
+           utc=False, tz=None, place=None, fold=None):
     """The almanac's events from 0 h of ``start`` to 24 h of ``stop``: the
     ``orramund events`` command's jsonl lines as a list of dicts, in time
     order.
@@ -378,6 +379,9 @@ def events(start, stop, *, lat=None, lon=None, kinds=None, bodies=None, within=N
     bodies       the bodies, as for ``table``
     within       conjunctions up to this separation, degrees
     theory       "precise" (default) or "faithful"
+    utc, tz, place, fold   the clock options, as for ``sky``: start's and
+                 stop's days are that clock's, and each event gains
+                 ``civilTime``
 
     Each dict has ``instantUT``, ``julianDayUT``, ``julianDayTT``, ``kind``,
     ``detail``, ``bodies``, ``value`` and ``theory`` (and the eclipses'
@@ -385,10 +389,13 @@ def events(start, stop, *, lat=None, lon=None, kinds=None, bodies=None, within=N
     """
     import json
 
-    words = ["--from", _date_only(start, "--from"), "--to", _date_only(stop, "--to"), "--format", "jsonl"]
+    clock = _clock_options(utc, tz, place, fold)
+    words = ["--from", _date_only(start, "--from", clock), "--to", _date_only(stop, "--to", clock),
+             "--format", "jsonl"] + (["--utc"] if utc else [])
     for name, value in (("--lat", _number_text("lat", lat)), ("--lon", _number_text("lon", lon)),
                         ("--kinds", _list_text(kinds)), ("--bodies", _list_text(bodies)),
-                        ("--within", _number_text("within", within)), ("--theory", theory)):
+                        ("--within", _number_text("within", within)), ("--theory", theory),
+                        ("--tz", clock.get("tz")), ("--place", clock.get("place")), ("--fold", clock.get("fold"))):
         if value is not None:
             words += [name, value]
     text, warnings = _orramund.events(words)

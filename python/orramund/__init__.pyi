@@ -34,4 +34,5 @@ def dask_table(start: Time, stop: Time, step: Step, *, shards: int, client: Any 
 
 def events(start: Time, stop: Time, *, lat: Optional[Number] = ..., lon: Optional[Number] = ...,
            kinds: Optional[Names] = ..., bodies: Optional[Names] = ..., within: Optional[Number] = ...,
-           theory: Optional[str] = ...) -> list[dict[str, Any]]: ...
+           theory: Optional[str] = ..., utc: bool = ..., tz: Optional[str] = ..., place: Optional[str] = ...,
+           fold: Optional[int] = ...) -> list[dict[str, Any]]: ...
