@@ -5,21 +5,13 @@
 #include <CLI/CLI.hpp>
 
 #include "app/shown_number.h"
+#include "clock/text_option.h"
 #include "engine/observer_settings.h"
 
 namespace orr {
 namespace {
 
-
 std::string rangeText(ValueRange range) { return shownNumber(range.lowest) + " to " + shownNumber(range.highest); }
-
-void textOption(CLI::App& command, const std::string& name, std::optional<std::string>& field,
-                const std::string& what, const std::string& typeName) {
-    // Given twice, the last value counts, as it always has for this command.
-    command.add_option_function<std::string>(name, [&field](const std::string& value) { field = value; }, what)
-        ->type_name(typeName)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-}
 
 }  // namespace
 

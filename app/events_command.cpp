@@ -11,6 +11,7 @@
 
 #include "app/events_format.h"
 #include "app/events_request.h"
+#include "clock/text_option.h"
 #include "engine/theory_registry.h"
 
 namespace orr {
@@ -18,13 +19,6 @@ namespace {
 
 constexpr std::string_view commandName = "orramund events: ";
 constexpr int badInput = 2, writeFailed = 1;
-
-void textOption(CLI::App& app, const std::string& name, std::optional<std::string>& field, const std::string& what,
-                const std::string& typeName) {
-    app.add_option_function<std::string>(name, [&field](const std::string& value) { field = value; }, what)
-        ->type_name(typeName)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-}
 
 std::string kindNames() {
     std::string names;

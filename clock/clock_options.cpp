@@ -3,18 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "clock/text_option.h"
+
 namespace orr {
-namespace {
-
-void textOption(CLI::App& command, const std::string& name, std::optional<std::string>& field,
-                const std::string& what, const std::string& typeName) {
-    command.add_option_function<std::string>(name, [&field](const std::string& value) { field = value; }, what)
-        ->type_name(typeName)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-}
-
-}  // namespace
-
 void declareClockOptions(CLI::App& command, ClockRequest& request) {
     command.add_flag("--utc", request.utc, "hours entered and printed are Universal Time; not with --tz");
     textOption(command, "--tz", request.zone,
