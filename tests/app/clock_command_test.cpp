@@ -13,6 +13,7 @@
 
 #include "app/ephemeris_command.h"
 #include "app/options.h"
+#include "support/ephemeris_run.h"
 
 namespace orr {
 namespace {
@@ -20,22 +21,12 @@ namespace {
 using Json = nlohmann::json;
 const std::string today = "04-10-1987";
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
+using Outcome = test::EphemerisOutcome;
 
 // "orramund ephemeris ARGUMENTS" parsed and run as main does, with the
 // build tree's data folder (its gazetteer).
 Outcome run(const std::vector<std::string>& arguments) {
-    std::vector<std::string> line = {"orramund", "ephemeris"};
-    line.insert(line.end(), arguments.begin(), arguments.end());
-    const CommandLine parsed = parseCommandLine(line, CommandLineContext{today, ORRAMUND_BUILD_DATA_DIR, {}});
-    if (!parsed.run) return {parsed.exitStatus, parsed.output, parsed.error.empty() ? "" : parsed.error + "\n"};
-    std::ostringstream out, err;
-    StreamOutput output(out);
-    const int status = runEphemerisCommand(*parsed.run->ephemeris, today, output, err);
-    return {status, out.str(), err.str()};
+    return test::runEphemeris(arguments, today, ORRAMUND_BUILD_DATA_DIR);
 }
 
 Json runJson(const std::vector<std::string>& arguments, const std::string& wantErr = "") {

@@ -16,6 +16,7 @@
 #include "engine/calendar.h"
 #include "engine/jupiter_moons.h"
 #include "engine/sidereal_time.h"
+#include "support/ephemeris_run.h"
 
 namespace orr {
 namespace {
@@ -23,23 +24,10 @@ namespace {
 using Json = nlohmann::json;
 const std::string today = "04-10-1987";
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
+using Outcome = test::EphemerisOutcome;
 
 // The command line "orramund ephemeris ARGUMENTS" parsed and run as main does.
-Outcome run(const std::vector<std::string>& arguments) {
-    std::vector<std::string> line = {"orramund", "ephemeris"};
-    line.insert(line.end(), arguments.begin(), arguments.end());
-    const CommandLine parsed = parseCommandLine(line, CommandLineContext{today, ".", {}});
-    if (!parsed.run) return {parsed.exitStatus, parsed.output, parsed.error.empty() ? "" : parsed.error + "\n"};
-    EXPECT_TRUE(parsed.run->ephemeris);
-    std::ostringstream out, err;
-    StreamOutput output(out);
-    int status = runEphemerisCommand(*parsed.run->ephemeris, today, output, err);
-    return {status, out.str(), err.str()};
-}
+Outcome run(const std::vector<std::string>& arguments) { return test::runEphemeris(arguments, today, "."); }
 
 Json runJson(const std::vector<std::string>& arguments) {
     Outcome outcome = run(arguments);
