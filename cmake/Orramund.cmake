@@ -96,3 +96,25 @@ function(orr_front_end_module name)
   install(TARGETS ${target} LIBRARY DESTINATION "${ORRAMUND_INSTALL_MODULE_DIR}")
   set_property(GLOBAL APPEND PROPERTY ORRAMUND_FRONT_END_MODULES ${target})
 endfunction()
+
+# orr_archive_or(VAR ARCHIVE ITEM): in VAR, the link item of a C library that
+# the program links from its static archive (ARCHIVE, where Debian ships it)
+# and every other target from ITEM, its shared library. Each shared library is
+# one more object the dynamic loader maps and searches at every start, which
+# is most of what a one-moment `orramund ephemeris` costs. The archives are
+# built for executables (not position-independent), so only a target that
+# sets ORR_LINK_ARCHIVES (the program) takes them: never the Python module,
+# the front-end modules or the tests. An empty ITEM links nothing then.
+function(orr_archive_or var archive item)
+  find_library(ORR_ARCHIVE_${archive} NAMES ${archive})
+  if(NOT ORR_ARCHIVE_${archive} OR EMSCRIPTEN)
+    set(${var} "${item}" PARENT_SCOPE)
+    return()
+  endif()
+  set(program "$<BOOL:$<TARGET_PROPERTY:ORR_LINK_ARCHIVES>>")
+  if(item)
+    set(${var} "$<IF:${program},${ORR_ARCHIVE_${archive}},${item}>" PARENT_SCOPE)
+  else()
+    set(${var} "$<${program}:${ORR_ARCHIVE_${archive}}>" PARENT_SCOPE)
+  endif()
+endfunction()
