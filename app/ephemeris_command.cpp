@@ -8,12 +8,12 @@
 #include <thread>
 #include <variant>
 
-#include "app/ephemeris_clock.h"
-#include "app/ephemeris_json.h"
-#include "app/ephemeris_observer.h"
+#include "ephemeris/ephemeris_clock.h"
+#include "ephemeris/ephemeris_json.h"
+#include "ephemeris/ephemeris_observer.h"
 #include "app/ephemeris_text.h"
-#include "app/table_plan.h"
-#include "app/table_stream.h"
+#include "ephemeris/table_plan.h"
+#include "ephemeris/table_stream.h"
 #include "engine/precise/precise_theory.h"
 
 namespace orr {

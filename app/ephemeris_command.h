@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/ephemeris_options.h"
-#include "app/ephemeris_output.h"
+#include "ephemeris/ephemeris_output.h"
 
 namespace orr {
 

@@ -4,7 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/shown_number.h"
+#include "ephemeris/shown_number.h"
 #include "clock/text_option.h"
 #include "engine/observer_settings.h"
 

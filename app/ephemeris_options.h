@@ -1,31 +1,14 @@
-// The `ephemeris` command's options as typed: declared on its CLI11
-// subcommand, checked against the observer's rules by the command itself.
+// The `ephemeris` command's options, declared on its CLI11 subcommand and
+// filled into the request they make.
 #pragma once
 
-#include <filesystem>
-#include <optional>
-#include <string>
-
-#include "clock/clock_options.h"
+#include "ephemeris/ephemeris_request.h"
 
 namespace CLI {
 class App;
 }
 
 namespace orr {
-
-struct EphemerisRequest {
-    std::optional<std::string> date;  // Y-M-D; default: the system date
-    std::optional<std::string> hour, latitude, longitude;  // default: the observer's defaults
-    std::optional<std::string> format;  // json or text for one moment, csv or jsonl for a table
-    std::optional<std::string> theory;  // faithful (default) or precise
-    // A table of moments: --from, --to and --step together.
-    std::optional<std::string> from, to, step;
-    std::optional<std::string> bodies, fields, jobs, shard;
-    bool yes = false;  // more than the moments a table makes without asking
-    ClockRequest clock;  // --utc, --tz, --place, --fold: hours on the user's clock
-    std::filesystem::path gazetteerFile;  // where --place looks names up
-};
 
 // The subcommand's options, filled into `request` when it is parsed.
 void declareEphemerisOptions(CLI::App& command, EphemerisRequest& request);

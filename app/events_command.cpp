@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/events_format.h"
-#include "app/events_request.h"
+#include "ephemeris/events_format.h"
+#include "ephemeris/events_request.h"
 #include "clock/text_option.h"
 #include "engine/theory_registry.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ephemeris_output.h"
+#include "ephemeris/ephemeris_output.h"
 
 namespace orr {
 

@@ -12,7 +12,7 @@
 
 #include "base/shown_text.h"
 #include "platform/key_script.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 namespace orr {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "app/shown_number.h"
+#include "ephemeris/shown_number.h"
 #include "clock/observer_clock.h"
 
 namespace orr {

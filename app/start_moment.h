@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "app/ephemeris_observer.h"
+#include "ephemeris/ephemeris_observer.h"
 #include "clock/clock_options.h"
 
 namespace orr {

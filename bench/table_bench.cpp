@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/options.h"
-#include "app/table_plan.h"
-#include "app/table_rows.h"
+#include "ephemeris/table_plan.h"
+#include "ephemeris/table_rows.h"
 
 namespace orr {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/machine.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 namespace orr {
 

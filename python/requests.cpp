@@ -5,8 +5,8 @@
 #include <cmath>
 #include <thread>
 
-#include "app/ephemeris_clock.h"
-#include "app/shown_number.h"
+#include "ephemeris/ephemeris_clock.h"
+#include "ephemeris/shown_number.h"
 #include "engine/calendar.h"
 #include "engine/precise/precise_theory.h"
 

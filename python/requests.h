@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/ephemeris_observer.h"
-#include "app/table_plan.h"
+#include "ephemeris/ephemeris_observer.h"
+#include "ephemeris/table_plan.h"
 
 namespace orr {
 

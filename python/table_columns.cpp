@@ -8,7 +8,7 @@
 #include <limits>
 #include <thread>
 
-#include "app/ephemeris_clock.h"
+#include "ephemeris/ephemeris_clock.h"
 #include "engine/precise/precise_theory.h"
 
 namespace orr {

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/table_plan.h"
+#include "ephemeris/table_plan.h"
 
 namespace orr {
 

@@ -6,7 +6,7 @@
 
 #include "pages/header_box.h"
 #include "screenkit/number_template.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 #include "shell/calculation_run.h"
 #include "shell/session.h"
 #include "shell/shown_clock.h"

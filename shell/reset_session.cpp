@@ -3,7 +3,7 @@
 
 #include "engine/calendar.h"
 #include "pages/header_box.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 #include "shell/calculation_run.h"
 #include "shell/main_menu.h"
 #include "shell/session.h"

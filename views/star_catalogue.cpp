@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 namespace orr {
 

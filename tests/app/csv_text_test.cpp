@@ -1,7 +1,7 @@
 // The table's CSV cells: text quoted where RFC 4180 asks and read back by a
 // CSV reader as it was; numbers that read back as the same double, -0 and
 // the whole-number shortcut's edges included; and -0 through the command.
-#include "app/csv_text.h"
+#include "ephemeris/csv_text.h"
 
 #include <gtest/gtest.h>
 

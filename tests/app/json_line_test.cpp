@@ -15,11 +15,11 @@
 #include <variant>
 #include <vector>
 
-#include "app/ephemeris_json.h"
-#include "app/json_text.h"
+#include "ephemeris/ephemeris_json.h"
+#include "ephemeris/json_text.h"
 #include "app/options.h"
-#include "app/table_plan.h"
-#include "app/table_rows.h"
+#include "ephemeris/table_plan.h"
+#include "ephemeris/table_rows.h"
 
 namespace orr {
 namespace {

@@ -19,7 +19,7 @@
 
 #include "app/ephemeris_command.h"
 #include "app/options.h"
-#include "app/table_progress.h"
+#include "ephemeris/table_progress.h"
 #include "support/test_machine.h"
 #include "support/text_lines.h"
 

@@ -15,7 +15,7 @@
 
 #include "app/ephemeris_command.h"
 #include "app/options.h"
-#include "app/table_plan.h"
+#include "ephemeris/table_plan.h"
 #include "fuzz_check.h"
 
 using orr::fuzz::check;

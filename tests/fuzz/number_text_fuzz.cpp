@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 using orr::fuzz::check;
 

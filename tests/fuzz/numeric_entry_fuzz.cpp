@@ -13,7 +13,7 @@
 
 #include "fuzz_check.h"
 #include "platform/numeric_entry.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 #include "platform/program_quit.h"
 #include "support/screen_text.h"
 #include "support/test_machine.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/events_format.h"
-#include "app/events_request.h"
+#include "ephemeris/events_format.h"
+#include "ephemeris/events_request.h"
 #include "engine/search.h"
 #include "fuzz_check.h"
 

@@ -18,7 +18,7 @@
 #include "engine/calendar.h"
 #include "fuzz_check.h"
 #include "views/display_mode.h"
-#include "platform/number_text.h"
+#include "base/number_text.h"
 #include "platform/program_quit.h"
 #include "support/test_machine.h"
 #include "views/star_catalogue.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <thread>
 
-#include "app/ephemeris_output.h"
-#include "app/table_plan.h"
-#include "app/table_stream.h"
+#include "ephemeris/ephemeris_output.h"
+#include "ephemeris/table_plan.h"
+#include "ephemeris/table_stream.h"
 
 namespace orr {
 namespace {

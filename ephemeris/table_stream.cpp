@@ -1,7 +1,7 @@
 // The table's threads: workers take the next block of moments, wait while
 // they are too far ahead of the writer, and leave the block's text in its
 // slot of a ring; the writer takes the slots in order.
-#include "app/table_stream.h"
+#include "ephemeris/table_stream.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/table_progress.h"
-#include "app/table_rows.h"
+#include "ephemeris/table_progress.h"
+#include "ephemeris/table_rows.h"
 
 namespace orr {
 namespace {

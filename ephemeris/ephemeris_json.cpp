@@ -1,5 +1,5 @@
 // The JSON object of a moment, its records built from the field tables.
-#include "app/ephemeris_json.h"
+#include "ephemeris/ephemeris_json.h"
 
 #include "engine/sky_fields.h"
 

@@ -1,5 +1,5 @@
 // Shortest numbers and quoted text for the table's CSV.
-#include "app/csv_text.h"
+#include "ephemeris/csv_text.h"
 
 #include <charconv>
 #include <cmath>

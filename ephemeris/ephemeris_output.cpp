@@ -1,6 +1,6 @@
 // The ephemeris command's output: whole writes to a descriptor, retried after
 // a signal, and the way they end.
-#include "app/ephemeris_output.h"
+#include "ephemeris/ephemeris_output.h"
 
 #include <unistd.h>
 

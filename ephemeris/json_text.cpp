@@ -2,7 +2,7 @@
 // library's own shortest form, so a line reads the same as the dump of the
 // moment's object; strings are escaped here and handed to the library only
 // where they hold bytes beyond ASCII (which it checks as UTF-8).
-#include "app/json_text.h"
+#include "ephemeris/json_text.h"
 
 #include <array>
 #include <nlohmann/json.hpp>

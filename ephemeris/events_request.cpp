@@ -1,6 +1,6 @@
 // Every option checked before any search: a refusal names the option and what
 // it takes.
-#include "app/events_request.h"
+#include "ephemeris/events_request.h"
 
 #include <charconv>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/json_line.h"
-#include "app/table_plan.h"
+#include "ephemeris/json_line.h"
+#include "ephemeris/table_plan.h"
 
 namespace orr {
 

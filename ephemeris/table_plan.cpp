@@ -1,13 +1,13 @@
 // The table's plan: dates, step and slice turned into moment numbers, the
 // lists of bodies and fields checked against the records' tables.
-#include "app/table_plan.h"
+#include "ephemeris/table_plan.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
 
-#include "app/shown_number.h"
+#include "ephemeris/shown_number.h"
 #include "engine/calendar.h"
 #include "engine/precise/precise_theory.h"
 

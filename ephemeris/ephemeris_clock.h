@@ -9,8 +9,8 @@
 #include <string_view>
 #include <variant>
 
-#include "app/ephemeris_json.h"
-#include "app/ephemeris_observer.h"
+#include "ephemeris/ephemeris_json.h"
+#include "ephemeris/ephemeris_observer.h"
 #include "clock/clock_options.h"
 #include "engine/sky.h"
 #include "engine/sky_fields.h"

@@ -1,12 +1,12 @@
 // The clock's side of the ephemeris command: reading the moment on the clock
 // and writing its civil times.
-#include "app/ephemeris_clock.h"
+#include "ephemeris/ephemeris_clock.h"
 
 #include <algorithm>
 #include <array>
 
 #include "engine/sky_fields.h"
-#include "app/shown_number.h"
+#include "ephemeris/shown_number.h"
 #include "clock/observer_clock.h"
 
 namespace orr {

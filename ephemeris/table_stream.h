@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <ostream>
 
-#include "app/ephemeris_output.h"
-#include "app/table_plan.h"
+#include "ephemeris/ephemeris_output.h"
+#include "ephemeris/table_plan.h"
 
 namespace orr {
 

@@ -1,5 +1,5 @@
 // The progress line: a bar of 30 cells, the count, the rate, the time left.
-#include "app/table_progress.h"
+#include "ephemeris/table_progress.h"
 
 #include <signal.h>
 #include <unistd.h>

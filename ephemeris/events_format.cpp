@@ -1,5 +1,5 @@
 // One writer per format over the same fields, in the same order.
-#include "app/events_format.h"
+#include "ephemeris/events_format.h"
 
 #include "clock/civil_time.h"
 

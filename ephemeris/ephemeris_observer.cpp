@@ -1,11 +1,11 @@
 // The ephemeris command's moment and place: numbers read as the entry
 // screen reads them, refused with one line where the screen would ask again.
-#include "app/ephemeris_observer.h"
+#include "ephemeris/ephemeris_observer.h"
 
 #include <cmath>
 
-#include "app/shown_number.h"
-#include "platform/number_text.h"
+#include "ephemeris/shown_number.h"
+#include "base/number_text.h"
 
 namespace orr {
 namespace {

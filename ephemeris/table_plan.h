@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/sky_fields.h"
-#include "app/ephemeris_observer.h"
+#include "ephemeris/ephemeris_observer.h"
 #include "clock/clock_options.h"
 #include "engine/calculation.h"
 

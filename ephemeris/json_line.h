@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/table_plan.h"
+#include "ephemeris/table_plan.h"
 
 namespace orr {
 

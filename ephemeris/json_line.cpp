@@ -1,6 +1,6 @@
 // The cut JSON line of a table: the moment's time base, theory and observer,
 // then the chosen records with their number, name and chosen fields.
-#include "app/json_line.h"
+#include "ephemeris/json_line.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/json_text.h"
+#include "ephemeris/json_text.h"
 #include "engine/calendar.h"
 #include "engine/precise/precise_theory.h"
 

@@ -1,11 +1,12 @@
 // The PC's number grammar, independent of the locale and of strtod's extras.
+#include <gtest/gtest.h>
+
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include "platform/number_text.h"
-#include "platform_test_support.h"
+#include "base/number_text.h"
 
 namespace orr {
 namespace {

@@ -1,14 +1,14 @@
 // Table rows: numbers written in their shortest form that reads back as the
 // same double, text quoted as RFC 4180 asks, JSON lines cut to the choice
 // (written straight out where no clock adds its fields) or whole.
-#include "app/table_rows.h"
+#include "ephemeris/table_rows.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/csv_text.h"
-#include "app/ephemeris_clock.h"
-#include "app/ephemeris_json.h"
+#include "ephemeris/csv_text.h"
+#include "ephemeris/ephemeris_clock.h"
+#include "ephemeris/ephemeris_json.h"
 #include "engine/precise/precise_theory.h"
 
 namespace orr {

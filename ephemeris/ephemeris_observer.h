@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "app/ephemeris_options.h"
+#include "ephemeris/ephemeris_request.h"
 #include "engine/observer_settings.h"
 
 namespace orr {

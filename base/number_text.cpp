@@ -1,7 +1,7 @@
 // Decimal numbers as the PC reads them: the grammar is checked by hand, the
 // value comes from std::from_chars, so neither the locale nor strtod's extra
 // forms (inf, nan, hexadecimal) can change what is accepted.
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 #include <charconv>
 #include <limits>
