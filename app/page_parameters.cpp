@@ -11,6 +11,9 @@
 #include <set>
 
 #include "base/shown_text.h"
+#include "clock/civil_time.h"
+#include "clock/observer_clock.h"
+#include "engine/calendar.h"
 #include "platform/key_script.h"
 #include "base/number_text.h"
 
@@ -28,10 +31,10 @@ constexpr OptionParameter optionParameters[] = {
     {"keys", "--keys", false},
     {"steps-per-second", "--steps-per-second", true},
     {"theory", "--theory", true},
+    {"tz", "--tz", false},  // the address writes the zone of the clock on show
 };
 // The page's own parameters.
-constexpr std::string_view pageParameters[] = {"args", "fresh", "mode", "date", "hour",
-                                               "lat",  "lon",   "view", "body", "tz"};
+constexpr std::string_view pageParameters[] = {"args", "fresh", "mode", "date", "hour", "lat", "lon", "view", "body"};
 
 // Each screen's name and the function keys that reach it from the main menu.
 struct ScreenKeys {
@@ -197,6 +200,7 @@ struct Reading {
     std::vector<std::string> options;  // the option words, in the query's order
     std::vector<std::string> words;    // args=
     std::string modeNumber, screen = "menu", skyBody, keys;
+    std::string zone;  // tz=
     EntryFields entry;
 };
 
@@ -204,6 +208,9 @@ std::optional<PageStart> readOption(Reading& r, const OptionParameter& p, const 
                                     const PageAbilities& abilities) {
     if (p.name == "theory" && value == "precise" && !abilities.preciseTheory)
         return refuse(p.name, "the web page does not have the precise theory yet");
+    if (p.name == "tz" && !abilities.civilTime)
+        return refuse(p.name, "the web page has no civil time yet (its hours are the place's local mean time)");
+    if (p.name == "tz") r.zone = value;
     if (p.name == "keys") {
         const KeyScript script = parseKeyScript(value);
         if (!script.ok()) return refuse(p.name, script.error);
@@ -242,8 +249,7 @@ std::optional<PageStart> readLongitude(Reading& r, const std::string& value) {
     return std::nullopt;
 }
 
-std::optional<PageStart> readOwn(Reading& r, const std::string& name, const std::string& value,
-                                 const PageAbilities& abilities) {
+std::optional<PageStart> readOwn(Reading& r, const std::string& name, const std::string& value) {
     auto refused = [&name](const std::optional<std::string>& why) -> std::optional<PageStart> {
         if (why) return refuse(name, *why);
         return std::nullopt;
@@ -270,9 +276,22 @@ std::optional<PageStart> readOwn(Reading& r, const std::string& name, const std:
         if (!isDigits(value, 1, 2) || std::stoi(value) > highestSkyBody)
             return refuse(name, "expected a body number 0 to 10, got '" + value + "'");
         r.skyBody = std::to_string(std::stoi(value));
-    } else if (name == "tz" && !abilities.civilTime) {
-        return refuse(name, "the web page has no civil time yet (its hours are the place's local mean time)");
     }
+    return std::nullopt;
+}
+
+// A linked date and hour the zone's clock skips is refused here, with the
+// gap named, rather than typed into an entry that would ask again. A zone
+// that cannot be had is left to the command line's refusal.
+std::optional<PageStart> refuseSkippedHour(const Reading& r) {
+    if (r.zone.empty() || r.entry.year.empty() || r.entry.hour.empty()) return std::nullopt;
+    const auto zone = ZoneRules::named(r.zone);
+    if (!std::holds_alternative<ZoneRules>(zone)) return std::nullopt;
+    const auto number = [](const std::string& text) { return numberAlone(text).value_or(0); };
+    const double civil = julianDayFromDate(number(r.entry.year), number(r.entry.month), number(r.entry.day),
+                                           number(r.entry.hour));
+    const auto found = universalFromCivil(std::get<ZoneRules>(zone), civil, 1);
+    if (const std::string* gap = std::get_if<std::string>(&found)) return refuse("hour", *gap);
     return std::nullopt;
 }
 
@@ -331,6 +350,16 @@ std::string linkDate(const ObserverSettings& o) {
     return text;
 }
 
+// The observer on the clock, its hour rounded to a millionth (3.6 ms): the
+// round trip through the clock's Julian days blurs it by tens of
+// microseconds, which the address would otherwise spell out.
+ObserverSettings linkedOnClock(const ZoneRules& zone, const ObserverSettings& observer) {
+    constexpr double perHour = 1e6;
+    ObserverSettings shown = observerOnClock(zone, observer);
+    if (std::isfinite(shown.hour)) shown.hour = std::round(shown.hour * perHour) / perHour;
+    return shown;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> queryPairs(std::string_view query) {
@@ -358,9 +387,10 @@ PageStart readPageParameters(std::string_view query, const PageAbilities& abilit
         if (!seen.insert(name).second)
             return {std::nullopt, {name, shownText("orramund: the page parameter '" + name + "' is given twice")}};
         const OptionParameter* option = optionNamed(name);
-        if (auto refused = option ? readOption(r, *option, value, abilities) : readOwn(r, name, value, abilities))
+        if (auto refused = option ? readOption(r, *option, value, abilities) : readOwn(r, name, value))
             return *refused;
     }
+    if (auto refused = refuseSkippedHour(r)) return *refused;
     std::string keys;
     if (auto refused = startKeys(r, keys)) return *refused;
     keys += r.keys;
@@ -384,7 +414,7 @@ std::string pageLinkQuery(const PageLinkPlace& place) {
     std::vector<std::pair<std::string, std::string>> pairs;
     const std::string_view mode = place.displayMode;
     if (mode.size() == 1 && mode[0] >= '1' && mode[0] <= '5') pairs.emplace_back("mode", mode);
-    const ObserverSettings& o = place.observer;
+    const ObserverSettings o = place.zone ? linkedOnClock(*place.zone, place.observer) : place.observer;
     if (const std::string date = linkDate(o); !date.empty()) pairs.emplace_back("date", date);
     if (const auto hour = linkNumber(o.hour); hour && observer_rules::hour.contains(o.hour)) pairs.emplace_back("hour", *hour);
     if (const auto lat = linkNumber(o.latitude); lat && observer_rules::latitude.contains(o.latitude))
@@ -395,6 +425,7 @@ std::string pageLinkQuery(const PageLinkPlace& place) {
     if (place.screen != "menu" && !place.screen.empty()) pairs.emplace_back("view", place.screen);
     if (place.screen == "sky" && place.skyBody > 0 && place.skyBody <= highestSkyBody)
         pairs.emplace_back("body", std::to_string(place.skyBody));
+    if (place.zone) pairs.emplace_back("tz", place.zone->name());
     pairs.insert(pairs.end(), place.kept.begin(), place.kept.end());
     std::string query;
     for (const auto& [name, value] : pairs)

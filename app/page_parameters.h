@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "clock/zone_rules.h"
 #include "engine/observer_settings.h"
 
 namespace orr {
@@ -60,10 +61,12 @@ struct PageLinkPlace {
     ObserverSettings observer;
     int skyBody = 0;
     std::vector<std::pair<std::string, std::string>> kept;
+    std::optional<ZoneRules> zone;  // tz=: the screens' hours are this zone's
 };
 
 // The query (without '?') that opens the page there: mode, date, hour, lat,
-// lon, view, body (on the sky window) and the kept parameters.
+// lon, view, body (on the sky window), tz and the kept parameters. With a
+// zone the date and hour are its clock's, as the date entry takes them.
 std::string pageLinkQuery(const PageLinkPlace& place);
 
 }  // namespace orr

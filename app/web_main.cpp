@@ -35,10 +35,11 @@ constexpr const char* shippedDataDirectory = "/share/orramund";  // the catalogu
 constexpr const char* shotDirectory = "/shots";                  // {SHOT name} of the page's scripts
 
 // What this build of the page can do beyond the faithful program.
+// Its zones are the browser's own.
 #ifdef ORRAMUND_WEB_PRECISE
-constexpr PageAbilities pageAbilities{.preciseTheory = true};
+constexpr PageAbilities pageAbilities{.preciseTheory = true, .civilTime = true};
 #else
-constexpr PageAbilities pageAbilities{};
+constexpr PageAbilities pageAbilities{.civilTime = true};
 #endif
 
 // Ends the run: the one line on the console's standard error, then the page
@@ -53,9 +54,11 @@ int refuseParameter(const PageRefusal& refusal) { return end(2, refusal.message,
 
 int runProgram(AppOptions options, const std::vector<std::pair<std::string, std::string>>& kept) {
     // The page's address follows the program from key loop to key loop.
-    options.start.onKeyLoop = [kept](const KeyLoopPlace& place) {
-        setWebLinkSource([place, kept] {
-            return pageLinkQuery({place.screen, place.displayMode, place.observer, place.skyBody, kept});
+    std::optional<ZoneRules> zone;
+    if (options.start.clock) zone = options.start.clock->zone;
+    options.start.onKeyLoop = [kept, zone](const KeyLoopPlace& place) {
+        setWebLinkSource([place, kept, zone] {
+            return pageLinkQuery({place.screen, place.displayMode, place.observer, place.skyBody, kept, zone});
         });
     };
     const std::unique_ptr<FileSystem> storage = makeBrowserFileSystem();

@@ -33,6 +33,12 @@ double observerJulianDayUT(const ObserverSettings& observer) {
                                   observer.eastLongitude());
 }
 
+ObserverSettings observerOnClock(const ZoneRules& zone, const ObserverSettings& observer) {
+    const double ut = observerJulianDayUT(observer);
+    if (!withinClockYears(ut)) return observer;
+    return observerAtLocalMean(observer, civilFromUniversal(zone, ut));
+}
+
 double eventJulianDayUT(const ObserverSettings& observer, double hours) {
     return universalFromLocalMean(julianDayFromDate(observer.year, observer.month, std::floor(observer.day), hours),
                                   observer.eastLongitude());

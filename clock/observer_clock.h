@@ -30,6 +30,10 @@ ObserverSettings observerAtLocalMean(ObserverSettings observer, double julianDay
 std::variant<ObserverSettings, std::string> observerFromCivil(const ObserverSettings& civil, const ZoneRules& zone,
                                                               int fold, std::string& note);
 
+// The observer with the date and hour its moment shows on the zone's clock
+// (unchanged beyond the clock's years).
+ObserverSettings observerOnClock(const ZoneRules& zone, const ObserverSettings& observer);
+
 // The instant of the observer's own date and hour, in UT.
 double observerJulianDayUT(const ObserverSettings& observer);
 

@@ -56,19 +56,13 @@ std::string offsetText(double hours) {
     return text;
 }
 
-ObserverSettings onClock(const ZoneRules& zone, const ObserverSettings& observer) {
-    const double ut = observerJulianDayUT(observer);
-    if (!withinClockYears(ut)) return observer;
-    return observerAtLocalMean(observer, civilFromUniversal(zone, ut));
-}
-
 }  // namespace
 
 bool onUserClock(const Session& session) { return zoneOf(session) != nullptr; }
 
 ObserverSettings shownObserver(const Session& session) {
     const ZoneRules* zone = zoneOf(session);
-    return zone == nullptr ? session.observer : onClock(*zone, session.observer);
+    return zone == nullptr ? session.observer : observerOnClock(*zone, session.observer);
 }
 
 BodyTable shownBodies(const Session& session) {
@@ -114,7 +108,7 @@ std::optional<std::string> setObserverFromShown(Session& session, const Observer
 void showViewsOnClock(Session& session) {
     const ZoneRules* zone = zoneOf(session);
     if (zone == nullptr) return;
-    session.view.shownMoment = [rules = *zone](const ObserverSettings& observer) { return onClock(rules, observer); };
+    session.view.shownMoment = [rules = *zone](const ObserverSettings& observer) { return observerOnClock(rules, observer); };
 }
 
 }  // namespace orr

@@ -31,6 +31,7 @@ public:
     using HeadlessConsole::HeadlessConsole;
     std::optional<KeyLoopPlace> place;
     std::vector<std::pair<std::string, std::string>> kept;
+    std::optional<ZoneRules> zone;
     PageRun run;
 
     std::optional<KeyText> nextKey(const DisplayState& display, KeyWait wait) override {
@@ -38,15 +39,18 @@ public:
             return HeadlessConsole::nextKey(display, wait);
         } catch (const ProgramQuit&) {
             if (place)
-                run.link = pageLinkQuery({place->screen, place->displayMode, place->observer, place->skyBody, kept});
+                run.link = pageLinkQuery({place->screen, place->displayMode, place->observer, place->skyBody, kept, zone});
             run.screen = test::screenRows(display);
             throw;
         }
     }
 };
 
-PageRun runPage(const std::string& query) {
-    const PageStart start = readPageParameters(query, {});
+// What the web page can do: its zones are the browser's, here the system's.
+constexpr PageAbilities withZones{.civilTime = true};
+
+PageRun runPage(const std::string& query, const PageAbilities& abilities = {}) {
+    const PageStart start = readPageParameters(query, abilities);
     EXPECT_TRUE(start.run) << query << ": " << start.refusal.message;
     if (!start.run) return {};
     test::TempDirectory dir;
@@ -58,6 +62,7 @@ PageRun runPage(const std::string& query) {
     AppOptions options = *line.run;
     LinkingConsole console(options.keyScript, dir.path());
     console.kept = start.run->kept;
+    if (options.start.clock) console.zone = options.start.clock->zone;
     options.start.onKeyLoop = [&console](const KeyLoopPlace& p) { console.place.emplace(p); };
     const std::unique_ptr<FileSystem> disk = makeDiskFileSystem();
     ErrorChannel errors;
@@ -179,12 +184,64 @@ TEST(PageParameters, NumbersNoEntryWouldTakeAreLeftOut) {
     odd.latitude = 1e-300;
     odd.longitude = 0;
     odd.hemisphereSign = observer_rules::unsetHemisphere;
-    EXPECT_EQ(pageLinkQuery({"geo2", "", odd, 0, {}}), "lat=0&view=geo2");
+    EXPECT_EQ(pageLinkQuery({"geo2", "", odd, 0, {}, {}}), "lat=0&view=geo2");
     odd.year = -1;
     odd.hemisphereSign = observer_rules::west;
     odd.hour = 1.0 / 3;
-    EXPECT_EQ(pageLinkQuery({"menu", "5", odd, 0, {{"steps-per-second", "a b"}}}),
+    EXPECT_EQ(pageLinkQuery({"menu", "5", odd, 0, {{"steps-per-second", "a b"}}, {}}),
               "mode=5&date=-0001-04-10&hour=0.3333333333333333&lat=0&lon=-0&steps-per-second=a%20b");
+}
+
+TEST(PageParameters, AZoneLinkTakesAndWritesTheClocksDateAndHour) {
+    struct Case {
+        const char* query;  // as the page writes it, so it reads back the same
+        const char* clockRow;
+        const char* dateRow;
+    };
+    const Case cases[] = {
+        // The first hour after the spring gap, and the repeated hour of autumn (its first time).
+        {"mode=4&date=2024-03-31&hour=3.5&lat=52.52&lon=13.4&view=geo2&tz=Europe%2FBerlin",
+         "CIVIL TIME: EUROPE/BERLIN, UTC+02:00", "2024 *  3 * 31 *  4:00"},
+        {"mode=4&date=2024-10-27&hour=2.5&lat=52.52&lon=13.4&view=geo2&tz=Europe%2FBerlin",
+         "CIVIL TIME: EUROPE/BERLIN, UTC+02:00", "2024 * 10 * 27 *  2:00"},
+        {"mode=4&date=2024-06-01&hour=0.25&lat=22.57&lon=88.36&tz=Asia%2FKolkata",
+         "CIVIL TIME: ASIA/KOLKATA, UTC+05:30", "2024 *  6 *  1 *  0:00"},
+    };
+    for (const Case& c : cases) {
+        const PageRun run = runPage(c.query, withZones);
+        EXPECT_EQ(run.link, c.query);
+        const std::string screen = joined(run.screen);
+        EXPECT_NE(screen.find(c.clockRow), std::string::npos) << c.query << "\n" << screen;
+        EXPECT_NE(screen.find(c.dateRow), std::string::npos) << c.query << "\n" << screen;
+    }
+}
+
+TEST(PageParameters, AZoneRefusalNamesTheGapOrTheZone) {
+    const PageStart skipped = readPageParameters("date=2024-03-31&hour=2.5&tz=Europe/Berlin", withZones);
+    ASSERT_FALSE(skipped.run);
+    EXPECT_EQ(skipped.refusal.parameter, "hour");
+    EXPECT_EQ(skipped.refusal.message, "orramund: hour: 2024-03-31T02:30:00 does not exist in Europe/Berlin: its "
+                                       "clocks go from 02:00 to 03:00 (+01:00 to +02:00) that day");
+    struct Bad {
+        const char* query;
+        const char* message;
+    };
+    const Bad cases[] = {
+        {"tz=Mars/Base", "orramund: tz: unknown time zone 'Mars/Base' (an IANA name such as Europe/Berlin, or local)"},
+        {"tz=..%2F..%2Fetc%2Fpasswd&date=2024-03-31&hour=2.5",
+         "orramund: tz: '../../etc/passwd' is not a time zone name (an IANA name such as Europe/Berlin, or local)"},
+    };
+    for (const Bad& c : cases) {
+        const PageStart start = readPageParameters(c.query, withZones);
+        ASSERT_TRUE(start.run) << c.query;
+        std::vector<std::string> words{"orramund"};
+        words.insert(words.end(), start.run->arguments.begin(), start.run->arguments.end());
+        const CommandLine line = parseCommandLine(words, {"04-10-1987", "/nowhere", {}});
+        ASSERT_FALSE(line.run) << c.query;
+        const PageRefusal refusal = pageRefusalOf(line.error);
+        EXPECT_EQ(refusal.parameter, "tz");
+        EXPECT_EQ(refusal.message, c.message);
+    }
 }
 
 }  // namespace

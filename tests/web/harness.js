@@ -72,12 +72,12 @@ async function keysThenShot(page, script) {
 }
 
 // The native program's headless run of the script (after the command-line
-// words `words`): the shots it wrote, by name.
-function nativeShots(script, names, words = []) {
+// words `words`, with `env` added to its environment): the shots it wrote, by name.
+function nativeShots(script, names, words = [], env = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'orramund-web-'));
   try {
     const run = spawnSync(nativeProgram, ['--headless', '--dir', dir, '--today', today, '--keys', script, ...words],
-                          { encoding: 'utf8' });
+                          { encoding: 'utf8', env: { ...process.env, ...env } });
     if (run.status !== 0) throw new Error(`native run failed (${run.status}): ${run.stderr}`);
     const shots = {};
     for (const name of names)

@@ -77,7 +77,9 @@ test.describe('links to a sky', { concurrency: true }, () => {
   });
 
   const refused = [
-    [{ tz: 'Europe/Berlin' }, 'tz', /orramund: tz: the web page has no civil time/],
+    [{ tz: 'Mars/Base' }, 'tz', /orramund: tz: unknown time zone 'Mars\/Base' \(an IANA name such as Europe\/Berlin, or local\)/],
+    [{ date: '2024-03-31', hour: '2.5', tz: 'Europe/Berlin' }, 'hour',
+     /orramund: hour: 2024-03-31T02:30:00 does not exist in Europe\/Berlin: its clocks go from 02:00 to 03:00 \(\+01:00 to \+02:00\) that day/],
     [{ date: '30-12-2026' }, 'date', /orramund: date: expected YYYY-MM-DD/],
   ];
   for (const [params, name, message] of refused) {
