@@ -281,17 +281,20 @@ std::optional<PageStart> readOwn(Reading& r, const std::string& name, const std:
 }
 
 // A linked date and hour the zone's clock skips is refused here, with the
-// gap named, rather than typed into an entry that would ask again. A zone
-// that cannot be had is left to the command line's refusal.
-std::optional<PageStart> refuseSkippedHour(const Reading& r) {
-    if (r.zone.empty() || r.entry.year.empty() || r.entry.hour.empty()) return std::nullopt;
+// gap named, and a date beyond the clock's years too, rather than typed into
+// an entry that would ask again. A zone that cannot be had is left to the
+// command line's refusal.
+std::optional<PageStart> refuseOffClock(const Reading& r) {
+    if (r.zone.empty() || r.entry.year.empty()) return std::nullopt;
     const auto zone = ZoneRules::named(r.zone);
     if (!std::holds_alternative<ZoneRules>(zone)) return std::nullopt;
     const auto number = [](const std::string& text) { return numberAlone(text).value_or(0); };
     const double civil = julianDayFromDate(number(r.entry.year), number(r.entry.month), number(r.entry.day),
                                            number(r.entry.hour));
     const auto found = universalFromCivil(std::get<ZoneRules>(zone), civil, 1);
-    if (const std::string* gap = std::get_if<std::string>(&found)) return refuse("hour", *gap);
+    const std::string* refusal = std::get_if<std::string>(&found);
+    if (refusal && !withinClockYears(civil)) return refuse("date", *refusal);
+    if (refusal && !r.entry.hour.empty()) return refuse("hour", *refusal);
     return std::nullopt;
 }
 
@@ -390,7 +393,7 @@ PageStart readPageParameters(std::string_view query, const PageAbilities& abilit
         if (auto refused = option ? readOption(r, *option, value, abilities) : readOwn(r, name, value))
             return *refused;
     }
-    if (auto refused = refuseSkippedHour(r)) return *refused;
+    if (auto refused = refuseOffClock(r)) return *refused;
     std::string keys;
     if (auto refused = startKeys(r, keys)) return *refused;
     keys += r.keys;

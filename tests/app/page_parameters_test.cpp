@@ -222,6 +222,10 @@ TEST(PageParameters, AZoneRefusalNamesTheGapOrTheZone) {
     EXPECT_EQ(skipped.refusal.parameter, "hour");
     EXPECT_EQ(skipped.refusal.message, "orramund: hour: 2024-03-31T02:30:00 does not exist in Europe/Berlin: its "
                                        "clocks go from 02:00 to 03:00 (+01:00 to +02:00) that day");
+    const PageStart beyond = readPageParameters("date=99999-01-01&tz=Europe/Berlin", withZones);
+    ASSERT_FALSE(beyond.run);
+    EXPECT_EQ(beyond.refusal.parameter, "date");
+    EXPECT_EQ(beyond.refusal.message, "orramund: date: the clock options reach the years -29000 to 33000");
     struct Bad {
         const char* query;
         const char* message;
