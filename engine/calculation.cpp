@@ -14,8 +14,9 @@ MomentTheory theoryFunction(Theory theory) {
     return computeFaithfulMoment;
 }
 
-RunResult runCalculation(EngineState& state, const ObserverSettings& observer, CalculationScope scope) {
-    const RunResult result = theoryFunction(state.theory)(state.instant, observer, scope, state.bodies);
+RunResult runCalculation(EngineState& state, const ObserverSettings& observer, CalculationScope scope,
+                         bool dayEvents) {
+    const RunResult result = theoryFunction(state.theory)(state.instant, observer, scope, state.bodies, dayEvents);
     state.computed = scope;
     return result;
 }

@@ -28,6 +28,8 @@ MomentTheory theoryFunction(Theory theory);
 // Step 3 of the run, the calculation notice and the arming of the function
 // keys, is the shell's: it comes before this call for every scope but
 // timeBaseOnly.
-RunResult runCalculation(EngineState& state, const ObserverSettings& observer, CalculationScope scope);
+// `dayEvents` false lets the theory skip its search for the day's events.
+RunResult runCalculation(EngineState& state, const ObserverSettings& observer, CalculationScope scope,
+                         bool dayEvents = true);
 
 }  // namespace orr

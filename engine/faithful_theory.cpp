@@ -106,7 +106,7 @@ RunResult computeMeanElements(const Instant& instant, const ObserverSettings& ob
 }
 
 RunResult computeFaithfulMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
-                                BodyTable& bodies) {
+                                BodyTable& bodies, bool) {
     if (scope == CalculationScope::timeBaseOnly) return {};
 
     ErrorLog log;

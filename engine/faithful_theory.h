@@ -8,9 +8,10 @@ namespace orr {
 
 // The time base, the Sun, rows 1 to 10, the rows' constellations and the
 // Moon, in that order, cut short where `scope` asks. Only the observer's
-// latitude enters.
+// latitude enters. The day's events come from the semi-diurnal arc with no
+// search, so they are always written.
 RunResult computeFaithfulMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
-                                BodyTable& bodies);
+                                BodyTable& bodies, bool dayEvents = true);
 
 // What another theory keeps of this one: the mean orbits of the Sun, the
 // rows and the Earth, the rows' names, and, as far as `scope` asks, the

@@ -25,8 +25,10 @@ struct RunResult {
 };
 
 // A theory: fills `bodies` for the instant seen from `observer`, as far as
-// `scope` asks, leaving the rest of the table as it was.
+// `scope` asks, leaving the rest of the table as it was. Without `dayEvents`
+// a theory that searches for the day's rising, transit and setting may leave
+// their times and flags unset (NaN times); the rest is the same either way.
 using MomentTheory = RunResult (*)(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
-                                   BodyTable& bodies);
+                                   BodyTable& bodies, bool dayEvents);
 
 }  // namespace orr

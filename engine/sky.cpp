@@ -10,7 +10,7 @@ Sky skyAt(const Instant& instant, const ObserverSettings& place, Theory theory, 
     sky.observer = place;
     sky.state.instant = instant;
     sky.state.theory = theory;
-    runCalculation(sky.state, place, request.scope);
+    runCalculation(sky.state, place, request.scope, request.dayEvents);
     sky.localSiderealTime = localSiderealTimeOf(sky.theory(), place, place.hour);
     sky.jupiterMoons = computeJupiterMoons(sky.julianDay());
     return sky;

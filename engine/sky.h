@@ -27,9 +27,12 @@ struct Sky {
 };
 
 // What a sky is asked to hold: everything (the Moon, the constellations and
-// the day's events of every body), or the Sun and the rows alone.
+// the day's events of every body), or the Sun and the rows alone; and
+// whether the day's rising, transit and setting are searched (a table that
+// shows none of their fields skips the search; every other field is the same).
 struct SkyRequest {
     CalculationScope scope = CalculationScope::complete;
+    bool dayEvents = true;
 };
 
 // With the theory where it reaches the instant.

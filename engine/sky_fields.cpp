@@ -122,6 +122,13 @@ std::span<const BodyField> fieldsOf(const BodyChoice& body) {
 
 std::span<const BodyChoice> allBodies() { return bodies; }
 
+bool fromDayEvents(std::string_view field) {
+    static constexpr auto eventFields = std::to_array<std::string_view>(
+        {"riseTime", "transitTime", "setTime", "riseHour", "riseMinute", "transitHour", "transitMinute", "setHour",
+         "setMinute", "riseFlag"});
+    return std::find(eventFields.begin(), eventFields.end(), field) != eventFields.end();
+}
+
 Theory sourceOf(const Sky& m, const BodyChoice& body) {
     switch (body.record) {
         case Record::sun: return m.state.bodies.sun.source;

@@ -46,6 +46,11 @@ std::span<const BodyChoice> allBodies();
 // JSON object (the Sun's fields, then the Moon's new ones, then the rows').
 const std::vector<std::string_view>& allFieldNames();
 
+// Is the field one of the day's rising, transit and setting (their times, hour
+// and minute parts and the flag)? A sky asked for none of them may skip the
+// search for them (SkyRequest::dayEvents).
+bool fromDayEvents(std::string_view field);
+
 // The theory whose numbers the body's record holds.
 Theory sourceOf(const Sky& moment, const BodyChoice& body);
 

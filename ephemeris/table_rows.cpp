@@ -55,7 +55,8 @@ bool chosen(const TablePlan& plan, BodyChoice::Record record, int row = 0) {
 
 }  // namespace
 
-TableRows::TableRows(const TablePlan& plan) : plan_(plan) {
+TableRows::TableRows(const TablePlan& plan)
+    : plan_(plan), dayEvents_(plan.allFields || std::any_of(plan.fields.begin(), plan.fields.end(), fromDayEvents)) {
     // A line on the user's clock carries the clock's fields too: the object is built and cut then.
     const bool onClock = plan.clock && plan.clock->zone;
     if (plan.format == TableFormat::jsonl && !(plan.allBodies && plan.allFields) && !onClock) cutLine_.emplace(plan);
@@ -86,7 +87,8 @@ std::optional<Refusal> TableRows::appendMoment(std::uint64_t k, std::string& tex
     std::string note;  // a repeated hour takes the --fold choice in every row, said once before the table
     if (plan_.clock) observer = observerOnClock(std::get<ObserverSettings>(observer), *plan_.clock, note);
     if (const Refusal* refusal = std::get_if<Refusal>(&observer)) return *refusal;
-    const Sky moment = skyOfObserver(std::get<ObserverSettings>(observer), plan_.theory);
+    const ObserverSettings& place = std::get<ObserverSettings>(observer);
+    const Sky moment = skyAt(instantOf(place), place, plan_.theory, {.dayEvents = dayEvents_});
     return plan_.format == TableFormat::csv ? appendCsv(moment, text) : appendJsonLine(moment, text);
 }
 

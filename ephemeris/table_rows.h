@@ -28,6 +28,7 @@ private:
     std::optional<Refusal> appendJsonLine(const Sky& moment, std::string& text) const;
 
     const TablePlan& plan_;
+    bool dayEvents_;  // some chosen field is one of the day's events: the theory searches for them
     // For each chosen body, the reader of each chosen field (none where the
     // body lacks the field).
     std::vector<std::vector<CellReader>> readers_;

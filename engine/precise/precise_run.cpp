@@ -5,6 +5,7 @@
 #include "engine/precise/date_nodes.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/body_table_writer.h"
@@ -40,6 +41,7 @@ struct Pass {
     EarthState earth;
     Observer observer;
     double localMidnight;  // the displayed date's 0 h, local mean time
+    bool dayEvents = true;  // whether the date's events are searched
     std::optional<MovingSky> sky;
 
     Vec3 apparent(Source source) const { return sky->apparent(source, moment.universal); }
@@ -64,7 +66,9 @@ Spherical eclipticOf(const Vec3& apparent, const Pass& pass) {
 // The events of the date, with q and H of the place at the selected moment
 // for the body's horizon; returns H in hours.
 double storeEvents(SkyPlace& place, Source source, Horizon horizon, double distance, const Pass& pass) {
-    const DateEvents found = eventsOfDate(*pass.sky, source, horizon, pass.observer, pass.localMidnight);
+    constexpr double unsearched = std::numeric_limits<double>::quiet_NaN();
+    const DateEvents found = pass.dayEvents ? eventsOfDate(*pass.sky, source, horizon, pass.observer, pass.localMidnight)
+                                            : DateEvents{unsearched, unsearched, unsearched};
     DayEvents events;
     const double h0 = horizonAltitude(horizon, distance);
     const double q = horizonCosine(std::sin(h0), place.declination, pass.observer.latitude);
@@ -145,8 +149,9 @@ double localMidnightOf(double julianDay, double dateJulianDay) {
     return std::fabs(shown - own) <= 1 ? shown : own;
 }
 
-Pass passFor(double julianDay, double dateJulianDay, const Observer& observer) {
+Pass passFor(double julianDay, double dateJulianDay, const Observer& observer, bool dayEvents) {
     Pass pass;
+    pass.dayEvents = dayEvents;
     pass.moment = momentOfLocalMeanTime(julianDay, observer.eastLongitude);
     pass.frame = interpolatedFrame(pass.moment.terrestrial);
     pass.earth = interpolatedEarth(pass.moment.terrestrial);
@@ -165,13 +170,13 @@ bool preciseReaches(double julianDay, double eastLongitude) {
 }
 
 void applyPreciseTheory(BodyTable& bodies, double julianDay, double dateJulianDay, const Observer& observer,
-                        PreciseScope scope) {
+                        PreciseScope scope, bool dayEvents) {
     bodies.theory = TheoryMark{};
     if (!preciseReaches(julianDay, observer.eastLongitude)) {
         bodies.theory.outOfRange = true;
         return;
     }
-    const Pass pass = passFor(julianDay, dateJulianDay, observer);
+    const Pass pass = passFor(julianDay, dateJulianDay, observer, dayEvents);
     bodies.theory.used = Theory::precise;
     fillSun(bodies.sun, pass);
     for (const RowSource& r : rowSources) {

@@ -19,9 +19,10 @@ enum class PreciseScope {
 // Fills `bodies` for the moment `julianDay` (local mean time) and the
 // observer, with the events of the local date that contains `dateJulianDay`;
 // sets bodies.theory. Outside the span the series reach, the table keeps the
-// faithful values and theory.outOfRange says so.
+// faithful values and theory.outOfRange says so. Without `dayEvents` the
+// events are not searched: their times are NaN, the rest is as with them.
 void applyPreciseTheory(BodyTable& bodies, double julianDay, double dateJulianDay, const Observer& observer,
-                        PreciseScope scope);
+                        PreciseScope scope, bool dayEvents = true);
 
 // Does the precise theory reach this moment (local mean time)?
 bool preciseReaches(double julianDay, double eastLongitude);

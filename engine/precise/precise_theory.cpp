@@ -13,7 +13,7 @@
 namespace orr {
 
 RunResult computePreciseMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
-                               BodyTable& bodies) {
+                               BodyTable& bodies, bool dayEvents) {
     if (scope == CalculationScope::timeBaseOnly) return {};
     const double eastLongitude = observer.eastLongitude();
     const double julianDay = instant.julianDayLocalMean(eastLongitude);
@@ -31,7 +31,7 @@ RunResult computePreciseMoment(const Instant& instant, const ObserverSettings& o
     const precise::PreciseScope part =
         scope == CalculationScope::orbitsOnly ? precise::PreciseScope::sunAndRows : precise::PreciseScope::everything;
     precise::applyPreciseTheory(bodies, julianDay, julianDayFromDate(observer.year, observer.month, observer.day, 0),
-                                {observer.latitude, eastLongitude}, part);
+                                {observer.latitude, eastLongitude}, part, dayEvents);
     return result;
 #endif
 }

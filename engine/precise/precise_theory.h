@@ -12,10 +12,11 @@ namespace orr {
 
 // Where the precise theory reaches the instant: the faithful theory's mean
 // elements (the orbits, the Moon's mean arguments, Pluto outside its
-// series) and the precise places and events, as far as `scope` asks; where
-// it does not, the faithful run, marked outOfRange.
+// series) and the precise places and events, as far as `scope` asks (the
+// events searched only with `dayEvents`); where it does not, the faithful
+// run, marked outOfRange.
 RunResult computePreciseMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
-                               BodyTable& bodies);
+                               BodyTable& bodies, bool dayEvents = true);
 
 // The theory that actually filled a table.
 Theory theoryUsed(const BodyTable& bodies);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "app/ephemeris_command.h"
 #include "app/options.h"
 #include "ephemeris/table_progress.h"
+#include "engine/sky_fields.h"
 #include "support/test_machine.h"
 #include "support/text_lines.h"
 
@@ -212,6 +214,54 @@ TEST(EphemerisTable, ThePreciseTheoryInATable) {
     EXPECT_EQ(inside.err, "");
     EXPECT_NE(inside.out, ephemeris({"--from", "1987-4-10", "--to", "1987-4-11", "--step", "1d"}).out);
     EXPECT_EQ(ephemeris({"--from", "1987-4-10", "--to", "1987-4-11", "--step", "1d", "--theory", "mean"}).status, 2);
+}
+
+// The cells of a CSV table by column name, one map per row.
+std::vector<std::map<std::string, std::string>> csvCells(const std::string& text) {
+    std::vector<std::map<std::string, std::string>> rows;
+    std::vector<std::string> header;
+    for (std::string line : linesOf(text)) {
+        line.pop_back();  // the CR
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+        if (header.empty()) {
+            header = cells;
+            continue;
+        }
+        auto& named = rows.emplace_back();
+        for (std::size_t c = 0; c < cells.size() && c < header.size(); ++c) named[header[c]] = cells[c];
+    }
+    return rows;
+}
+
+// A precise table that asks for none of the day's events skips their search:
+// every field it does ask for is the same text as in the table with the
+// search, at a polar latitude (days without rising or setting) and a middle
+// one, for every body.
+TEST(EphemerisTable, FieldsWithoutEventsAreTheSameWithoutTheSearch) {
+    std::string withoutEvents, withOneEvent;
+    for (std::string_view name : allFieldNames()) {
+        if (fromDayEvents(name)) continue;
+        (withoutEvents += withoutEvents.empty() ? "" : ",") += name;
+    }
+    withOneEvent = withoutEvents + ",riseFlag";
+    for (const char* latitude : {"50", "78.5"}) {
+        const Args moments = {"--from", "2020-5-17", "--to", "2020-5-19", "--step", "17h", "--hour", "3",
+                              "--lat", latitude, "--lon", "15.6", "--theory", "precise"};
+        const auto full = csvCells(ephemeris(moments).out);
+        ASSERT_EQ(full.size(), 3u * 12u) << latitude;
+        for (const std::string& fields : {withoutEvents, withOneEvent}) {
+            Args asked = moments;
+            asked.insert(asked.end(), {"--fields", fields});
+            const Outcome table = ephemeris(asked);
+            ASSERT_EQ(table.status, 0) << table.err;
+            const auto cut = csvCells(table.out);
+            ASSERT_EQ(cut.size(), full.size());
+            for (std::size_t r = 0; r < cut.size(); ++r)
+                for (const auto& [name, cell] : cut[r]) EXPECT_EQ(cell, full[r].at(name)) << latitude << " " << name;
+        }
+    }
 }
 
 TEST(EphemerisTable, ThreadsAndSlicesGiveTheSameBytes) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -296,6 +297,26 @@ TEST(PreciseRun, LocalSiderealTimeIsApparent) {
     EXPECT_NEAR(localSiderealTimeOf(Theory::faithful, o, 0), 13 + 10.0 / 60 + 46.3668 / 3600, 0.5 / 3600);
     const ObserverSettings far = observerAt(500, 1, 1, 0, 50, 0);
     EXPECT_EQ(localSiderealTimeOf(Theory::precise, far, 3), localSiderealTimeOf(Theory::faithful, far, 3));
+}
+
+// A sky asked without the day's events has no event times from the precise
+// theory (the search did not run) and every place as with them; the faithful
+// theory, which searches nothing, writes its events either way.
+TEST(PreciseRun, ASkyWithoutDayEventsSkipsTheirSearchOnly) {
+    const ObserverSettings o = observerAt(2021, 6, 5, 22.5, 65, -20);
+    for (Theory theory : {Theory::precise, Theory::faithful}) {
+        const Sky with = skyAt(instantOf(o), o, theory), without = skyAt(instantOf(o), o, theory, {.dayEvents = false});
+        for (const BodyChoice& body : allBodies())
+            for (const BodyField& field : fieldsOf(body)) {
+                const FieldCell a = field.read(with, body.row), b = field.read(without, body.row);
+                if (!fromDayEvents(field.name) || theory == Theory::faithful) {
+                    EXPECT_EQ(a.text, b.text) << body.name << " " << field.name;
+                    EXPECT_EQ(std::memcmp(&a.number, &b.number, sizeof a.number), 0) << body.name << " " << field.name;
+                } else if (b.kind == FieldCell::Kind::number) {
+                    EXPECT_TRUE(std::isnan(b.number)) << body.name << " " << field.name;
+                }
+            }
+    }
 }
 
 }  // namespace
