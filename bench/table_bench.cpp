@@ -1,6 +1,7 @@
 // A table's moments written as CSV rows and as JSON lines of the same
 // fields, in turn so that both meet the same load: the counter "ratio" is
-// the JSON lines' time over the CSV's.
+// the JSON lines' time over the CSV's. And the moments of a precise table of
+// positions, one after the other on one thread.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,12 +18,17 @@ namespace {
 
 const std::string today = "04-10-1987";
 
-// A day of hourly moments with two fields of every body.
-TablePlan planIn(const std::string& format) {
-    const std::vector<std::string> line = {"orramund", "ephemeris", "--from", "2000-1-1", "--to", "2000-1-2", "--step",
-                                           "1h", "--fields", "geoLongitude,geoDistance", "--jobs", "1", "--format", format};
+TablePlan planOf(const std::vector<std::string>& arguments) {
+    std::vector<std::string> line = {"orramund", "ephemeris"};
+    line.insert(line.end(), arguments.begin(), arguments.end());
     const CommandLine parsed = parseCommandLine(line, CommandLineContext{today, ".", {}});
     return std::get<TablePlan>(planTable(*parsed.run->ephemeris, today, 1));
+}
+
+// A day of hourly moments with two fields of every body.
+TablePlan planIn(const std::string& format) {
+    return planOf({"--from", "2000-1-1", "--to", "2000-1-2", "--step", "1h", "--fields", "geoLongitude,geoDistance",
+                   "--jobs", "1", "--format", format});
 }
 
 void BM_TableJsonlOverCsv(benchmark::State& state) {
@@ -45,6 +51,25 @@ void BM_TableJsonlOverCsv(benchmark::State& state) {
         state.counters["ratio"] = std::chrono::duration<double>(jsonlTime) / std::chrono::duration<double>(csvTime);
 }
 BENCHMARK(BM_TableJsonlOverCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One moment of a precise CSV table of every body's right ascension and
+// declination, hourly over ten years, the moments in order (as a table runs
+// them): what a moment costs once the integrated orbits have grown.
+void BM_PreciseTablePositions(benchmark::State& state) {
+    const TablePlan plan = planOf({"--from", "2001-1-1", "--to", "2010-12-31", "--step", "1h", "--fields",
+                                   "rightAscension,declination", "--theory", "precise", "--jobs", "1"});
+    const TableRows rows(plan);
+    std::string text;
+    benchmark::DoNotOptimize(rows.appendMoment(plan.momentCount - 1, text));  // the orbits grown over the span
+    std::uint64_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rows.appendMoment(k, text));
+        k = k + 1 < plan.momentCount ? k + 1 : 0;
+        text.clear();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PreciseTablePositions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orr

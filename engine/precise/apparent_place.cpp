@@ -4,6 +4,7 @@
 #include <erfa.h>
 
 #include "engine/delta_t.h"
+#include "engine/precise/chebyshev_segments.h"
 #include "engine/precise/integrated_orbit.h"
 #include "engine/precise/planet_series.h"
 
@@ -11,6 +12,11 @@ namespace orr::precise {
 
 namespace {
 constexpr int lightTimeSteps = 3;
+constexpr double moonSegmentDays = 8;
+constexpr std::size_t moonSegmentNodes = 16;
+constexpr std::size_t moonSegmentsKept = 3;
+// Days from J2000 beyond which the Moon's segments are not used: their starts stay exact doubles.
+constexpr double moonSegmentReach = 1e8;
 
 Matrix3 fromErfa(const double m[3][3]) {
     Matrix3 r{};
@@ -40,7 +46,7 @@ bool planetOf(Source source, Planet& planet) {
 // The Moon: geocentric, so the light time alone (its aberration and the
 // Earth's motion during the light time cancel).
 Vec3 moonApparent(double day) {
-    const auto [p, v] = moonGeocentric(day);
+    const auto [p, v] = moonFromSegments(day);
     return p - (length(p) * lightDaysPerAu) * v;
 }
 }  // namespace
@@ -49,6 +55,18 @@ PositionVelocity moonGeocentric(double terrestrialDay) {
     double pv[2][3];
     eraMoon98(terrestrialDay, 0, pv);
     return {{pv[0][0], pv[0][1], pv[0][2]}, {pv[1][0], pv[1][1], pv[1][2]}};
+}
+
+PositionVelocity moonFromSegments(double day) {
+    using Cache = ChebyshevCache<3, moonSegmentNodes, moonSegmentsKept>;
+    if (!Cache::reaches(day, moonSegmentReach)) return moonGeocentric(day);
+    thread_local Cache cache(moonSegmentDays);
+    const auto position = [](double t) {
+        const Vec3 p = moonGeocentric(t).position;
+        return std::array<double, 3>{p[0], p[1], p[2]};
+    };
+    const auto [values, rates] = cache.segmentOf(day, position).withRates(day);
+    return {{values[0], values[1], values[2]}, {rates[0], rates[1], rates[2]}};
 }
 
 Vec3 aberrated(const Vec3& direction, const Vec3& velocity, double sunDistance) {

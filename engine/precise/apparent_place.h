@@ -60,6 +60,12 @@ struct PositionVelocity {
 };
 PositionVelocity moonGeocentric(double terrestrialDay);
 
+// The same from Chebyshev segments of eraMoon98's positions (8 days, 16
+// nodes, kept per thread), within 0.00003" of it as seen from the Earth; the
+// velocity is the segments' rate. Far or non-finite days come from
+// moonGeocentric itself.
+PositionVelocity moonFromSegments(double terrestrialDay);
+
 // A direction moved by annual aberration for a barycentric velocity (AU/day)
 // at a distance from the Sun (AU).
 Vec3 aberrated(const Vec3& direction, const Vec3& velocity, double sunDistance);

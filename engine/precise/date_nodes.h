@@ -1,14 +1,12 @@
 // The frame of date and the Earth, the two costly parts of every precise
-// moment, taken from nodes every quarter day by four-point interpolation:
-// a table of many moments, a search over a day or a second question about
-// the same moment computes each node once (per thread).
+// moment, taken from Chebyshev segments of their direct computation: a table
+// of many moments, a search over a day or a second question about the same
+// moment computes each node once (per thread).
 #pragma once
 
 #include "engine/precise/apparent_place.h"
 
 namespace orr::precise {
-
-inline constexpr double nodeDays = 0.25;
 
 // The frame of a TT day as dateFrameAt gives it, without the sidereal part
 // (the origins' gap depends on TT alone and is interpolated too): within

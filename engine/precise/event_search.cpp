@@ -34,15 +34,22 @@ struct Search {
     Source source;
     Horizon horizon;
     double phi, lambda;  // radians
+    double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
 
+    // The place turned into the observer's meridian plane by the local
+    // sidereal time: the hour angle and the height come from the vector
+    // itself, with one sine and cosine and no right ascension.
     Sky at(double julianDayTT) const {
         const double day = julianDayTT - sky.deltaT();
-        const Spherical s = sphericalOf(sky.apparent(source, day));
+        const Vec3 v = sky.apparent(source, day);
         const double theta = apparentSiderealTime(day, sky.frame()) + lambda;
-        const double h = std::remainder(theta - s.longitude, 2 * pi);
-        const double sinAlt = std::sin(phi) * std::sin(s.latitude) + std::cos(phi) * std::cos(s.latitude) * std::cos(h);
+        const double c = std::cos(theta), s = std::sin(theta);
+        const double radius = length(v);
+        const double meridian = (v[0] * c + v[1] * s) / radius;  // cos δ cos H
+        const double west = (v[0] * s - v[1] * c) / radius;      // cos δ sin H
+        const double sinAlt = sinPhi * v[2] / radius + cosPhi * meridian;
         const double altitude = std::asin(std::fmax(-1.0, std::fmin(1.0, sinAlt)));
-        return {h * toDegrees, (altitude - horizonAltitude(horizon, s.radius)) * toDegrees};
+        return {std::atan2(west, meridian) * toDegrees, (altitude - horizonAltitude(horizon, radius)) * toDegrees};
     }
     SearchQuantity height() const {
         return {[this](double t) { return at(t).heightAbove; }, samplingStep};

@@ -60,9 +60,9 @@ MovingSky::MovingSky(const Moment& moment, const EarthState& earth, double first
     const PlanetState cometNow = integratedState(IntegratedBody::halley, moment_);
     const PlanetState cometFar = integratedState(IntegratedBody::halley, far);
     comet_ = {moment_, far, cometNow.position, cometNow.velocity, cometFar.position, cometFar.velocity};
-    const PositionVelocity now = moonGeocentric(moment_);
-    moon_[0] = arcOf(lo, moonGeocentric(lo), moment_, now);
-    moon_[1] = arcOf(moment_, now, hi, moonGeocentric(hi));
+    const PositionVelocity now = moonFromSegments(moment_);
+    moon_[0] = arcOf(lo, moonFromSegments(lo), moment_, now);
+    moon_[1] = arcOf(moment_, now, hi, moonFromSegments(hi));
 }
 
 EarthState MovingSky::earthAtDay(double day) const {

@@ -42,9 +42,9 @@ struct Pass {
     Observer observer;
     double localMidnight;  // the displayed date's 0 h, local mean time
     bool dayEvents = true;  // whether the date's events are searched
-    std::optional<MovingSky> sky;
+    std::optional<MovingSky> sky;  // for the events' search alone
 
-    Vec3 apparent(Source source) const { return sky->apparent(source, moment.universal); }
+    Vec3 apparent(Source source) const { return apparentOfDate(source, moment.terrestrial, earth, frame); }
 };
 
 double degreesIn360(double radians) {
@@ -157,6 +157,7 @@ Pass passFor(double julianDay, double dateJulianDay, const Observer& observer, b
     pass.earth = interpolatedEarth(pass.moment.terrestrial);
     pass.observer = observer;
     pass.localMidnight = localMidnightOf(julianDay, dateJulianDay);
+    if (!dayEvents) return pass;
     const EventSpan span = eventSpan(pass.localMidnight, observer.eastLongitude);
     pass.sky.emplace(pass.moment, pass.earth, std::fmin(span.first, pass.moment.universal),
                      std::fmax(span.last, pass.moment.universal), pass.frame);
