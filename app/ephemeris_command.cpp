@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "ephemeris/ephemeris_clock.h"
-#include "ephemeris/ephemeris_json.h"
+#include "ephemeris/ephemeris_moment.h"
 #include "ephemeris/ephemeris_observer.h"
 #include "app/ephemeris_text.h"
 #include "ephemeris/table_plan.h"
@@ -19,10 +19,7 @@
 namespace orr {
 namespace {
 
-constexpr std::string_view commandName = "orramund ephemeris: ";
-constexpr std::string_view beyondPreciseWarning =
-    "warning: the precise theory reaches the years 1000 to 2999 only (1000-01-01 0h TT up to 3000-01-01 0h TT); "
-    "the faithful theory is used there\n";
+constexpr std::string_view commandName = ephemerisCommandPrefix;
 
 int refuse(std::ostream& err, const Refusal& refusal) {
     err << commandName << refusal.message << "\n";
@@ -35,24 +32,11 @@ std::variant<std::string, Refusal> singleMoment(const EphemerisRequest& request,
     const std::string format = request.format.value_or("json");
     if (format != "json" && format != "text")
         return Refusal{"--format: '" + format + "' is not json or text (csv and jsonl make a table: give --from)"};
-    const TheoryReading theory = readTheoryOption(request.theory);
-    if (!theory.theory) return Refusal{theory.refusal};
-    auto clock = requestClock(request);
-    if (const Refusal* refusal = std::get_if<Refusal>(&clock)) return *refusal;
-    const std::optional<ClockChoice>& onClock = std::get<std::optional<ClockChoice>>(clock);
-    auto read = readObserver(onClock ? withPlace(request, *onClock) : request, today);
-    if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
-    std::string note;
-    if (onClock) read = observerOnClock(std::get<ObserverSettings>(read), *onClock, note);
-    if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
-    const Sky moment = skyOfObserver(std::get<ObserverSettings>(read), *theory.theory);
-    if (!note.empty()) err << commandName << note << "\n";
-    if (moment.state.bodies.theory.outOfRange) err << commandName << beyondPreciseWarning;
-    EphemerisJson object = momentJson(moment);
-    if (onClock && onClock->zone) addClockFields(object, moment, *onClock->zone);
-    if (auto field = firstNonFinite(object)) return nonFiniteRefusal(*field);
-    if (format == "text") return ephemerisTextPages(moment.state, moment.observer);
-    return ephemerisJsonText(object);
+    auto answer = ephemerisMoment(request, today, err);
+    if (const Refusal* refusal = std::get_if<Refusal>(&answer)) return *refusal;
+    const EphemerisMoment& moment = std::get<EphemerisMoment>(answer);
+    if (format == "text") return ephemerisTextPages(moment.sky.state, moment.sky.observer);
+    return ephemerisJsonText(moment.object);
 }
 
 // Every moment of the slice on the clock before any row is written: a date
@@ -86,7 +70,7 @@ int writeTable(const EphemerisRequest& request, const std::string& today, Epheme
     if (const Refusal* refusal = std::get_if<Refusal>(&plan)) return refuse(err, *refusal);
     std::get<TablePlan>(plan).clock = onClock;
     if (auto refusal = checkClockMoments(std::get<TablePlan>(plan), err)) return refuse(err, *refusal);
-    if (std::get<TablePlan>(plan).beyondPrecise) err << commandName << beyondPreciseWarning;
+    if (std::get<TablePlan>(plan).beyondPrecise) err << commandName << beyondPreciseNote;
     // The progress line only where a person watches it.
     std::ostream* progress = &err == &std::cerr && isatty(STDERR_FILENO) ? &err : nullptr;
     TableOutcome outcome = streamTable(std::get<TablePlan>(plan), out, progress);

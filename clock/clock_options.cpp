@@ -1,24 +1,8 @@
-// The clock options on CLI11 and the one place that checks them.
+// The one place that checks the clock options (declared on CLI11 in
+// clock_option_flags.cpp, so that what reads them needs no CLI11).
 #include "clock/clock_options.h"
 
-#include <CLI/CLI.hpp>
-
-#include "clock/text_option.h"
-
 namespace orr {
-void declareClockOptions(CLI::App& command, ClockRequest& request) {
-    command.add_flag("--utc", request.utc, "hours entered and printed are Universal Time; not with --tz");
-    textOption(command, "--tz", request.zone,
-               "hours entered and printed are this IANA zone's civil time (Europe/Berlin), daylight-saving time "
-               "included; local: the system's zone",
-               "ZONE");
-    textOption(command, "--place", request.place,
-               "latitude, longitude and zone of a place by name (Berlin, 'Sao Paulo', 'Springfield, Illinois'); "
-               "--lat, --lon and --tz still override",
-               "NAME");
-    textOption(command, "--fold", request.fold,
-               "an hour that occurs twice when the clocks go back: 1 the first (default), 2 the second", "1|2");
-}
 
 ClockRequest mergedClockRequest(const ClockRequest& inner, const ClockRequest& outer) {
     ClockRequest merged = inner;

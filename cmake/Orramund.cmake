@@ -55,6 +55,17 @@ function(orr_layer name)
   orr_layer_include_check(${name} ${folder})
 endfunction()
 
+# orr_position_independent(TARGET): a library that shared objects link (the
+# Python module, the front-end modules) is built position-independent; no
+# program interposes its symbols, so its calls stay direct and the program's
+# own code is as fast as before.
+function(orr_position_independent target)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+  endif()
+endfunction()
+
 # A relative include that climbs out of the layer ("../platform/x.h") would
 # pass the include root by; a check before each build of the layer fails it.
 function(orr_layer_include_check name folder)

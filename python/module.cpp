@@ -8,10 +8,9 @@
 #include <sstream>
 #include <thread>
 
-#include "app/ephemeris_command.h"
-#include "app/events_command.h"
 #include "clock/clock_options.h"
 #include "engine/calendar.h"
+#include "ephemeris/events_run.h"
 #include "python/requests.h"
 #include "python/table_columns.h"
 
@@ -45,39 +44,46 @@ Value accepted(std::variant<Value, Refusal> result) {
     return std::move(std::get<Value>(result));
 }
 
-// One moment, as the command prints it: (its JSON, the warnings on standard error).
-py::tuple sky(const Options& options, const std::string& today) {
-    const EphemerisRequest request = accepted(requestOf(options, gazetteerFile()));
-    std::ostringstream text, errors;
-    StreamOutput out(text);
-    int status = 0;
-    {
-        py::gil_scoped_release free;
-        status = runEphemerisCommand(request, today, out, errors);
-    }
-    if (status != 0) {
-        std::string line = errors.str();
-        while (!line.empty() && line.back() == '\n') line.pop_back();
-        throw py::value_error(line);
-    }
-    return py::make_tuple(text.str(), errors.str());
+// The lines a command wrote on standard error as one message, without the last line end.
+std::string errorText(const std::ostringstream& errors) {
+    std::string text = errors.str();
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
 }
 
-// The almanac's events, as the `events` command prints them for these words:
-// (its JSON lines, its warnings).
-py::tuple events(const std::vector<std::string>& words) {
+// One moment, as the command prints it: (its JSON, the warnings on standard
+// error). A refusal raises the notes written before it and its own line.
+py::tuple sky(const Options& options, const std::string& today) {
+    const EphemerisRequest request = accepted(requestOf(options, gazetteerFile()));
+    if (asksForTable(request) || (request.format && *request.format != "json"))
+        refuse(Refusal{"one moment is given as JSON only: no --from, --to, --step or --format"});
+    std::ostringstream errors;
+    std::variant<EphemerisMoment, Refusal> moment;
+    {
+        py::gil_scoped_release free;
+        moment = ephemerisMoment(request, today, errors);
+    }
+    if (const Refusal* refusal = std::get_if<Refusal>(&moment)) {
+        errors << ephemerisCommandPrefix << refusal->message << "\n";
+        throw py::value_error(errorText(errors));
+    }
+    return py::make_tuple(ephemerisJsonText(std::get<EphemerisMoment>(moment).object), errors.str());
+}
+
+// The almanac's events, as the `events` command prints them for these options
+// (their names without dashes): (its JSON lines, its warnings).
+py::tuple events(const Options& options) {
+    auto read = eventsOptionsOf(options, gazetteerFile());
+    if (const Refusal* refusal = std::get_if<Refusal>(&read))
+        throw py::value_error(std::string(eventsCommandPrefix) + refusal->message);
     std::ostringstream text, errors;
     StreamOutput out(text);
     int status = 0;
     {
         py::gil_scoped_release free;
-        status = runEventsCommand(words, out, errors, gazetteerFile().parent_path());
+        status = writeEvents(std::get<EventsOptions>(read), out, errors);
     }
-    if (status != 0) {
-        std::string line = errors.str();
-        while (!line.empty() && line.back() == '\n') line.pop_back();
-        throw py::value_error(line);
-    }
+    if (status != 0) throw py::value_error(errorText(errors));
     return py::make_tuple(text.str(), errors.str());
 }
 
@@ -184,8 +190,9 @@ PYBIND11_MODULE(_orramund, m) {
           "The table of from, to and step: (dict of numpy arrays, warning or None).");
     m.def("table_at", &orr::tableAt, py::arg("options"), py::arg("today"), py::arg("midnights"), py::arg("hours"),
           "The table of a list of instants, each 0 h of its date as a Julian Day and the hour after it.");
-    m.def("events", &orr::events, py::arg("words"),
-          "The events command on these words: (its output, its warnings). Refusals raise ValueError.");
+    m.def("events", &orr::events, py::arg("options"),
+          "The events command for these options, named without dashes: (its output, its warnings). Refusals raise "
+          "ValueError.");
     m.def("midnight_of_date", &orr::midnightOfDate, py::arg("option"), py::arg("text"),
           "0 h of a date Y-M-D as a Julian Day, and the hours of the day's fraction.");
     m.def("date_of_julian_day", &orr::dateOfJulianDay, py::arg("julian_day"),

@@ -13,9 +13,10 @@
 namespace orr {
 namespace {
 
-using Text = std::optional<std::string> EphemerisRequest::*;
-// Every option of the command that takes a value, by its name without dashes.
-const std::map<std::string, Text, std::less<>> textOptions = {
+template <class Request>
+using TextFields = std::map<std::string, std::optional<std::string> Request::*, std::less<>>;
+// Every option of the ephemeris command that takes a value, by its name without dashes.
+const TextFields<EphemerisRequest> ephemerisOptions = {
     {"date", &EphemerisRequest::date},     {"hour", &EphemerisRequest::hour},
     {"lat", &EphemerisRequest::latitude},  {"lon", &EphemerisRequest::longitude},
     {"format", &EphemerisRequest::format}, {"theory", &EphemerisRequest::theory},
@@ -24,10 +25,49 @@ const std::map<std::string, Text, std::less<>> textOptions = {
     {"fields", &EphemerisRequest::fields}, {"jobs", &EphemerisRequest::jobs},
     {"shard", &EphemerisRequest::shard},
 };
-using ClockText = std::optional<std::string> ClockRequest::*;
+// And of the events command.
+const TextFields<EventsOptions> eventsOptions = {
+    {"from", &EventsOptions::from},     {"to", &EventsOptions::to},         {"lat", &EventsOptions::latitude},
+    {"lon", &EventsOptions::longitude}, {"kinds", &EventsOptions::kinds},   {"bodies", &EventsOptions::bodies},
+    {"within", &EventsOptions::within}, {"theory", &EventsOptions::theory}, {"format", &EventsOptions::format},
+};
 // The clock options, by their names without dashes.
-const std::map<std::string, ClockText, std::less<>> clockOptions = {
+const TextFields<ClockRequest> clockOptions = {
     {"tz", &ClockRequest::zone}, {"place", &ClockRequest::place}, {"fold", &ClockRequest::fold}};
+
+// A command's flag by its name without dashes: "utc", and "yes" where the
+// command has it.
+template <class Request>
+bool* flagOf(Request& request, std::string_view name) {
+    if (name == "utc") return &request.clock.utc;
+    if constexpr (requires { request.yes; }) {
+        if (name == "yes") return &request.yes;
+    }
+    return nullptr;
+}
+
+// A command's options from their names: a flag set by "1", the clock's
+// texts, then the command's own.
+template <class Request>
+std::variant<Request, Refusal> optionsOf(const std::map<std::string, std::string>& options,
+                                         const TextFields<Request>& texts, const std::filesystem::path& gazetteerFile) {
+    Request request;
+    request.gazetteerFile = gazetteerFile;
+    for (const auto& [name, value] : options) {
+        if (bool* flag = flagOf(request, name)) {
+            *flag = value == "1";
+            continue;
+        }
+        if (const auto clock = clockOptions.find(name); clock != clockOptions.end()) {
+            request.clock.*(clock->second) = value;
+            continue;
+        }
+        const auto option = texts.find(name);
+        if (option == texts.end()) return Refusal{"no option --" + name};
+        request.*(option->second) = value;
+    }
+    return request;
+}
 
 // A day a table's plan is checked with when its moments come as a list.
 constexpr std::string_view anyDay = "2000-1-1";
@@ -56,22 +96,12 @@ std::optional<Refusal> checkInstant(std::size_t k, const LocalInstant& instant, 
 
 std::variant<EphemerisRequest, Refusal> requestOf(const std::map<std::string, std::string>& options,
                                                  const std::filesystem::path& gazetteerFile) {
-    EphemerisRequest request;
-    request.gazetteerFile = gazetteerFile;
-    for (const auto& [name, value] : options) {
-        if (name == "yes" || name == "utc") {
-            (name == "yes" ? request.yes : request.clock.utc) = value == "1";
-            continue;
-        }
-        if (const auto clock = clockOptions.find(name); clock != clockOptions.end()) {
-            request.clock.*(clock->second) = value;
-            continue;
-        }
-        const auto option = textOptions.find(name);
-        if (option == textOptions.end()) return Refusal{"no option --" + name};
-        request.*(option->second) = value;
-    }
-    return request;
+    return optionsOf(options, ephemerisOptions, gazetteerFile);
+}
+
+std::variant<EventsOptions, Refusal> eventsOptionsOf(const std::map<std::string, std::string>& options,
+                                                     const std::filesystem::path& gazetteerFile) {
+    return optionsOf(options, eventsOptions, gazetteerFile);
 }
 
 std::variant<TablePlan, Refusal> planForInstants(EphemerisRequest request, const std::string& today) {

@@ -10,19 +10,24 @@
 #include <variant>
 #include <vector>
 
+#include "ephemeris/ephemeris_moment.h"
 #include "ephemeris/ephemeris_observer.h"
+#include "ephemeris/events_request.h"
 #include "ephemeris/table_plan.h"
 
 namespace orr {
-
-// The command's name, in front of every refusal as on standard error.
-inline constexpr std::string_view ephemerisCommandPrefix = "orramund ephemeris: ";
 
 // The request of the option names without their dashes ("date", "lat",
 // "from", "yes", "tz" …); a name the command does not take is refused.
 // --place looks names up in `gazetteerFile`.
 std::variant<EphemerisRequest, Refusal> requestOf(const std::map<std::string, std::string>& options,
                                                  const std::filesystem::path& gazetteerFile);
+
+// The events command's options of the option names without their dashes
+// ("from", "lat", "kinds", "utc" …); a name the command does not take is
+// refused. --place looks names up in `gazetteerFile`.
+std::variant<EventsOptions, Refusal> eventsOptionsOf(const std::map<std::string, std::string>& options,
+                                                     const std::filesystem::path& gazetteerFile);
 
 // The table's plan on the request's clock (--utc, --tz, --place), as the
 // command makes it: --place's latitude and longitude where none are given.

@@ -390,15 +390,10 @@ def events(start, stop, *, lat=None, lon=None, kinds=None, bodies=None, within=N
     import json
 
     clock = _clock_options(utc, tz, place, fold)
-    words = ["--from", _date_only(start, "--from", clock), "--to", _date_only(stop, "--to", clock),
-             "--format", "jsonl"] + (["--utc"] if utc else [])
-    for name, value in (("--lat", _number_text("lat", lat)), ("--lon", _number_text("lon", lon)),
-                        ("--kinds", _list_text(kinds)), ("--bodies", _list_text(bodies)),
-                        ("--within", _number_text("within", within)), ("--theory", theory),
-                        ("--tz", clock.get("tz")), ("--place", clock.get("place")), ("--fold", clock.get("fold"))):
-        if value is not None:
-            words += [name, value]
-    text, warnings = _orramund.events(words)
+    span = {"from": _date_only(start, "--from", clock), "to": _date_only(stop, "--to", clock), "format": "jsonl"}
+    options = _options(lat=_number_text("lat", lat), lon=_number_text("lon", lon), kinds=_list_text(kinds),
+                       bodies=_list_text(bodies), within=_number_text("within", within), theory=theory, **clock)
+    text, warnings = _orramund.events({**span, **options})
     _warn(warnings)
     return [json.loads(line) for line in text.splitlines() if line]
 
