@@ -15,6 +15,7 @@ import json
 import os
 import random
 import re
+import shlex
 import shutil
 import struct
 import subprocess
@@ -129,19 +130,25 @@ def run_screen(binary, case, folder):
     cmd = [binary, "--headless", "--dir", folder, "--today", case["today"],
            "--keys", case["keys"]] + case.get("words", [])
     result = run(cmd, folder)
+    result["files"] = files_of(folder)
+    return result
+
+
+def files_of(folder):
+    """Every file a run left in its folder, by its path inside it."""
     files = {}
     for top, _, names in os.walk(folder):
         for name in names:
             path = os.path.join(top, name)
             with open(path, "rb") as f:
                 files[os.path.relpath(path, folder)] = f.read()
-    result["files"] = files
-    return result
+    return files
 
 
 def run(cmd, folder):
     try:
-        p = subprocess.run(cmd, cwd=folder, capture_output=True, timeout=RUN_TIMEOUT)
+        p = subprocess.run(cmd, cwd=folder, capture_output=True, timeout=RUN_TIMEOUT,
+                           stdin=subprocess.DEVNULL)
         status, out, err = p.returncode, p.stdout, p.stderr
     except subprocess.TimeoutExpired as t:
         status, out, err = "timeout", t.stdout or b"", t.stderr or b""
@@ -203,6 +210,19 @@ def csv_without_added(text):
     return b"\r\n".join(out)
 
 
+def without_added_output(out):
+    """Any output of the command with the added fields set aside, its kind
+    told by how it starts: CSV rows, one JSON object, or JSON lines."""
+    out = THEORY_FIELD.sub(b"", out)
+    if out.startswith(b"julianDay,"):
+        return csv_without_added(out)
+    if out.startswith(b"{\n"):
+        return json_without_added(out, True)
+    if out.startswith(b"{"):
+        return json_without_added(out, False)
+    return out
+
+
 def run_ephemeris(binary, case, folder):
     os.makedirs(folder)
     result = run([binary, "ephemeris"] + case["args"], folder)
@@ -214,6 +234,13 @@ def run_ephemeris(binary, case, folder):
     elif "text" not in args:
         out = json_without_added(out, True)
     result["stdout"] = out
+    result["files"] = {}
+    return result
+
+
+def run_events(binary, case, folder):
+    os.makedirs(folder)
+    result = run([binary, "events"] + case["args"], folder)
     result["files"] = {}
     return result
 
@@ -251,14 +278,18 @@ def compare_results(old, new):
 
 def check_case(old_bin, new_bin, case, scratch, keep):
     base = os.path.join(scratch, case["name"])
-    runner = {"ephemeris": run_ephemeris, "screen": run_screen, "cli": run_cli}[case["kind"]]
+    runner = {"ephemeris": run_ephemeris, "events": run_events, "screen": run_screen, "cli": run_cli,
+              "hostile": run_hostile}[case["kind"]]
     old = runner(old_bin, case, os.path.join(base, "old"))
     new = runner(new_bin, case, os.path.join(base, "new"))
     diffs = compare_results(old, new)
     why = intended(case, old, new) if diffs else None
     if not diffs and not keep:
         shutil.rmtree(base, ignore_errors=True)
-    return case, diffs, why
+    moves = {}
+    if diffs and not why and is_precise(case):
+        field_moves(case, old, new, moves)
+    return case, diffs, why, moves
 
 
 # ---------------------------------------------------------------- key scripts
@@ -547,7 +578,54 @@ def ephemeris_cases(count, seed):
             cases.append({"kind": "ephemeris", "name": f"e{i:04d}-{fmt}", "args": a + ["--format", fmt]})
             cases.append({"kind": "ephemeris", "name": f"p{i:04d}-{fmt}",
                           "args": a + ["--format", fmt, "--theory", "precise"]})
-    return cases + table_cases()
+    return cases + table_cases() + clock_cases() + events_cases()
+
+
+# The clock options (opt-in): a moment and a table on Universal Time, a zone's
+# civil time across its change days, and a place of the gazetteer; with both
+# theories, as the moments above.
+CLOCKS = [["--utc", "--date", "2000-1-1", "--hour", "12"],
+          ["--tz", "Europe/Berlin", "--date", "2024-3-31", "--hour", "1.5", "--lat", "52.5", "--lon", "13.4"],
+          ["--tz", "America/New_York", "--date", "2024-11-3", "--hour", "1.5", "--fold", "2"],
+          ["--tz", "Europe/Berlin", "--date", "2024-3-31", "--hour", "2.5"],
+          ["--place", "Berlin", "--date", "1987-4-10", "--hour", "20"],
+          ["--tz", "Mars/Olympus"], ["--utc", "--tz", "UTC"],
+          ["--tz", "Australia/Adelaide", "--from", "2024-4-5", "--to", "2024-4-8", "--step", "6h", "--lat", "-34.9",
+           "--lon", "138.6", "--format", "csv"],
+          ["--place", "Berlin", "--from", "2024-10-26", "--to", "2024-10-28", "--step", "1h", "--format", "jsonl"]]
+
+
+def clock_cases():
+    cases = []
+    for i, a in enumerate(CLOCKS):
+        for theory in ("faithful", "precise"):
+            letter = "k" if theory == "faithful" else "q"
+            cases.append({"kind": "ephemeris", "name": f"{letter}{i:02d}", "args": a + ["--theory", theory]})
+    return cases
+
+
+# The almanac over spans with and without a place, both theories; the
+# precise theory is its default.
+EVENTS = [["--from", "2027-1-1", "--to", "2027-12-31", "--format", "jsonl"],
+          ["--from", "1987-3-1", "--to", "1987-6-1", "--lat", "51.5", "--lon", "-0.1", "--kinds",
+           "rise-set,twilight,phases", "--format", "csv"],
+          ["--from", "2024-6-1", "--to", "2024-6-30", "--lat", "69.5", "--lon", "19", "--kinds", "rise-set",
+           "--bodies", "sun,moon,venus", "--format", "jsonl"],
+          ["--from", "2026-1-1", "--to", "2026-12-31", "--kinds", "lunar-eclipses,solar-eclipses", "--lat", "40.4",
+           "--lon", "-3.7", "--format", "jsonl"],
+          ["--from", "2024-3-1", "--to", "2024-4-30", "--tz", "Europe/Berlin", "--lat", "52.5", "--lon", "13.4",
+           "--kinds", "rise-set,seasons", "--format", "ics"],
+          ["--from", "2000-1-1", "--to", "1999-1-1"], ["--from", "2000-1-1", "--to", "2000-1-2", "--kinds", "bogus"],
+          ["--from", "2000-1-1", "--to", "2000-1-2", "--kinds", "rise-set"]]
+
+
+def events_cases():
+    cases = []
+    for i, a in enumerate(EVENTS):
+        for theory in ("faithful", "precise"):
+            letter = "v" if theory == "faithful" else "w"
+            cases.append({"kind": "events", "name": f"{letter}{i:02d}", "args": a + ["--theory", theory]})
+    return cases
 
 
 # Tables: thousands of moments each, both theories, both formats, one job and
@@ -595,6 +673,95 @@ def run_cli(binary, case, folder):
     return result
 
 
+# Hostile command lines: numbers out of every range (NaN, infinity, huge,
+# denormal), reversed, empty and zero-step tables, unknown bodies, fields and
+# theories, refused job counts, files that are missing, empty or foreign, and
+# folders that do not exist. @DIR is the run's own folder, which holds a
+# configuration file so that a headless run starts past the selection screen.
+HOSTILE_LINES = r"""
+ephemeris --lat nan
+ephemeris --lat inf
+ephemeris --hour nan
+ephemeris --hour inf
+ephemeris --date 99999999999-1-1
+ephemeris --date 2000-1-1e300
+ephemeris --date 2000-1-nan
+ephemeris --lon 1e-400
+ephemeris --from 2000-1-1 --to 1999-1-1 --step 1d
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 0d
+ephemeris --from 2000-1-1 --to 2000-1-3 --step -1d
+ephemeris --from 2000-1-1 --to 2000-1-3 --step nand
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 1x
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 6h
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 30m --format jsonl
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 1d --format text
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 1d --format json
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 1d --bodies mars,bogus
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 1d --bodies ""
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 1d --fields bogus
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 1d --fields rightAscension,rightAscension
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 1d --bodies MARS,sun --fields declination
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 1d --jobs 0
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 1d --jobs 1000
+ephemeris --from 2000-1-1 --to 2000-1-3 --step 1d --jobs -1
+ephemeris --from 2000-1-1 --step 1d
+ephemeris --to 2000-1-1 --step 1d
+ephemeris --from 2000-1-1 --to 2000-1-3
+ephemeris --from 1900-1-1 --to 2100-1-1 --step 1m
+ephemeris --from -4000-1-1 --to -3999-1-1 --step 30d
+ephemeris --from 3999-1-1 --to 4000-12-31 --step 60d --fields riseTime
+ephemeris --from 2000-1-1 --to 2000-1-2 --step 1d --output @DIR/out.csv
+ephemeris --from 2000-1-1 --to 2000-1-2 --step 1d --output /nonexistent/x.csv
+ephemeris --from 2000-1-1 --to 2000-1-2 --step 1d --yes --format csv --hour 12 --lat 90 --lon 180
+ephemeris --date 2000-1-1 --format text --lat -0
+ephemeris --date 1582-10-5
+ephemeris --date 1582-10-14 --format text
+ephemeris --date 0-1-1 --format text
+ephemeris --date 2000-2-29.999999 --hour 24
+ephemeris --help
+ephemeris --version
+ephemeris --theory faithful
+ephemeris --theory precise --date 1000-1-1
+ephemeris --theory bogus
+ephemeris --theory FAITHFUL
+--version
+--headless --today 01-01-2000 --keys {F3}{SHOT a} --dir @DIR
+--headless --today 01-01-2000 --keys {F3}{SHOT a} --dir @DIR --theory faithful
+--headless --today 13-01-2000 --keys {F3}
+--headless --today 02-30-2000 --keys {F3}
+--headless --today 1-1-20000 --keys {F3}
+--headless --keys {F3}{SHOT a} --dir @DIR --today 01-01-2000 --scale 3
+--headless --keys {F3}{SHOT a} --dir @DIR --today 01-01-2000 --steps-per-second 0
+--headless --keys {F3}{SHOT a} --dir @DIR --today 01-01-2000 --steps-per-second 1e9
+--headless --keys {F5}T1{ENTER}0{ENTER}C{IDLE 3}x{SHOT a} --dir @DIR --today 01-01-2000 --steps-per-second 2
+--headless --keys {F3}{SHOT a} --dir @DIR --today 01-01-2000 --catalogue /nonexistent
+--headless --keys {F8}{ENTER}{SHOT a} --dir @DIR --today 01-01-2000 --catalogue /dev/null
+--headless --keys {F8}{ENTER}{SHOT a} --dir @DIR --today 01-01-2000 --catalogue /etc/passwd
+--headless --keys {F3}{SHOT a} --dir /nonexistent --today 01-01-2000
+--headless --keys {F3}{SHOT a} --dir @DIR --today 01-01-2000 --shot-dir /nonexistent
+--headless --keys-file /dev/null --dir @DIR --today 01-01-2000
+--headless --keys {F3}{SHOT a} --dir @DIR --today 01-01-2000 INSTALL
+--headless --keys 4{ENTER}{SHOT a} --dir @DIR --today 01-01-2000 install now
+--bogus
+--headless --keys {F3} --today 01-01-2000 --dir @DIR --bogus=1
+"""
+
+
+def hostile_cases():
+    lines = [line for line in HOSTILE_LINES.splitlines() if line.strip()]
+    return [{"kind": "hostile", "name": f"h{i:02d}", "args": shlex.split(line)} for i, line in enumerate(lines)]
+
+
+def run_hostile(binary, case, folder):
+    os.makedirs(folder)
+    with open(os.path.join(folder, "ORRAMUND.CFG"), "wb") as f:
+        f.write(b"4\r\n")
+    result = run([binary] + [a.replace("@DIR", folder) for a in case["args"]], folder)
+    result["stdout"] = without_added_output(result["stdout"])
+    result["files"] = {name: without_added_output(data) for name, data in files_of(folder).items()}
+    return result
+
+
 # ---------------------------------------------------------------- differences meant
 
 def sky_centre(text):
@@ -633,6 +800,120 @@ def intended(case, old, new):
     return None
 
 
+# ---------------------------------------------------------------- how far numbers moved
+
+# Angles whose values wrap: a move across 0 is measured the short way round.
+WRAPPING = ((re.compile(r"(Longitude|Anomaly|Argument|Elongation|^u)$"), 360.0),
+            (re.compile(r"^(rightAscension|localSiderealTime)$"), 24.0))
+
+
+def is_precise(case):
+    args = case.get("args") or []
+    return any(a == "--theory" and b == "precise" for a, b in zip(args, args[1:]))
+
+
+def flat(obj, path, where, out):
+    """Every leaf of a JSON value by (field path, which record): a list's items
+    are told apart by their name or place, so bodies meet their namesakes."""
+    if isinstance(obj, dict):
+        for key, value in obj.items():
+            flat(value, f"{path}.{key}" if path else key, where, out)
+    elif isinstance(obj, list):
+        for i, value in enumerate(obj):
+            tag = value.get("name", str(i)) if isinstance(value, dict) else str(i)
+            flat(value, path, f"{where}/{tag}" if where else tag, out)
+    else:
+        out[(path, where)] = obj
+
+
+def leaves(text):
+    """The leaves of a command's output, whichever of JSON, JSON lines or CSV
+    it is; None for text that is none of them."""
+    out = {}
+    try:
+        if text.startswith((b"julianDay,", b"instantUT,")):
+            rows = [r.split(b",") for r in text.split(b"\r\n") if r]
+            names = [n.decode() for n in rows[0]]
+            body = names.index("body") if "body" in names else None
+            for i, row in enumerate(rows[1:]):
+                tag = f"row{i}" + (f"/{row[body].decode()}" if body is not None and body < len(row) else "")
+                for name, cell in zip(names, row):
+                    out[(name, tag)] = number_or_text(cell.decode())
+        elif text.startswith(b"{\n"):
+            flat(json.loads(text), "", "", out)
+        elif text.startswith(b"{"):
+            for i, line in enumerate(text.splitlines()):
+                flat(json.loads(line), "", f"line{i}", out)
+        else:
+            return None
+    except (ValueError, UnicodeDecodeError):
+        return None
+    return out
+
+
+def number_or_text(cell):
+    try:
+        return float(cell)
+    except ValueError:
+        return cell
+
+
+def moved(field, a, b):
+    d = abs(a - b)
+    name = field.rsplit(".", 1)[-1]
+    for pattern, turn in WRAPPING:
+        if pattern.search(name) and d == d and d != float("inf"):
+            d = d % turn
+            d = min(d, turn - d)
+    return d
+
+
+def field_moves(case, old, new, summary):
+    """Adds to summary, by field, the largest move of a number between the two
+    runs (with the run and record that showed it) and how many texts changed."""
+    a, b = leaves(old["stdout"]), leaves(new["stdout"])
+    if a is None or b is None:
+        entry = summary.setdefault("(whole output)", {"largest": None, "texts": 0})
+        entry["texts"] += 1
+        entry.setdefault("example", case["name"])
+        return
+    for key in set(a) | set(b):
+        x, y = a.get(key), b.get(key)
+        if x == y:
+            continue
+        entry = summary.setdefault(key[0], {"largest": None, "texts": 0})
+        numbers = all(isinstance(v, (int, float)) and not isinstance(v, bool) for v in (x, y))
+        if numbers:
+            d = moved(key[0], x, y)
+            if entry["largest"] is None or not d <= entry["largest"]:
+                entry.update(largest=d, run=case["name"], record=key[1], old=x, new=y)
+        else:
+            entry["texts"] += 1
+            entry.setdefault("example", f"{case['name']} {key[1]}: {x!r} -> {y!r}")
+
+
+def merge_moves(summary, part):
+    for field, e in part.items():
+        into = summary.setdefault(field, {"largest": None, "texts": 0})
+        if e["largest"] is not None and (into["largest"] is None or not e["largest"] <= into["largest"]):
+            into.update({k: e[k] for k in ("largest", "run", "record", "old", "new")})
+        into["texts"] += e["texts"]
+        if "example" in e:
+            into.setdefault("example", e["example"])
+
+
+def print_moves(summary):
+    print("largest precise moves by field (field: largest, run, record, old -> new; texts changed):")
+    for field in sorted(summary):
+        e = summary[field]
+        line = f"  {field}: "
+        if e["largest"] is not None:
+            line += f"{e['largest']:.3g} ({e['run']} {e['record']}: {e['old']!r} -> {e['new']!r})"
+        if e["texts"]:
+            line += f"; {e['texts']} texts, e.g. {e['example']}"
+        print(line)
+
+
 # ---------------------------------------------------------------- main
 
 def main():
@@ -650,13 +931,16 @@ def main():
     ap.add_argument("--list", action="store_true", help="print the cases and their scripts, run nothing")
     ap.add_argument("--verbose", action="store_true", help="also name the runs that differ as intended")
     ap.add_argument("--report", help="write the differences as JSON to this file")
+    ap.add_argument("--precise-may-move", action="store_true",
+                    help="runs of the precise theory that differ are measured, not failed: the largest move "
+                         "of each field is printed")
     opts = ap.parse_args()
     for b in (opts.old, opts.new):
         if not os.access(b, os.X_OK):
             print(f"compare_builds: {b} is not an executable", file=sys.stderr)
             return 2
     cases = fixed_cases(TODAYS) + random_cases(opts.random, opts.seed, TODAYS) \
-        + ephemeris_cases(opts.moments, opts.seed) + cli_cases()
+        + ephemeris_cases(opts.moments, opts.seed) + cli_cases() + hostile_cases()
     if opts.only:
         cases = [c for c in cases if re.search(opts.only, c["name"])]
     if opts.list:
@@ -666,11 +950,14 @@ def main():
     scratch = opts.scratch or tempfile.mkdtemp(prefix="compare-builds-")
     os.makedirs(scratch, exist_ok=True)
     old_bin, new_bin = os.path.abspath(opts.old), os.path.abspath(opts.new)
-    found, meant = [], []
+    found, meant, moves = [], [], {}
     with concurrent.futures.ThreadPoolExecutor(opts.jobs) as pool:
         futures = [pool.submit(check_case, old_bin, new_bin, c, scratch, opts.keep) for c in cases]
         for fut in concurrent.futures.as_completed(futures):
-            case, diffs, why = fut.result()
+            case, diffs, why, case_moves = fut.result()
+            if diffs and not why and opts.precise_may_move and is_precise(case):
+                merge_moves(moves, case_moves)
+                why = "the precise theory's numbers moved"
             if why:
                 meant.append((case, diffs, why))
                 if opts.verbose:
@@ -680,14 +967,17 @@ def main():
                 print(f"DIFFERS {case['name']}: {json.dumps(case.get('keys', case.get('args')))}")
                 for d in diffs[:6]:
                     print(f"    {d}")
-    screens = sum(1 for c in cases if c["kind"] == "screen")
-    ephemeris = sum(1 for c in cases if c["kind"] == "ephemeris")
-    print(f"compared {len(cases)} runs ({screens} key scripts, {ephemeris} ephemeris runs, "
-          f"{len(cases) - screens - ephemeris} command lines): {len(found)} differ, "
+    kinds = [c["kind"] for c in cases]
+    screens, ephemeris, events = kinds.count("screen"), kinds.count("ephemeris"), kinds.count("events")
+    print(f"compared {len(cases)} runs ({screens} key scripts, {ephemeris} ephemeris runs, {events} events runs, "
+          f"{len(cases) - screens - ephemeris - events} command lines): {len(found)} differ, "
           f"{len(meant)} differ as intended; runs in {scratch}")
+    if moves:
+        print_moves(moves)
     if opts.report:
         with open(opts.report, "w") as f:
-            json.dump([{"case": c, "differences": d, "intended": w} for c, d, w in found + meant], f, indent=1)
+            json.dump({"differences": [{"case": c, "differences": d, "intended": w} for c, d, w in found + meant],
+                       "preciseMoves": moves}, f, indent=1)
     if not found and not opts.scratch and not opts.keep:
         shutil.rmtree(scratch, ignore_errors=True)
     return 1 if found else 0
