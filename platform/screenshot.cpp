@@ -45,12 +45,16 @@ RenderedFrame squarePixels(const RenderedFrame& frame) {
 
 }  // namespace
 
+std::optional<std::string> screenshotPng(const RenderedFrame& rendered) {
+    const RenderedFrame frame = squarePixels(rendered);
+    return encodePng(frame.width, frame.height, frame.rgba, densityFor4by3(frame.width, frame.height));
+}
+
 std::optional<std::filesystem::path> saveScreenshot(const DisplayState& display, Phosphor phosphor,
                                                     const std::filesystem::path& dir) {
     RenderedFrame rendered;
     renderDisplay(display, phosphor, true, rendered);
-    const RenderedFrame frame = squarePixels(rendered);
-    const auto png = encodePng(frame.width, frame.height, frame.rgba, densityFor4by3(frame.width, frame.height));
+    const auto png = screenshotPng(rendered);
     const auto path = nextScreenshotPath(dir);
     if (!png || !path || makeDiskFileSystem()->replaceFile(*path, *png) != FileFault::none) return std::nullopt;
     return path;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures: headless sessions of the program in display
-# mode 4, each screen saved with {SHOT} and copied to docs/screens/.
+# mode 4, each screen saved with {SHOT} and written to docs/screens/ as a
+# person's screenshot is saved (4:3 in square pixels, by the screenshot
+# key's own code: tools/screenshot_of_shot).
 # Usage: tools/make_screenshots.sh [BUILD_DIR [OUT_DIR]]
 #   (default: build, docs/screens; the tests make them into a folder of their
 #   own and compare them with the README's)
@@ -8,7 +10,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 program="$build/app/orramund"
-[[ -x "$program" ]] || { echo "build the program first: tools/test.sh" >&2; exit 1; }
+square="$build/tools/screenshot_of_shot"
+[[ -x "$program" && -x "$square" ]] || { echo "build the program first: tools/test.sh" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 out=${2:-$root/docs/screens}
@@ -19,7 +22,10 @@ mkdir -p "$out"
 session() {
   local dir="$work/$1"; mkdir -p "$dir"
   "$program" --headless --dir "$dir" --shot-dir "$dir" --today 04-10-1987 --keys "$2"
-  cp "$dir"/*.png "$out"/
+  local shot
+  for shot in "$dir"/*.png; do
+    "$square" "$shot" "$out/$(basename "$shot")"
+  done
 }
 
 session select '{SHOT selection}4{ENTER}{SHOT main-menu}{F10}'

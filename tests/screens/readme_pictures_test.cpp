@@ -1,6 +1,7 @@
 // The README's pictures stay current: tools/make_screenshots.sh makes them
-// afresh from the program, and each must show the same pixels as the one in
-// docs/screens (a difference is written beside the build as NAME-actual.png).
+// afresh from the program, 4:3 in square pixels as a saved screenshot is, and
+// each must show the same pixels as the one in docs/screens (a difference is
+// written beside the build into readme-actual/).
 #include <sys/wait.h>
 
 #include <set>
@@ -32,6 +33,9 @@ TEST(ReadmePictures, AreWhatTheProgramShowsToday) {
         const auto want = decodeFile(source / "docs" / "screens" / name);
         const auto got = decodeFile(made.path() / name);
         ASSERT_TRUE(want && got) << name;
+        // 4:3 in square pixels, as the screen shows it, for any viewer.
+        EXPECT_EQ(got->width * 3, got->height * 4) << name << " is " << got->width << " x " << got->height;
+        EXPECT_EQ(got->density, (PixelDensity{1, 1})) << name;
         const bool same = want->width == got->width && want->height == got->height && want->rgba == got->rgba;
         EXPECT_TRUE(same) << name << " differs from what the program shows; remake it with "
                           << "tools/make_screenshots.sh (the new one is " << name << " in " << build.string()
