@@ -7,5 +7,6 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 g++ -std=c++20 -O2 -I"$root" -o "$out/fit" "$root/tools/fit_pluto_state.cpp" \
   "$root/engine/precise/integrated_orbit.cpp" "$root/engine/precise/halley_orbit.cpp" \
-  "$root/engine/precise/pluto_series.cpp" "$root/engine/precise/vector3.cpp" -lerfa
+  "$root/engine/precise/pluto_series.cpp" "$root/engine/precise/planet_series.cpp" \
+  "$root/engine/precise/vector3.cpp" -lerfa -lnova
 "$out/fit"

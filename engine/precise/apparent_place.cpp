@@ -112,7 +112,7 @@ Vec3 heliocentricOf(Source source, double day) {
     if (source == Source::halley) return integratedState(IntegratedBody::halley, day).position;
     Planet planet{};
     if (!planetOf(source, planet)) return {};
-    return planetState(planet, day).position;
+    return planetPlace(planet, day).position;
 }
 
 Vec3 apparentOfDate(Source source, double day, const EarthState& earth, const DateFrame& frame) {

@@ -1,10 +1,11 @@
-// The force: the Sun, the eight planets' direct and indirect pulls (their
-// places from ERFA's eraPlan94, the Earth and the Moon at their barycentre:
-// ample for perturbations), and for the comet the standard non-gravitational
-// model of its outgassing. Pluto starts at J2000 from the state fitted to
-// its periodic series, the comet at the epoch of JPL's osculating orbit
-// (solution 74). Dormand-Prince steps at 1e-11: tighter gives the same
-// places, and odeint's Fehlberg 7(8) at any tolerance strays.
+// The force: the Sun and the planets' direct and indirect pulls (their places
+// from ERFA's eraPlan94, the Earth and the Moon at their barycentre: ample for
+// perturbations), and for the comet the standard non-gravitational model of
+// its outgassing. Pluto starts at J2000 from the state fitted to its periodic
+// series, the comet at the epoch of JPL's osculating orbit (solution 74),
+// Uranus and Neptune at J2000 from the states fitted to JPL's DE405. Dormand-
+// Prince steps at 1e-11: tighter gives the same places, and odeint's
+// Fehlberg 7(8) at any tolerance strays.
 #include "engine/precise/integrated_orbit.h"
 
 #include <erfa.h>
@@ -29,13 +30,37 @@ constexpr double spanMargin = 31;                  // days beyond the theory's s
 constexpr double growDays = 7305;                  // the integration grows by 20 years at least
 constexpr double tolerance = 1e-11;  // per step, relative and absolute (AU, AU/day)
 
-// eraPlan94's bodies with the Sun's mass over theirs (IAU 1976).
+// An eraPlan94 body with the Sun's mass over its own.
 struct Perturber {
     int number;
     double massRatio;
 };
-constexpr std::array<Perturber, 8> perturbers = {{{1, 6023600.0}, {2, 408523.5}, {3, 328900.5}, {4, 3098710.0},
+// Pluto's and the comet's: every planet, IAU 1976 masses (Pluto's state was
+// fitted under these).
+constexpr std::array<Perturber, 8> allPlanets = {{{1, 6023600.0}, {2, 408523.5}, {3, 328900.5}, {4, 3098710.0},
                                                   {5, 1047.355}, {6, 3498.5}, {7, 22869.0}, {8, 19314.0}}};
+// Uranus's and Neptune's: the giant planets pull them, DE405's masses; the
+// planets inside Jupiter only add their masses to the Sun's (their pull and
+// the Sun's wobble about them move these places by some 0.02").
+constexpr double innerPlanetsOverSun = 1 / 6023600.0 + 1 / 408523.71 + 1 / 328900.56 + 1 / 3098708.0;
+constexpr double jupiterRatio = 1047.3486, saturnRatio = 3497.898, uranusRatio = 22902.98, neptuneRatio = 19412.24;
+constexpr std::array<Perturber, 3> uranusPullers = {{{5, jupiterRatio}, {6, saturnRatio}, {8, neptuneRatio}}};
+constexpr std::array<Perturber, 3> neptunePullers = {{{5, jupiterRatio}, {6, saturnRatio}, {7, uranusRatio}}};
+
+// The Sun's gravity on the body (the sum of the two masses), its pullers,
+// and whether the comet's outgassing acts.
+struct Force {
+    double centralGravity;
+    const Perturber* pullers;
+    std::size_t pullerCount;
+    bool outgassing;
+};
+constexpr Force plutoForce = {sunGravity, allPlanets.data(), allPlanets.size(), false};
+constexpr Force halleyForce = {sunGravity, allPlanets.data(), allPlanets.size(), true};
+constexpr Force uranusForce = {sunGravity * (1 + innerPlanetsOverSun + 1 / uranusRatio), uranusPullers.data(),
+                               uranusPullers.size(), false};
+constexpr Force neptuneForce = {sunGravity * (1 + innerPlanetsOverSun + 1 / neptuneRatio), neptunePullers.data(),
+                                neptunePullers.size(), false};
 
 // The comet's non-gravitational acceleration: A1 radial, A2 transverse, A3
 // normal, times g(r) of Marsden, Sekanina and Yeomans.
@@ -56,6 +81,14 @@ constexpr CometElements halleyAtEpoch = {2446469.6983372075, 0.575157544193894, 
 constexpr PlanetState plutoAtJ2000 = {{-9.8753449159687765, -27.978853274126593, -5.7536823966447921},
                                       {0.0030287525837891616, -0.0011275849095620952, -0.0012651278747191836}};
 
+// Uranus and Neptune at J2000 (AU, AU/day, ICRF): the states whose
+// integrations follow JPL's DE405 closest from 1960 to 2060, fitted by
+// tools/fit_outer_states.sh.
+constexpr PlanetState uranusAtJ2000 = {{14.431862587539777, -12.506262173451068, -5.6816831482430663},
+                                       {0.0026781518429535352, 0.0024620559427303069, 0.0010404332410312779}};
+constexpr PlanetState neptuneAtJ2000 = {{16.812058845240259, -22.980112587725635, -9.8244257823365704},
+                                        {0.0025793225711868819, 0.0016684737422537567, 0.00061883827068641764}};
+
 using State = std::array<double, 6>;
 
 Vec3 positionOf(const State& s) { return {s[0], s[1], s[2]}; }
@@ -72,10 +105,11 @@ Vec3 outgassingPush(const Outgassing& o, const Vec3& r, const Vec3& v) {
     return g * (o.a1 * radial + o.a2 * transverse + o.a3 * normal);
 }
 
-Vec3 acceleration(const Vec3& r, const Vec3& v, double day, bool outgassing) {
+Vec3 acceleration(const Vec3& r, const Vec3& v, double day, const Force& force) {
     const double d = length(r);
-    Vec3 a = (-sunGravity / (d * d * d)) * r;
-    for (const Perturber& p : perturbers) {
+    Vec3 a = (-force.centralGravity / (d * d * d)) * r;
+    for (std::size_t k = 0; k < force.pullerCount; ++k) {
+        const Perturber& p = force.pullers[k];
         double pv[2][3];
         eraPlan94(day, 0, p.number, pv);
         const Vec3 planet = {pv[0][0], pv[0][1], pv[0][2]};
@@ -83,7 +117,7 @@ Vec3 acceleration(const Vec3& r, const Vec3& v, double day, bool outgassing) {
         const double dp = length(toPlanet), rp = length(planet);
         a = a + (sunGravity / p.massRatio) * ((1 / (dp * dp * dp)) * toPlanet - (1 / (rp * rp * rp)) * planet);
     }
-    if (outgassing) a = a + outgassingPush(halleyOutgassing, r, v);
+    if (force.outgassing) a = a + outgassingPush(halleyOutgassing, r, v);
     return a;
 }
 
@@ -119,8 +153,9 @@ PlanetState between(const Step& a, const Step& b, double day) {
 #endif
 class IntegratedOrbit {
 public:
-    IntegratedOrbit(double epoch, const Vec3& position, const Vec3& velocity, bool outgassing)
-        : outgassing_(outgassing) {
+    IntegratedOrbit(double epoch, const PlanetState& start, const Force& force) : force_(force) {
+        const Vec3& position = start.position;
+        const Vec3& velocity = start.velocity;
         const Step first = stepAt(epoch, {position[0], position[1], position[2], velocity[0], velocity[1], velocity[2]});
         forward_.push_back(first);
         backward_.push_back(first);
@@ -143,7 +178,7 @@ public:
 
 private:
     Step stepAt(double day, const State& s) const {
-        return {day, positionOf(s), velocityOf(s), acceleration(positionOf(s), velocityOf(s), day, outgassing_)};
+        return {day, positionOf(s), velocityOf(s), acceleration(positionOf(s), velocityOf(s), day, force_)};
     }
 
     void grow(std::vector<Step>& steps, bool ahead, double day) {
@@ -153,9 +188,9 @@ private:
         const Step last = steps.back();  // a copy: the steps grow under it
         State state = {last.position[0], last.position[1], last.position[2],
                        last.velocity[0], last.velocity[1], last.velocity[2]};
-        const bool outgassing = outgassing_;
-        auto system = [outgassing](const State& s, State& ds, double t) {
-            const Vec3 a = acceleration(positionOf(s), velocityOf(s), t, outgassing);
+        const Force& force = force_;
+        auto system = [&force](const State& s, State& ds, double t) {
+            const Vec3 a = acceleration(positionOf(s), velocityOf(s), t, force);
             ds = {s[3], s[4], s[5], a[0], a[1], a[2]};
         };
         const double firstStep = ahead ? 1.0 : -1.0;
@@ -166,7 +201,7 @@ private:
                                    });
     }
 
-    bool outgassing_;
+    Force force_;
     std::vector<Step> forward_, backward_;  // from the epoch on, and from it back
     std::mutex mutex_;
 };
@@ -174,27 +209,48 @@ private:
 #pragma GCC diagnostic pop
 #endif
 
-IntegratedOrbit& plutoOrbit() {
-    static IntegratedOrbit orbit(j2000, plutoAtJ2000.position, plutoAtJ2000.velocity, false);
-    return orbit;
+const Force& forceOf(IntegratedBody body) {
+    switch (body) {
+        case IntegratedBody::pluto: return plutoForce;
+        case IntegratedBody::halley: return halleyForce;
+        case IntegratedBody::uranus: return uranusForce;
+        case IntegratedBody::neptune: return neptuneForce;
+    }
+    return plutoForce;
 }
 
-IntegratedOrbit& halleyOrbit() {
-    static IntegratedOrbit orbit(halleyEpoch, cometState(halleyAtEpoch, halleyEpoch).position,
-                                 cometState(halleyAtEpoch, halleyEpoch).velocity, true);
-    return orbit;
+IntegratedOrbit& orbitOf(IntegratedBody body) {
+    static IntegratedOrbit pluto(j2000, plutoAtJ2000, plutoForce);
+    static const CometState comet = cometState(halleyAtEpoch, halleyEpoch);
+    static IntegratedOrbit halley(halleyEpoch, {comet.position, comet.velocity}, halleyForce);
+    static IntegratedOrbit uranus(j2000, uranusAtJ2000, uranusForce);
+    static IntegratedOrbit neptune(j2000, neptuneAtJ2000, neptuneForce);
+    switch (body) {
+        case IntegratedBody::pluto: return pluto;
+        case IntegratedBody::halley: return halley;
+        case IntegratedBody::uranus: return uranus;
+        case IntegratedBody::neptune: return neptune;
+    }
+    return pluto;
 }
 }  // namespace
 
-std::vector<Vec3> integratedPath(double epoch, const PlanetState& start, const std::vector<double>& days) {
-    IntegratedOrbit orbit(epoch, start.position, start.velocity, false);
+std::vector<Vec3> integratedPath(IntegratedBody body, double epoch, const PlanetState& start,
+                                 const std::vector<double>& days) {
+    IntegratedOrbit orbit(epoch, start, forceOf(body));
     std::vector<Vec3> path;
     for (const double day : days) path.push_back(orbit.at(day).position);
     return path;
 }
 
 PlanetState integratedState(IntegratedBody body, double day) {
-    return body == IntegratedBody::pluto ? plutoOrbit().at(day) : halleyOrbit().at(day);
+    return orbitOf(body).at(day);
+}
+
+PlanetState planetPlace(Planet planet, double day) {
+    if (planet == Planet::uranus) return integratedState(IntegratedBody::uranus, day);
+    if (planet == Planet::neptune) return integratedState(IntegratedBody::neptune, day);
+    return planetState(planet, day);
 }
 
 std::vector<double> integratedPerihelia(IntegratedBody body, double firstDay, double lastDay) {

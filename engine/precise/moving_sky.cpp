@@ -1,5 +1,5 @@
-// Nodes: the moment and the far end of the span for the planets (from their
-// Chebyshev segments), Pluto and the comet, both ends and the moment for the
+// Nodes: the moment and the far end of the span for the planets (their
+// segments or integrated orbits), Pluto and the comet, both ends and the moment for the
 // Moon.
 #include "engine/precise/moving_sky.h"
 
@@ -51,7 +51,7 @@ MovingSky::MovingSky(const Moment& moment, const EarthState& earth, double first
     const double lo = first + deltaT_, hi = last + deltaT_;
     const double far = moment_ - lo > hi - moment_ ? lo : hi;
     for (std::size_t k = 0; k < planetNumbers.size(); ++k) {
-        const PlanetState now = planetState(planetNumbers[k], moment_), then = planetState(planetNumbers[k], far);
+        const PlanetState now = planetPlace(planetNumbers[k], moment_), then = planetPlace(planetNumbers[k], far);
         planets_[k] = {moment_, far, now.position, now.velocity, then.position, then.velocity};
     }
     const PlanetState plutoNow = integratedState(IntegratedBody::pluto, moment_);

@@ -33,13 +33,12 @@ struct Limits {
 };
 
 TEST(AaPlaces, EveryBodyWithinItsAccuracyOverTheSpan) {
-    // libnova's Neptune series falls short of 3" and 15": its own limits.
     const std::map<std::string, Limits> bodies = {
         {"sun", {Source::sun, 1, 15}},          {"moon", {Source::moon, 6, 15}},
         {"mercury", {Source::mercury, 3, 15}},  {"venus", {Source::venus, 3, 15}},
         {"mars", {Source::mars, 3, 15}},        {"jupiter", {Source::jupiter, 3, 15}},
         {"saturn", {Source::saturn, 3, 15}},    {"uranus", {Source::uranus, 3, 15}},
-        {"neptune", {Source::neptune, 5, 25}},  {"pluto", {Source::pluto, 60, 60}}};
+        {"neptune", {Source::neptune, 3, 15}},  {"pluto", {Source::pluto, 60, 60}}};
     std::map<std::string, std::vector<double>> errors;
     std::ifstream in(std::string(ORRAMUND_SOURCE_DIR) + "/tests/data/aa_apparent.txt");
     for (std::string line; std::getline(in, line);) {

@@ -1,9 +1,15 @@
-// Pluto and Halley's comet integrated over the span: the comet's published
-// perihelion passages, its place when the Earth passed through its tail, Pluto
-// against its periodic series where that holds, and the edges of the span.
+// Pluto, Halley's comet, Uranus and Neptune integrated over the span: the
+// comet's published perihelion passages, its place when the Earth passed
+// through its tail, Pluto against its periodic series where that holds,
+// Uranus and Neptune against DE405 (tests/data/de405_outer.txt, remade by
+// tools/sample_de405.py), and the edges of the span.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "engine/precise/apparent_place.h"
 #include "engine/precise/integrated_orbit.h"
@@ -50,8 +56,31 @@ TEST(PlutoIntegrated, FollowsItsSeriesWhereTheSeriesHolds) {
     EXPECT_LT(worst / arcsecond, 10);
 }
 
+TEST(OuterPlanetsIntegrated, FollowDe405WhereItHolds) {
+    // Seen from the Sun, every two years from 1960 to 2060: the fitted
+    // states and the force together (the Sun's wobble about the inner
+    // planets, left out, is some 0.05" of it).
+    const std::map<std::string, IntegratedBody> bodies = {{"uranus", IntegratedBody::uranus},
+                                                          {"neptune", IntegratedBody::neptune}};
+    std::map<std::string, double> worst;
+    std::ifstream in(std::string(ORRAMUND_SOURCE_DIR) + "/tests/data/de405_outer.txt");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string body;
+        double day;
+        Vec3 position;
+        fields >> body >> day >> position[0] >> position[1] >> position[2];
+        const Vec3 integrated = integratedState(bodies.at(body), day).position;
+        worst[body] = std::fmax(worst[body], angleBetween(integrated, position) / arcsecond);
+    }
+    ASSERT_EQ(worst.size(), 2u);
+    for (const auto& [body, angle] : worst) EXPECT_LT(angle, 0.2) << body;
+}
+
 TEST(IntegratedOrbits, HoldTheWholeSpanAndNothingBeyond) {
-    for (const IntegratedBody body : {IntegratedBody::pluto, IntegratedBody::halley}) {
+    for (const IntegratedBody body :
+         {IntegratedBody::pluto, IntegratedBody::halley, IntegratedBody::uranus, IntegratedBody::neptune}) {
         const double edges[] = {preciseFirstDay, preciseEndDay - 1e-6};
         for (const double day : edges) {
             const PlanetState s = integratedState(body, day);
