@@ -1,6 +1,6 @@
 // The force: the Sun and the planets' direct and indirect pulls (their places
 // from ERFA's eraPlan94, the Earth and the Moon at their barycentre: ample for
-// perturbations), and for the comet the standard non-gravitational model of
+// perturbations; Pluto's Uranus and Neptune from their integrations), and for the comet the standard non-gravitational model of
 // its outgassing. Pluto starts at J2000 from the state fitted to its periodic
 // series, the comet at the epoch of JPL's osculating orbit (solution 74),
 // Uranus and Neptune at J2000 from the states fitted to JPL's DE405. Dormand-
@@ -34,18 +34,24 @@ constexpr double tolerance = 1e-11;  // per step, relative and absolute (AU, AU/
 struct Perturber {
     int number;
     double massRatio;
+    bool integrated = false;  // Uranus or Neptune from its own integrated orbit
 };
-// Pluto's and the comet's: every planet, IAU 1976 masses (Pluto's state was
-// fitted under these).
+// The comet's: every planet, IAU 1976 masses (it passes among the inner ones).
 constexpr std::array<Perturber, 8> allPlanets = {{{1, 6023600.0}, {2, 408523.5}, {3, 328900.5}, {4, 3098710.0},
                                                   {5, 1047.355}, {6, 3498.5}, {7, 22869.0}, {8, 19314.0}}};
-// Uranus's and Neptune's: the giant planets pull them, DE405's masses; the
-// planets inside Jupiter only add their masses to the Sun's (their pull and
-// the Sun's wobble about them move these places by some 0.02").
+// Uranus's, Neptune's and Pluto's: the giant planets pull them, DE405's
+// masses; the planets inside Jupiter only add their masses to the Sun's
+// (their pull and the Sun's wobble about them move these places by some
+// 0.05"), which also spares the steps their short periods would ask for.
 constexpr double innerPlanetsOverSun = 1 / 6023600.0 + 1 / 408523.71 + 1 / 328900.56 + 1 / 3098708.0;
 constexpr double jupiterRatio = 1047.3486, saturnRatio = 3497.898, uranusRatio = 22902.98, neptuneRatio = 19412.24;
 constexpr std::array<Perturber, 3> uranusPullers = {{{5, jupiterRatio}, {6, saturnRatio}, {8, neptuneRatio}}};
 constexpr std::array<Perturber, 3> neptunePullers = {{{5, jupiterRatio}, {6, saturnRatio}, {7, uranusRatio}}};
+// Pluto's: the giant planets, Uranus and Neptune from their own integrated
+// orbits (it moves in step with Neptune, whose eraPlan94 place strays most
+// far from our time).
+constexpr std::array<Perturber, 4> plutoPullers = {
+    {{5, jupiterRatio, false}, {6, saturnRatio, false}, {7, uranusRatio, true}, {8, neptuneRatio, true}}};
 
 // The Sun's gravity on the body (the sum of the two masses), its pullers,
 // and whether the comet's outgassing acts.
@@ -55,7 +61,7 @@ struct Force {
     std::size_t pullerCount;
     bool outgassing;
 };
-constexpr Force plutoForce = {sunGravity, allPlanets.data(), allPlanets.size(), false};
+constexpr Force plutoForce = {sunGravity * (1 + innerPlanetsOverSun), plutoPullers.data(), plutoPullers.size(), false};
 constexpr Force halleyForce = {sunGravity, allPlanets.data(), allPlanets.size(), true};
 constexpr Force uranusForce = {sunGravity * (1 + innerPlanetsOverSun + 1 / uranusRatio), uranusPullers.data(),
                                uranusPullers.size(), false};
@@ -77,9 +83,9 @@ constexpr CometElements halleyAtEpoch = {2446469.6983372075, 0.575157544193894, 
 
 // Pluto at J2000 (AU, AU/day, mean equator of J2000): the state whose
 // integration follows the periodic series closest from 1885 to 2099 (within
-// 0.3"), fitted by tools/fit_pluto_state.sh.
-constexpr PlanetState plutoAtJ2000 = {{-9.8753449159687765, -27.978853274126593, -5.7536823966447921},
-                                      {0.0030287525837891616, -0.0011275849095620952, -0.0012651278747191836}};
+// 0.1"), fitted by tools/fit_pluto_state.sh.
+constexpr PlanetState plutoAtJ2000 = {{-9.8753423088604162, -27.978852982026694, -5.7536846904953798},
+                                      {0.0030287983644954244, -0.0011275342735405796, -0.0012651048141404258}};
 
 // Uranus and Neptune at J2000 (AU, AU/day, ICRF): the states whose
 // integrations follow JPL's DE405 closest from 1960 to 2060, fitted by
@@ -105,14 +111,16 @@ Vec3 outgassingPush(const Outgassing& o, const Vec3& r, const Vec3& v) {
     return g * (o.a1 * radial + o.a2 * transverse + o.a3 * normal);
 }
 
+Vec3 integratedPuller(int number, double day);
+
 Vec3 acceleration(const Vec3& r, const Vec3& v, double day, const Force& force) {
     const double d = length(r);
     Vec3 a = (-force.centralGravity / (d * d * d)) * r;
     for (std::size_t k = 0; k < force.pullerCount; ++k) {
         const Perturber& p = force.pullers[k];
         double pv[2][3];
-        eraPlan94(day, 0, p.number, pv);
-        const Vec3 planet = {pv[0][0], pv[0][1], pv[0][2]};
+        if (!p.integrated) eraPlan94(day, 0, p.number, pv);
+        const Vec3 planet = p.integrated ? integratedPuller(p.number, day) : Vec3{pv[0][0], pv[0][1], pv[0][2]};
         const Vec3 toPlanet = planet - r;
         const double dp = length(toPlanet), rp = length(planet);
         a = a + (sunGravity / p.massRatio) * ((1 / (dp * dp * dp)) * toPlanet - (1 / (rp * rp * rp)) * planet);
@@ -219,19 +227,35 @@ const Force& forceOf(IntegratedBody body) {
     return plutoForce;
 }
 
+IntegratedOrbit& uranusOrbit() {
+    static IntegratedOrbit orbit(j2000, uranusAtJ2000, uranusForce);
+    return orbit;
+}
+
+IntegratedOrbit& neptuneOrbit() {
+    static IntegratedOrbit orbit(j2000, neptuneAtJ2000, neptuneForce);
+    return orbit;
+}
+
 IntegratedOrbit& orbitOf(IntegratedBody body) {
-    static IntegratedOrbit pluto(j2000, plutoAtJ2000, plutoForce);
     static const CometState comet = cometState(halleyAtEpoch, halleyEpoch);
-    static IntegratedOrbit halley(halleyEpoch, {comet.position, comet.velocity}, halleyForce);
-    static IntegratedOrbit uranus(j2000, uranusAtJ2000, uranusForce);
-    static IntegratedOrbit neptune(j2000, neptuneAtJ2000, neptuneForce);
     switch (body) {
-        case IntegratedBody::pluto: return pluto;
-        case IntegratedBody::halley: return halley;
-        case IntegratedBody::uranus: return uranus;
-        case IntegratedBody::neptune: return neptune;
+        case IntegratedBody::pluto: {
+            static IntegratedOrbit pluto(j2000, plutoAtJ2000, plutoForce);
+            return pluto;
+        }
+        case IntegratedBody::halley: {
+            static IntegratedOrbit halley(halleyEpoch, {comet.position, comet.velocity}, halleyForce);
+            return halley;
+        }
+        case IntegratedBody::uranus: return uranusOrbit();
+        case IntegratedBody::neptune: return neptuneOrbit();
     }
-    return pluto;
+    return uranusOrbit();
+}
+
+Vec3 integratedPuller(int number, double day) {
+    return (number == 7 ? uranusOrbit() : neptuneOrbit()).at(day).position;
 }
 }  // namespace
 
