@@ -37,7 +37,7 @@ def ask(folder, year, month, day, hour, number):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--per-body", type=int, default=24)
+    parser.add_argument("--per-body", type=int, default=60)
     parser.add_argument("--seed", type=int, default=20)
     parser.add_argument("--out", type=Path, default=ROOT / "tests" / "data" / "aa_apparent.txt")
     args = parser.parse_args()
