@@ -36,14 +36,17 @@ struct Perturber {
     double massRatio;
     bool integrated = false;  // Uranus or Neptune from its own integrated orbit
 };
-// The comet's: every planet, IAU 1976 masses (it passes among the inner ones).
-constexpr std::array<Perturber, 8> allPlanets = {{{1, 6023600.0}, {2, 408523.5}, {3, 328900.5}, {4, 3098710.0},
-                                                  {5, 1047.355}, {6, 3498.5}, {7, 22869.0}, {8, 19314.0}}};
+// The comet's: every planet from Venus out, IAU 1976 masses (it passes among
+// them); Mercury, which it never nears, only adds its mass to the Sun's and
+// so spares half the steps its 88-day pull on the Sun would ask for.
+constexpr double mercuryRatio = 6023600.0;
+constexpr std::array<Perturber, 7> cometPullers = {{{2, 408523.5}, {3, 328900.5}, {4, 3098710.0}, {5, 1047.355},
+                                                    {6, 3498.5}, {7, 22869.0}, {8, 19314.0}}};
 // Uranus's, Neptune's and Pluto's: the giant planets pull them, DE405's
 // masses; the planets inside Jupiter only add their masses to the Sun's
 // (their pull and the Sun's wobble about them move these places by some
 // 0.05"), which also spares the steps their short periods would ask for.
-constexpr double innerPlanetsOverSun = 1 / 6023600.0 + 1 / 408523.71 + 1 / 328900.56 + 1 / 3098708.0;
+constexpr double innerPlanetsOverSun = 1 / mercuryRatio + 1 / 408523.71 + 1 / 328900.56 + 1 / 3098708.0;
 constexpr double jupiterRatio = 1047.3486, saturnRatio = 3497.898, uranusRatio = 22902.98, neptuneRatio = 19412.24;
 constexpr std::array<Perturber, 3> uranusPullers = {{{5, jupiterRatio}, {6, saturnRatio}, {8, neptuneRatio}}};
 constexpr std::array<Perturber, 3> neptunePullers = {{{5, jupiterRatio}, {6, saturnRatio}, {7, uranusRatio}}};
@@ -62,7 +65,7 @@ struct Force {
     bool outgassing;
 };
 constexpr Force plutoForce = {sunGravity * (1 + innerPlanetsOverSun), plutoPullers.data(), plutoPullers.size(), false};
-constexpr Force halleyForce = {sunGravity, allPlanets.data(), allPlanets.size(), true};
+constexpr Force halleyForce = {sunGravity * (1 + 1 / mercuryRatio), cometPullers.data(), cometPullers.size(), true};
 constexpr Force uranusForce = {sunGravity * (1 + innerPlanetsOverSun + 1 / uranusRatio), uranusPullers.data(),
                                uranusPullers.size(), false};
 constexpr Force neptuneForce = {sunGravity * (1 + innerPlanetsOverSun + 1 / neptuneRatio), neptunePullers.data(),
