@@ -36,7 +36,7 @@ std::variant<std::string, Refusal> singleMoment(const EphemerisRequest& request,
     if (const Refusal* refusal = std::get_if<Refusal>(&answer)) return *refusal;
     const EphemerisMoment& moment = std::get<EphemerisMoment>(answer);
     if (format == "text") return ephemerisTextPages(moment.sky.state, moment.sky.observer);
-    return ephemerisJsonText(moment.object);
+    return moment.json;
 }
 
 // Every moment of the slice on the clock before any row is written: a date

@@ -1,7 +1,7 @@
 // A table's moments written as CSV rows and as JSON lines of the same
-// fields, in turn so that both meet the same load: the counter "ratio" is
-// the JSON lines' time over the CSV's. And the moments of a precise table of
-// positions, one after the other on one thread.
+// fields, off and on the user's clock, in turn so that both meet the same
+// load: the counter "ratio" is the JSON lines' time over the CSV's. And the
+// moments of a precise table of positions, one after the other on one thread.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "ephemeris/ephemeris_clock.h"
 #include "app/options.h"
 #include "ephemeris/table_plan.h"
 #include "ephemeris/table_rows.h"
@@ -25,14 +26,24 @@ TablePlan planOf(const std::vector<std::string>& arguments) {
     return std::get<TablePlan>(planTable(*parsed.run->ephemeris, today, 1));
 }
 
-// A day of hourly moments with two fields of every body.
-TablePlan planIn(const std::string& format) {
-    return planOf({"--from", "2000-1-1", "--to", "2000-1-2", "--step", "1h", "--fields", "geoLongitude,geoDistance",
-                   "--jobs", "1", "--format", format});
+using Words = std::vector<std::string>;
+
+// A day of hourly moments of every body with the fields and clock of
+// `more` (as the command plans it).
+TablePlan planIn(const std::string& format, const Words& more) {
+    Words line = {"orramund", "ephemeris", "--from", "2000-1-1", "--to", "2000-1-2", "--step", "1h",
+                  "--jobs", "1", "--format", format};
+    line.insert(line.end(), more.begin(), more.end());
+    const CommandLine parsed = parseCommandLine(line, CommandLineContext{today, ORRAMUND_BUILD_DATA_DIR, {}});
+    const EphemerisRequest& request = *parsed.run->ephemeris;
+    const auto clock = std::get<std::optional<ClockChoice>>(requestClock(request));
+    TablePlan plan = std::get<TablePlan>(planTable(clock ? withPlace(request, *clock) : request, today, 1));
+    plan.clock = clock;
+    return plan;
 }
 
-void BM_TableJsonlOverCsv(benchmark::State& state) {
-    const TablePlan csvPlan = planIn("csv"), jsonlPlan = planIn("jsonl");
+void BM_TableJsonlOverCsv(benchmark::State& state, const Words& more) {
+    const TablePlan csvPlan = planIn("csv", more), jsonlPlan = planIn("jsonl", more);
     const TableRows csv(csvPlan), jsonl(jsonlPlan);
     using Clock = std::chrono::steady_clock;
     Clock::duration csvTime{}, jsonlTime{};
@@ -50,7 +61,19 @@ void BM_TableJsonlOverCsv(benchmark::State& state) {
     if (csvTime.count() > 0)
         state.counters["ratio"] = std::chrono::duration<double>(jsonlTime) / std::chrono::duration<double>(csvTime);
 }
-BENCHMARK(BM_TableJsonlOverCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+const Words twoFields = {"--fields", "geoLongitude,geoDistance"};
+const Words eventFields = {"--fields", "riseTime,transitTime,setTime,geoDistance"};
+const Words onUT = {"--fields", "geoLongitude,geoDistance", "--utc"};
+const Words eventsOnAZone = {"--fields", "riseTime,transitTime,setTime,geoDistance", "--tz", "Europe/Paris"};
+const Words everyFieldOnAZone = {"--tz", "Europe/Paris"};
+BENCHMARK_CAPTURE(BM_TableJsonlOverCsv, twoFields, twoFields)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TableJsonlOverCsv, twoFieldsOnUT, onUT)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TableJsonlOverCsv, eventFields, eventFields)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TableJsonlOverCsv, eventFieldsOnAZone, eventsOnAZone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TableJsonlOverCsv, everyField, Words{})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TableJsonlOverCsv, everyFieldOnAZone, everyFieldOnAZone)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One moment of a precise CSV table of every body's right ascension and
 // declination, hourly over ten years, the moments in order (as a table runs

@@ -13,7 +13,6 @@ namespace orr {
 namespace {
 
 constexpr std::array<std::string_view, 3> eventFields = {"riseTime", "transitTime", "setTime"};
-constexpr std::string_view civilSuffix = "Civil";
 
 // The place of a record: the Sun, the Moon or row `row`; nothing for a record without one.
 const SkyPlace* skyPlaceOf(const Sky& moment, BodyChoice::Record record, int row) {
@@ -34,7 +33,7 @@ EphemerisJson withTwins(const EphemerisJson& record, const Sky& moment, BodyChoi
         out[key] = value;
         if (!isEventField(key)) continue;
         const std::optional<std::string> civil = eventOnClock(moment, kind, row, key, zone);
-        out[key + std::string(civilSuffix)] = civil ? EphemerisJson(*civil) : EphemerisJson(nullptr);
+        out[key + std::string(civilTwinSuffix)] = civil ? EphemerisJson(*civil) : EphemerisJson(nullptr);
     }
     return out;
 }

@@ -30,6 +30,7 @@ std::variant<ObserverSettings, Refusal> observerOnClock(const ObserverSettings& 
                                                         std::string& note);
 
 // The event fields that have a civil twin ("riseTime" gives "riseTimeCivil").
+constexpr std::string_view civilTwinSuffix = "Civil";
 std::span<const std::string_view> eventFieldNames();
 bool isEventField(std::string_view field);
 

@@ -48,12 +48,15 @@ Json jupiterObject(const Sky& moment) {
     for (const GalileanMoon& m : moment.jupiterMoons.moons)
         moons.push_back(Json{{"u", m.u}, {"r", m.r}, {"x", m.x}, {"y", m.y}, {"skyOffset", m.skyOffset}});
     Json object{{"delta", moment.jupiterMoons.delta}, {"moons", moons}};
-    const Theory used = moment.state.bodies.theory.used;
-    if (const Theory source = sourceOfBody(used, jupiterMoonsBody, moment.state.instant); source != used)
+    if (const Theory source = jupiterMoonsSource(moment); source != moment.state.bodies.theory.used)
         object["source"] = std::string(theoryName(source));
     return object;
 }
 }  // namespace
+
+Theory jupiterMoonsSource(const Sky& moment) {
+    return sourceOfBody(moment.state.bodies.theory.used, jupiterMoonsBody, moment.state.instant);
+}
 
 Json momentJson(const Sky& moment) {
     Json root;

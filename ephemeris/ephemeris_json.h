@@ -15,6 +15,10 @@ using EphemerisJson = nlohmann::ordered_json;
 // The moment as one JSON object in the command's field order.
 EphemerisJson momentJson(const Sky& moment);
 
+// The theory of Jupiter's moons at the moment (another one's where the
+// moment's theory has none of its own).
+Theory jupiterMoonsSource(const Sky& moment);
+
 // The object's text; every number reads back as the same double.
 std::string ephemerisJsonText(const EphemerisJson& object);
 

@@ -1,9 +1,10 @@
 // One moment: the theory and the clock read, the observer checked on the
-// clock, the sky calculated and its JSON made and checked.
+// clock, the sky calculated and its JSON written and checked.
 #include "ephemeris/ephemeris_moment.h"
 
 #include "engine/theory_registry.h"
 #include "ephemeris/ephemeris_clock.h"
+#include "ephemeris/json_line.h"
 
 namespace orr {
 
@@ -22,9 +23,9 @@ std::variant<EphemerisMoment, Refusal> ephemerisMoment(const EphemerisRequest& r
     EphemerisMoment moment{skyOfObserver(std::get<ObserverSettings>(read), *theory.theory), {}};
     if (!note.empty()) err << ephemerisCommandPrefix << note << "\n";
     if (moment.sky.state.bodies.theory.outOfRange) err << ephemerisCommandPrefix << beyondPreciseNote;
-    moment.object = momentJson(moment.sky);
-    if (onClock && onClock->zone) addClockFields(moment.object, moment.sky, *onClock->zone);
-    if (auto field = firstNonFinite(moment.object)) return nonFiniteRefusal(*field);
+    // Written for the data pages too: a value that is not finite refuses either.
+    const JsonLine whole = JsonLine::wholeMoment(onClock ? onClock->zone : std::nullopt);
+    if (auto refusal = whole.append(moment.sky, moment.json)) return *refusal;
     return moment;
 }
 

@@ -1,5 +1,5 @@
 // One moment of the ephemeris: the request read on its clock, the sky of
-// that moment and its JSON object, every number checked to be finite. The
+// that moment and its JSON text, every number checked to be finite. The
 // `ephemeris` command prints it as JSON or as the data pages; the Python
 // module hands the JSON over.
 #pragma once
@@ -10,7 +10,6 @@
 #include <variant>
 
 #include "engine/sky.h"
-#include "ephemeris/ephemeris_json.h"
 #include "ephemeris/ephemeris_observer.h"
 
 namespace orr {
@@ -24,7 +23,7 @@ inline constexpr std::string_view beyondPreciseNote =
 
 struct EphemerisMoment {
     Sky sky;
-    EphemerisJson object;  // the JSON of the moment, with the clock's fields when a zone is chosen
+    std::string json;  // the moment's indented JSON, with the clock's fields when a zone is chosen
 };
 
 // The moment of the request (its --date, --hour, --lat, --lon, --theory and

@@ -1,5 +1,6 @@
-// The cut JSON line of a table: the moment's time base, theory and observer,
-// then the chosen records with their number, name and chosen fields.
+// The JSON of a moment: its time base, theory and observer, then the chosen
+// records with their number, name and chosen fields (each event field's civil
+// twin after it on a clock), then Jupiter's moons in the whole object.
 #include "ephemeris/json_line.h"
 
 #include <algorithm>
@@ -7,8 +8,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
-#include "ephemeris/json_text.h"
+#include "ephemeris/ephemeris_json.h"
 #include "engine/calendar.h"
 #include "engine/precise/precise_theory.h"
 
@@ -18,29 +20,38 @@ namespace {
 // Fields every cut record keeps: they say which body it is.
 constexpr std::array<std::string_view, 2> identityFields = {"number", "name"};
 constexpr std::string_view sourceKey = "source";
+constexpr int wholeMomentIndent = 2;
 
-bool isChosen(const TablePlan& plan, const BodyChoice& body) {
-    return std::any_of(plan.bodies.begin(), plan.bodies.end(),
-                       [&](const BodyChoice& b) { return b.record == body.record && b.row == body.row; });
+bool isChosen(const TablePlan* plan, const BodyChoice& body) {
+    return plan == nullptr || std::any_of(plan->bodies.begin(), plan->bodies.end(), [&](const BodyChoice& b) {
+               return b.record == body.record && b.row == body.row;
+           });
 }
 
-bool keeps(const TablePlan& plan, std::string_view name) {
+bool keeps(const TablePlan* plan, std::string_view name) {
     const auto among = [name](const auto& names) { return std::find(names.begin(), names.end(), name) != names.end(); };
-    return plan.allFields || among(identityFields) || among(plan.fields);
-}
-
-void appendKey(std::string& text, std::string_view key, bool first) {
-    if (!first) text += ',';
-    appendJsonText(text, key);
-    text += ':';
+    return plan == nullptr || plan->allFields || among(identityFields) || among(plan->fields);
 }
 
 // Writes `"key":value`; false where the value is not finite.
-bool appendNumberMember(std::string& text, std::string_view key, double value, bool first) {
+bool numberMember(JsonLayout& out, std::string_view key, double value) {
     if (!std::isfinite(value)) return false;
-    appendKey(text, key, first);
-    appendJsonNumber(text, value);
+    out.key(key);
+    appendJsonNumber(out.text(), value);
     return true;
+}
+
+void textMember(JsonLayout& out, std::string_view key, std::string_view value) {
+    out.key(key);
+    appendJsonText(out.text(), value);
+}
+
+// Numbers as members, in order; the key of the first that is not finite.
+template <std::size_t n>
+std::optional<std::string> numberMembers(JsonLayout& out, const std::pair<std::string_view, double> (&members)[n]) {
+    for (const auto& [key, value] : members)
+        if (!numberMember(out, key, value)) return std::string(key);
+    return std::nullopt;
 }
 
 // A whole cell (a row's number) as the integer the object holds.
@@ -62,20 +73,54 @@ bool appendCell(std::string& text, const FieldCell& cell) {
     appendJsonNumber(text, cell.number);
     return true;
 }
+
+// Jupiter's moons: the distance, each moon's place, and the source where it
+// is not the moment's theory.
+std::optional<std::string> writeJupiterMoons(const Sky& moment, JsonLayout& out) {
+    out.open('{');
+    if (!numberMember(out, "delta", moment.jupiterMoons.delta)) return "delta";
+    out.key("moons");
+    out.open('[');
+    for (std::size_t k = 0; k < moment.jupiterMoons.moons.size(); ++k) {
+        const GalileanMoon& m = moment.jupiterMoons.moons[k];
+        const std::pair<std::string_view, double> members[] = {
+            {"u", m.u}, {"r", m.r}, {"x", m.x}, {"y", m.y}, {"skyOffset", m.skyOffset}};
+        out.element();
+        out.open('{');
+        if (auto key = numberMembers(out, members)) return "moons[" + std::to_string(k) + "]." + *key;
+        out.close('}');
+    }
+    out.close(']');
+    if (const Theory source = jupiterMoonsSource(moment); source != moment.state.bodies.theory.used)
+        textMember(out, sourceKey, theoryName(source));
+    out.close('}');
+    return std::nullopt;
+}
 }  // namespace
 
-JsonLine::JsonLine(const TablePlan& plan) {
+JsonLine::JsonLine(const TablePlan* plan, std::optional<ZoneRules> zone, int indent)
+    : withJupiterMoons_(plan == nullptr || (plan->allBodies && plan->allFields)), zone_(std::move(zone)),
+      indent_(indent) {
     for (const BodyChoice& body : allBodies()) {
         if (!isChosen(plan, body)) continue;
         Record& record = records_.emplace_back(Record{body, {}, keeps(plan, sourceKey)});
-        for (const BodyField& field : fieldsOf(body))
-            if (keeps(plan, field.name)) record.fields.push_back(field);
+        for (const BodyField& field : fieldsOf(body)) {
+            if (!keeps(plan, field.name)) continue;
+            const bool twinned = zone_ && isEventField(field.name);
+            record.fields.push_back({field, twinned ? std::string(field.name) + std::string(civilTwinSuffix) : ""});
+        }
     }
 }
 
+JsonLine::JsonLine(const TablePlan& plan)
+    : JsonLine(&plan, plan.clock ? plan.clock->zone : std::nullopt, JsonLayout::compact) {}
+
+JsonLine JsonLine::wholeMoment(const std::optional<ZoneRules>& zone) { return JsonLine(nullptr, zone, wholeMomentIndent); }
+
 std::optional<Refusal> JsonLine::append(const Sky& moment, std::string& text) const {
     const std::size_t start = text.size();
-    if (auto path = write(moment, text)) {
+    JsonLayout out(text, indent_);
+    if (auto path = write(moment, out)) {
         text.resize(start);
         return nonFiniteRefusal(*path);
     }
@@ -83,67 +128,90 @@ std::optional<Refusal> JsonLine::append(const Sky& moment, std::string& text) co
     return std::nullopt;
 }
 
-std::optional<std::string> JsonLine::write(const Sky& moment, std::string& text) const {
-    const Instant& instant = moment.state.instant;
-    const std::pair<std::string_view, double> timeBase[] = {
-        {"julianDay", moment.julianDay()},         {"julianDayUT", instant.julianDayUT()},
-        {"julianDayTT", instant.julianDayTT()},    {"julianCenturies", julianCenturiesOf(moment.julianDay())},
-        {"localSiderealTime", moment.localSiderealTime}};
-    text += '{';
-    bool first = true;
-    for (const auto& [key, value] : timeBase) {
-        if (!appendNumberMember(text, key, value, first)) return std::string(key);
-        first = false;
-    }
-    appendKey(text, "theory", false);
-    appendJsonText(text, theoryName(moment.state.bodies.theory.used));
-    const ObserverSettings& o = moment.observer;
-    const std::pair<std::string_view, double> observer[] = {
-        {"year", o.year},         {"month", o.month},         {"day", o.day},
-        {"hour", o.hour},         {"latitude", o.latitude},   {"longitude", o.longitude},
-        {"hemisphereSign", o.hemisphereSign}, {"eastLongitude", o.eastLongitude()}};
-    appendKey(text, "observer", false);
-    text += '{';
-    first = true;
-    for (const auto& [key, value] : observer) {
-        if (!appendNumberMember(text, key, value, first)) return "observer." + std::string(key);
-        first = false;
-    }
-    text += '}';
+std::optional<std::string> JsonLine::write(const Sky& moment, JsonLayout& out) const {
+    const std::optional<MomentOnClock> clock = zone_ ? std::optional(momentOnClock(moment, *zone_)) : std::nullopt;
+    const MomentOnClock* onClock = clock ? &*clock : nullptr;
+    out.open('{');
+    if (auto path = writeTimeBase(moment, onClock, out)) return path;
+    if (auto path = writeObserver(moment, onClock, out)) return "observer." + *path;
     using Kind = BodyChoice::Record;
     for (const Record& record : records_) {
         if (record.body.record == Kind::row) continue;
         const std::string_view key = record.body.record == Kind::sun ? "sun" : "moon";
-        appendKey(text, key, false);
-        if (auto path = writeRecord(moment, record, text)) return std::string(key) + "." + *path;
+        out.key(key);
+        if (auto path = writeRecord(moment, record, out)) return std::string(key) + "." + *path;
     }
-    appendKey(text, "bodies", false);
-    text += '[';
+    out.key("bodies");
+    out.open('[');
     std::size_t k = 0;
     for (const Record& record : records_) {
         if (record.body.record != Kind::row) continue;
-        if (k > 0) text += ',';
-        if (auto path = writeRecord(moment, record, text)) return "bodies[" + std::to_string(k) + "]." + *path;
+        out.element();
+        if (auto path = writeRecord(moment, record, out)) return "bodies[" + std::to_string(k) + "]." + *path;
         ++k;
     }
-    text += "]}";
+    out.close(']');
+    if (withJupiterMoons_) {
+        out.key("jupiterMoons");
+        if (auto path = writeJupiterMoons(moment, out)) return "jupiterMoons." + *path;
+    }
+    out.close('}');
     return std::nullopt;
 }
 
-std::optional<std::string> JsonLine::writeRecord(const Sky& moment, const Record& record, std::string& text) const {
-    text += '{';
-    bool first = true;
-    for (const BodyField& field : record.fields) {
-        appendKey(text, field.name, first);
-        first = false;
-        if (!appendCell(text, field.read(moment, record.body.row))) return std::string(field.name);
+// The Julian days, the civil time on a clock, the centuries, the sidereal time and the theory.
+std::optional<std::string> JsonLine::writeTimeBase(const Sky& moment, const MomentOnClock* clock,
+                                                   JsonLayout& out) const {
+    const Instant& instant = moment.state.instant;
+    const std::pair<std::string_view, double> days[] = {{"julianDay", moment.julianDay()},
+                                                        {"julianDayUT", instant.julianDayUT()},
+                                                        {"julianDayTT", instant.julianDayTT()}};
+    if (auto key = numberMembers(out, days)) return key;
+    if (clock != nullptr) textMember(out, "civilTime", clock->civilTime);
+    const std::pair<std::string_view, double> rest[] = {{"julianCenturies", julianCenturiesOf(moment.julianDay())},
+                                                        {"localSiderealTime", moment.localSiderealTime}};
+    if (auto key = numberMembers(out, rest)) return key;
+    textMember(out, "theory", theoryName(moment.state.bodies.theory.used));
+    return std::nullopt;
+}
+
+// The observer's date, hour and place, with the clock's zone and offset on one.
+std::optional<std::string> JsonLine::writeObserver(const Sky& moment, const MomentOnClock* clock,
+                                                   JsonLayout& out) const {
+    const ObserverSettings& o = moment.observer;
+    const std::pair<std::string_view, double> members[] = {
+        {"year", o.year},         {"month", o.month},         {"day", o.day},
+        {"hour", o.hour},         {"latitude", o.latitude},   {"longitude", o.longitude},
+        {"hemisphereSign", o.hemisphereSign}, {"eastLongitude", o.eastLongitude()}};
+    out.key("observer");
+    out.open('{');
+    if (auto key = numberMembers(out, members)) return key;
+    if (clock != nullptr) {
+        textMember(out, "zone", clock->zone);
+        if (!numberMember(out, "utcOffset", clock->utcOffset)) return "utcOffset";
+    }
+    out.close('}');
+    return std::nullopt;
+}
+
+std::optional<std::string> JsonLine::writeRecord(const Sky& moment, const Record& record, JsonLayout& out) const {
+    out.open('{');
+    for (const auto& [field, twin] : record.fields) {
+        out.key(field.name);
+        if (!appendCell(out.text(), field.read(moment, record.body.row))) return std::string(field.name);
+        if (twin.empty()) continue;
+        out.key(twin);
+        const auto civil = eventOnClock(moment, record.body.record, record.body.row, field.name, *zone_);
+        if (civil) {
+            appendJsonText(out.text(), *civil);
+        } else {
+            out.text() += "null";
+        }
     }
     if (const Theory source = sourceOf(moment, record.body);
-        record.withSource && source != moment.state.bodies.theory.used) {
-        appendKey(text, sourceKey, first);
-        appendJsonText(text, theoryName(source));
-    }
-    text += '}';
+        record.withSource && source != moment.state.bodies.theory.used)
+        textMember(out, sourceKey, theoryName(source));
+    out.close('}');
     return std::nullopt;
 }
 

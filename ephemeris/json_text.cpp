@@ -1,7 +1,7 @@
-// JSON numbers and strings for the table's lines. The number text is the
-// library's own shortest form, so a line reads the same as the dump of the
-// moment's object; strings are escaped here and handed to the library only
-// where they hold bytes beyond ASCII (which it checks as UTF-8).
+// JSON numbers, strings and layout for the command's output. The number text
+// is the library's own shortest form, so the text reads the same as the dump
+// of the moment's object; strings are escaped here and handed to the library
+// only where they hold bytes beyond ASCII (which it checks as UTF-8).
 #include "ephemeris/json_text.h"
 
 #include <array>
@@ -56,5 +56,38 @@ void appendJsonText(std::string& text, std::string_view value) {
     }
     text += '"';
 }
+
+void JsonLayout::beforeValue() {
+    if (written_[depth_]++ > 0) text_ += ',';
+    if (indent_ != compact) {
+        text_ += '\n';
+        text_.append(depth_ * static_cast<std::size_t>(indent_), ' ');
+    }
+}
+
+void JsonLayout::open(char bracket) {
+    text_ += bracket;
+    // Deeper than the moment's object ever goes: the layout stays on the last level's count.
+    if (depth_ < deepest) ++depth_;
+    written_[depth_] = 0;
+}
+
+void JsonLayout::close(char bracket) {
+    const bool empty = written_[depth_] == 0;
+    if (depth_ > 0) --depth_;
+    if (!empty && indent_ != compact) {
+        text_ += '\n';
+        text_.append(depth_ * static_cast<std::size_t>(indent_), ' ');
+    }
+    text_ += bracket;
+}
+
+void JsonLayout::key(std::string_view name) {
+    beforeValue();
+    appendJsonText(text_, name);
+    text_ += indent_ == compact ? ":" : ": ";
+}
+
+void JsonLayout::element() { beforeValue(); }
 
 }  // namespace orr

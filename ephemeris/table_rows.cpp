@@ -1,6 +1,6 @@
 // Table rows: numbers written in their shortest form that reads back as the
-// same double, text quoted as RFC 4180 asks, JSON lines cut to the choice
-// (written straight out where no clock adds its fields) or whole.
+// same double, text quoted as RFC 4180 asks, JSON lines cut to the choice or
+// whole, written straight out.
 #include "ephemeris/table_rows.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 
 #include "ephemeris/csv_text.h"
 #include "ephemeris/ephemeris_clock.h"
-#include "ephemeris/ephemeris_json.h"
 #include "engine/precise/precise_theory.h"
 
 namespace orr {
@@ -20,21 +19,6 @@ constexpr std::string_view csvLeadColumns = "julianDay,year,month,day,hour,body"
 constexpr std::string_view csvTrailColumns = ",julianDayUT,julianDayTT,theory";
 // After the lead, on the user's clock.
 constexpr std::string_view csvClockColumns = ",civilTime,utcOffset,zone";
-
-// Keeps only the chosen fields of a record (a row keeps its number and name,
-// a chosen event field its civil twin).
-void keepFields(EphemerisJson& record, const std::vector<std::string_view>& fields) {
-    static constexpr std::string_view twin = "Civil";
-    EphemerisJson kept = EphemerisJson::object();
-    for (auto& [key, value] : record.items()) {
-        const std::string_view name = key;
-        const std::string_view base =
-            name.size() > twin.size() && name.ends_with(twin) ? name.substr(0, name.size() - twin.size()) : name;
-        if (key == "number" || key == "name" || std::find(fields.begin(), fields.end(), base) != fields.end())
-            kept[key] = value;
-    }
-    record = std::move(kept);
-}
 
 // ",civilTime,utcOffset,zone" of a moment on the clock.
 std::string momentClockColumns(const Sky& moment, const ZoneRules& zone) {
@@ -48,18 +32,11 @@ std::string momentClockColumns(const Sky& moment, const ZoneRules& zone) {
     return columns;
 }
 
-bool chosen(const TablePlan& plan, BodyChoice::Record record, int row = 0) {
-    return std::any_of(plan.bodies.begin(), plan.bodies.end(),
-                       [&](const BodyChoice& b) { return b.record == record && b.row == row; });
-}
-
 }  // namespace
 
 TableRows::TableRows(const TablePlan& plan)
     : plan_(plan), dayEvents_(plan.allFields || std::any_of(plan.fields.begin(), plan.fields.end(), fromDayEvents)) {
-    // A line on the user's clock carries the clock's fields too: the object is built and cut then.
-    const bool onClock = plan.clock && plan.clock->zone;
-    if (plan.format == TableFormat::jsonl && !(plan.allBodies && plan.allFields) && !onClock) cutLine_.emplace(plan);
+    if (plan.format == TableFormat::jsonl) jsonLine_.emplace(plan);
     for (const BodyChoice& body : plan.bodies) {
         const auto fields = fieldsOf(body);
         std::vector<CellReader>& readers = readers_.emplace_back();
@@ -77,7 +54,7 @@ std::string TableRows::header() const {
     if (onClock) text += csvClockColumns;
     for (std::string_view name : plan_.fields) {
         (text += ',') += name;
-        if (onClock && isEventField(name)) (text += ',') += std::string(name) + "Civil";
+        if (onClock && isEventField(name)) ((text += ',') += name) += civilTwinSuffix;
     }
     return text.append(csvTrailColumns) + "\r\n";
 }
@@ -141,31 +118,7 @@ std::optional<Refusal> TableRows::appendCsv(const Sky& moment, std::string& text
 }
 
 std::optional<Refusal> TableRows::appendJsonLine(const Sky& moment, std::string& text) const {
-    if (cutLine_) return cutLine_->append(moment, text);
-    EphemerisJson object = momentJson(moment);
-    if (plan_.clock && plan_.clock->zone) addClockFields(object, moment, *plan_.clock->zone);
-    if (!plan_.allBodies || !plan_.allFields) {
-        using Record = BodyChoice::Record;
-        object.erase("jupiterMoons");  // not a body: in the whole object only
-        for (auto [key, record] : {std::pair{"sun", Record::sun}, std::pair{"moon", Record::moon}}) {
-            if (!chosen(plan_, record)) {
-                object.erase(key);
-            } else if (!plan_.allFields) {
-                keepFields(object[key], plan_.fields);
-            }
-        }
-        EphemerisJson rows = EphemerisJson::array();
-        for (EphemerisJson& row : object["bodies"])
-            if (chosen(plan_, Record::row, row["number"].get<int>())) {
-                if (!plan_.allFields) keepFields(row, plan_.fields);
-                rows.push_back(std::move(row));
-            }
-        object["bodies"] = std::move(rows);
-    }
-    if (auto field = firstNonFinite(object)) return nonFiniteRefusal(*field);
-    text += object.dump();
-    text += '\n';
-    return std::nullopt;
+    return jsonLine_->append(moment, text);
 }
 
 }  // namespace orr

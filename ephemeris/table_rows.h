@@ -32,7 +32,7 @@ private:
     // For each chosen body, the reader of each chosen field (none where the
     // body lacks the field).
     std::vector<std::vector<CellReader>> readers_;
-    std::optional<JsonLine> cutLine_;  // JSON lines of a plan off the clock that leaves something out
+    std::optional<JsonLine> jsonLine_;  // the lines of a jsonl table
 };
 
 }  // namespace orr

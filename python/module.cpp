@@ -67,7 +67,7 @@ py::tuple sky(const Options& options, const std::string& today) {
         errors << ephemerisCommandPrefix << refusal->message << "\n";
         throw py::value_error(errorText(errors));
     }
-    return py::make_tuple(ephemerisJsonText(std::get<EphemerisMoment>(moment).object), errors.str());
+    return py::make_tuple(std::get<EphemerisMoment>(moment).json, errors.str());
 }
 
 // The almanac's events, as the `events` command prints them for these options
