@@ -4,6 +4,7 @@
 // only where they hold bytes beyond ASCII (which it checks as UTF-8).
 #include "ephemeris/json_text.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,14 @@ void appendJsonNumber(std::string& text, double value) {
 }
 
 void appendJsonText(std::string& text, std::string_view value) {
+    const auto plain = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= firstPrintable && byte < firstBeyondAscii && c != '"' && c != '\\';
+    };
+    if (std::all_of(value.begin(), value.end(), plain)) {  // a key, a name, a time: nothing to escape
+        ((text += '"') += value) += '"';
+        return;
+    }
     for (char c : value)
         if (static_cast<unsigned char>(c) >= firstBeyondAscii) {
             text += nlohmann::json(std::string(value)).dump();
