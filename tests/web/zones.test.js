@@ -46,6 +46,23 @@ test.describe('the page on a zone\'s clock', { concurrency: true }, () => {
     });
   }
 
+  test.it('a reset of storage keeps the clock', async t => {
+    if (env.skip) return t.skip(env.skip);
+    const page = await openPage(env, { today, fresh: '1', mode: '4', tz: 'Asia/Kolkata' });
+    try {
+      await keysThenShot(page, '');
+      page.once('dialog', dialog => dialog.accept());
+      await Promise.all([page.waitForNavigation(), page.click('#reset')]);
+      const params = new URLSearchParams(await page.evaluate(() => location.search));
+      assert.strictEqual(params.get('tz'), 'Asia/Kolkata');
+      assert.ok(!params.has('mode'));
+      const menu = await keysThenShot(page, '4{ENTER}');
+      assert.match(menu.json.text.join('\n'), /CIVIL TIME: ASIA\/KOLKATA, UTC\+05:30/);
+    } finally {
+      await closePage(page);
+    }
+  });
+
   test.it('tz=local takes the browser\'s zone, as --tz local takes the system\'s', async t => {
     if (env.skip) return t.skip(env.skip);
     const zone = 'America/New_York', date = '2024-11-03', hour = '12', lat = '40.71', lon = '-74.01';

@@ -476,10 +476,10 @@
     if (!window.confirm('Forget the display mode and the saved screen?')) return;
     if (fileSystem) await clearFolder();
     // The page starts again on the selection screen: the address keeps only
-    // the parameters that do not go to a screen.
+    // the parameters that do not go to a screen (the clock among them).
     const params = new URLSearchParams();
     for (const [name, value] of new URLSearchParams(location.search))
-      if (['today', 'theory', 'steps-per-second'].includes(name)) params.append(name, value);
+      if (['today', 'theory', 'steps-per-second', 'tz'].includes(name)) params.append(name, value);
     location.replace(linkOf(params.toString()));
   }
   const buttons = { fullscreen: toggleFullscreen, save: savePicture, phosphor: nextPhosphor, fit: nextFit,
