@@ -32,7 +32,7 @@ async function loadTime(page, url) {
 }
 
 async function menuTimes(browser, base) {
-  const first = [], returning = [];
+  const first = [], returning = [], zoned = [];
   for (let i = 0; i < loads; ++i) {
     const { context, page } = await fresh(browser);
     first.push(await loadTime(page, base + query({ today, fresh: '1' })));
@@ -40,9 +40,31 @@ async function menuTimes(browser, base) {
     returning.push(await loadTime(page, base + query({ today })));
     const shot = await page.evaluate(() => window.orramund.shot());
     if (!shot.json.text.join('').includes('MAKE YOUR SELECTION')) throw new Error('the reload did not show the main menu');
+    zoned.push(await loadTime(page, base + query({ today, tz: 'Europe/Berlin' })));
     await context.close();
   }
-  return { first: median(first), returning: median(returning) };
+  return { first: median(first), returning: median(returning), zoned: median(zoned) };
+}
+
+// Milliseconds to draw both geocentric pages and the heliocentric one (the
+// median of several rounds), with the parameters given.
+async function geocentricTime(browser, base, params) {
+  const { context, page } = await fresh(browser);
+  await page.goto(base + query({ today, fresh: '1', mode: '4', ...params }));
+  const times = await page.evaluate(async rounds => {
+    const out = [];
+    window.orramund.keys('{F3}');
+    await window.orramund.idle();
+    for (let i = 0; i < rounds; ++i) {
+      const start = performance.now();
+      window.orramund.keys('{F4}{F4}{F3}');
+      await window.orramund.idle();
+      out.push(performance.now() - start);
+    }
+    return out;
+  }, loads);
+  await context.close();
+  return median(times);
 }
 
 async function browserCalculation(browser, base) {
@@ -106,9 +128,16 @@ async function waitingShare(browser, base, keys) {
     const page = pageBytes(site);
     const menuIdle = await waitingShare(browser, base, '4{ENTER}');
     const pageIdle = await waitingShare(browser, base, '4{ENTER}{F3}');
+    const geoPlain = await geocentricTime(browser, base, {});
+    const geoZoned = await geocentricTime(browser, base, { tz: 'Europe/Berlin' });
     const rows = [
       ['web: load to the display-mode choice (first visit)', `${menu.first.toFixed(0)} ms`, '1500 ms', menu.first <= 1500],
       ['web: load to the main menu (mode stored)', `${menu.returning.toFixed(0)} ms`, '300 ms', menu.returning <= 300],
+      ['web: load to the main menu on a zone\'s clock (tz=Europe/Berlin)', `${menu.zoned.toFixed(0)} ms`, '300 ms',
+       menu.zoned <= 300],
+      ['web: the three data pages on a zone\'s clock / without',
+       `${(geoZoned / geoPlain).toFixed(2)}x (${geoZoned.toFixed(1)} / ${geoPlain.toFixed(1)} ms)`, '1.5x',
+       geoZoned / geoPlain <= 1.5],
       ['web: orramund.wasm compressed (gzip -9)', `${(wasm / 1e6).toFixed(2)} MB`, '2 MB', wasm < 2e6],
       ['web: the whole page compressed (gzip -9)', `${(page / 1e6).toFixed(2)} MB`, '3 MB', page < 3e6],
       ['web: complete calculation run, browser / native',

@@ -14,40 +14,48 @@
 // Seconds east of UT the zone's clocks show at the instant (seconds since
 // 1970), from the date and time the browser shows there on the proleptic
 // Gregorian calendar; NaN for a zone the browser does not know, or an
-// instant beyond its dates. One formatter per zone is kept.
+// instant beyond its dates. Each zone keeps its formatter and the offsets
+// already asked (a page asks the same instants at every redraw), a few
+// thousand at most.
 EM_JS(double, orr_browser_zone_offset, (const char* zoneName, double instant), {
     const zone = UTF8ToString(zoneName);
-    const formats = Module.orrZoneFormats || (Module.orrZoneFormats = new Map());
-    let format = formats.get(zone);
-    if (format === undefined) {
+    const zones = Module.orrZones || (Module.orrZones = new Map());
+    let known = zones.get(zone);
+    if (known === undefined) {
+        known = { format: null, offsets: new Map() };
         try {
-            format = new Intl.DateTimeFormat('en-US', {
+            known.format = new Intl.DateTimeFormat('en-US', {
                 timeZone: zone, calendar: 'gregory', numberingSystem: 'latn', hourCycle: 'h23', era: 'short',
                 year: 'numeric', month: 'numeric', day: 'numeric', hour: 'numeric', minute: 'numeric', second: 'numeric'});
         } catch (error) {
-            format = null;
+            known.format = null;
         }
-        formats.set(zone, format);
+        zones.set(zone, known);
     }
+    const asked = known.offsets.get(instant);
+    if (asked !== undefined) return asked;
     const date = new Date(instant * 1000);
-    if (format === null || isNaN(date.getTime())) return NaN;
+    if (known.format === null || isNaN(date.getTime())) return NaN;
     const part = {};
-    for (const p of format.formatToParts(date)) part[p.type] = p.value;
+    for (const p of known.format.formatToParts(date)) part[p.type] = p.value;
     const year = part.era === 'BC' ? 1 - Number(part.year) : Number(part.year);
     const shown = new Date(0);
     shown.setUTCFullYear(year, Number(part.month) - 1, Number(part.day));
     shown.setUTCHours(Number(part.hour), Number(part.minute), Number(part.second));
-    return Math.round((shown.getTime() - date.getTime()) / 1000);
+    const offset = Math.round((shown.getTime() - date.getTime()) / 1000);
+    if (known.offsets.size >= 4096) known.offsets.clear();
+    known.offsets.set(instant, offset);
+    return offset;
 });
 // The browser's own zone, written into `out` (empty when it names none).
 EM_JS(void, orr_browser_zone_name, (char* out, int size), {
-    let zone = '';
+    let zone;
     try {
-        zone = Intl.DateTimeFormat().resolvedOptions().timeZone || '';
+        zone = Intl.DateTimeFormat().resolvedOptions().timeZone;
     } catch (error) {
-        zone = '';
+        zone = undefined;
     }
-    stringToUTF8(zone, out, size);
+    stringToUTF8(typeof zone === 'string' ? zone : String(), out, size);
 });
 // clang-format on
 
