@@ -8,6 +8,10 @@
 //       then misses, duplicates and the largest time differences per body.
 //       A disagreement at one minute is scanned again at one second, which
 //       settles dips shorter than the minute.
+//   rise_set_sweep grazes [DATES] [SEED] [JOBS]
+//       as polar, one body a date, each date's latitude moved until a turn
+//       of the body's height lies 0.0005 to 0.05 degrees above or below its
+//       horizon: the brief grazes and dips where a search can go wrong.
 //   rise_set_sweep mid [DATES] [SEED]
 //       the events at latitudes up to 55 north and south, one line per body
 //       ("BODY universalDayOfMidnight latitude longitude rise transit set
@@ -15,10 +19,12 @@
 //   rise_set_sweep date BODY LATITUDE EAST_LONGITUDE YEAR MONTH DAY
 //       one date in detail: the program's events and the scan's.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -124,7 +130,7 @@ struct DateResult {
     std::array<Finding, targetCount> bodies{};
 };
 
-DateResult runDate(const Case& c) {
+DateResult runDate(const Case& c, std::optional<std::size_t> only = std::nullopt) {
     DateResult result;
     const orr::ObserverSettings o = observerOf(c);
     const orr::Sky sky = orr::skyOfObserver(o, orr::Theory::precise);
@@ -132,6 +138,7 @@ DateResult runDate(const Case& c) {
     if (!result.precise) return result;
     const double startUT = c.midnight - c.place.eastLongitude / 360;
     for (std::size_t k = 0; k < targetCount; ++k) {
+        if (only && k != *only) continue;
         const Target& t = targets[k];
         const orr::SkyPlace& got = recordOf(sky.state.bodies, t);
         Expected want = scanDate(t, c.place, startUT, minute);
@@ -228,6 +235,70 @@ int polar(int count, unsigned seed, unsigned jobs) {
     return all.misses + all.extras + all.duplicates + all.flagsWrong == 0 ? 0 : 1;
 }
 
+// The case moved in latitude (within 60 to 89.9, on its side of the
+// equator) until the turn of the body's height nearest its horizon on the
+// date lies `offset` degrees from it: a graze above the horizon, or a dip
+// below it, as brief as the offset is small. Nothing where no latitude does it.
+std::optional<Case> grazing(const Target& t, Case c, double offset) {
+    const double startUT = c.midnight - c.place.eastLongitude / 360;
+    auto turnNear = [&](double latitude, double near) -> std::optional<double> {
+        const std::vector<double> turns = scanDate(t, {latitude, c.place.eastLongitude}, startUT, minute).dateTurns;
+        if (turns.empty()) return std::nullopt;
+        return *std::min_element(turns.begin(), turns.end(),
+                                 [&](double a, double b) { return std::fabs(a - near) < std::fabs(b - near); });
+    };
+    const double side = c.place.latitude < 0 ? -1 : 1;
+    double lat0 = c.place.latitude, lat1 = lat0 - side * 0.05;
+    std::optional<double> h0 = turnNear(lat0, 0), h1 = h0 ? turnNear(lat1, *h0) : std::nullopt;
+    for (int step = 0; step < 6 && h0 && h1; ++step) {
+        const double slope = (*h1 - *h0) / (lat1 - lat0);
+        if (!(std::fabs(slope) > 0.1)) return std::nullopt;
+        const double lat2 = lat1 - (*h1 - offset) / slope;
+        if (!(std::fabs(lat2) >= 60 && std::fabs(lat2) <= 89.9 && lat2 * side > 0)) return std::nullopt;
+        const std::optional<double> h2 = turnNear(lat2, *h1);
+        lat0 = lat1, h0 = h1, lat1 = lat2, h1 = h2;
+        if (h2 && std::fabs(*h2 - offset) < 1e-5) {
+            c.place.latitude = lat2;
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+int grazes(int count, unsigned seed, unsigned jobs) {
+    constexpr std::array<double, 8> offsets = {-0.05, -0.01, -0.002, -0.0005, 0.0005, 0.002, 0.01, 0.05};
+    const std::vector<Case> drawn = drawCases(count, seed, 60, 89.9, false);
+    std::vector<std::optional<Case>> cases(drawn.size());
+    std::vector<DateResult> results(drawn.size());
+    inParallel(drawn.size(), jobs, [&](std::size_t k) {
+        const std::size_t body = k % targetCount;
+        cases[k] = grazing(targets[body], drawn[k], offsets[(k / targetCount) % offsets.size()]);
+        if (cases[k]) results[k] = runDate(*cases[k], body);
+    });
+    std::array<Tally, targetCount> tallies{};
+    Tally all;
+    int placed = 0;
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        if (!cases[k] || !results[k].precise) continue;
+        ++placed;
+        const Finding& f = results[k].bodies[k % targetCount];
+        tallies[k % targetCount].add(f.verdict);
+        all.add(f.verdict);
+        if (!f.line.empty()) std::printf("%s\n", f.line.c_str());
+    }
+    std::printf("\n%d grazing dates placed of %d drawn (seed %u): a turn of the height %s degrees from the horizon\n",
+                placed, count, seed, "0.0005, 0.002, 0.01 or 0.05");
+    std::printf("| body | dates | misses | duplicates | extras | NR/NS wrong | largest rise | largest set |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    auto row = [](const char* name, Tally& t) {
+        std::printf("| %s | %d | %d | %d | %d | %d | %.4f | %.4f |\n", name, t.dates, t.misses, t.duplicates, t.extras,
+                    t.flagsWrong, t.maxRise, t.maxSet);
+    };
+    for (std::size_t k = 0; k < targetCount; ++k) row(targets[k].name, tallies[k]);
+    row("all", all);
+    return all.misses + all.extras + all.duplicates + all.flagsWrong == 0 ? 0 : 1;
+}
+
 int mid(int count, unsigned seed) {
     for (const Case& c : drawCases(count, seed, 0, 55, false)) {
         const orr::Sky sky = orr::skyOfObserver(observerOf(c), orr::Theory::precise);
@@ -262,6 +333,7 @@ int oneDate(const char* name, double latitude, double longitude, double year, do
 int usage() {
     std::fprintf(stderr,
                  "usage: rise_set_sweep polar [DATES] [SEED] [JOBS]\n"
+                 "       rise_set_sweep grazes [DATES] [SEED] [JOBS]\n"
                  "       rise_set_sweep mid [DATES] [SEED]\n"
                  "       rise_set_sweep date BODY LATITUDE EAST_LONGITUDE YEAR MONTH DAY\n");
     return 2;
@@ -276,6 +348,11 @@ int main(int argc, char** argv) {
         const unsigned hardware = std::max(1u, std::thread::hardware_concurrency() / 2);
         return polar(static_cast<int>(number(2, 3000)), static_cast<unsigned>(number(3, 20)),
                      std::max(1u, static_cast<unsigned>(number(4, hardware))));
+    }
+    if (mode == "grazes") {
+        const unsigned hardware = std::max(1u, std::thread::hardware_concurrency() / 2);
+        return grazes(static_cast<int>(number(2, 1100)), static_cast<unsigned>(number(3, 21)),
+                      std::max(1u, static_cast<unsigned>(number(4, hardware))));
     }
     if (mode == "mid") return mid(static_cast<int>(number(2, 2000)), static_cast<unsigned>(number(3, 22)));
     if (mode == "date" && argc == 8)

@@ -73,6 +73,7 @@ Expected scanDate(const Target& target, const Place& place, double start, double
     Expected e;
     e.closestHeight = INFINITY;
     Look before = lookAt(target, place, start);
+    double beforeThat = NAN;
     for (long k = 1; k <= count; ++k) {
         const double t0 = start + static_cast<double>(k - 1) * step, t1 = start + static_cast<double>(k) * step;
         const Look now = lookAt(target, place, t1);
@@ -81,6 +82,9 @@ Expected scanDate(const Target& target, const Place& place, double start, double
             crossings.push_back({bisect(height, t0, t1), now.height > before.height});
         const bool wraps = std::fabs(now.hourAngle - before.hourAngle) > 180;
         if (!firstTransit && !wraps && before.hourAngle < 0 && now.hourAngle >= 0) firstTransit = bisect(hourAngle, t0, t1);
+        if (t0 < start + 1 && (before.height - beforeThat) * (now.height - before.height) < 0)
+            e.dateTurns.push_back(before.height);
+        beforeThat = before.height;
         before = now;
     }
     auto hours = [&](double t) { return (t - start) * 24; };

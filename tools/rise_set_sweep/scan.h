@@ -47,6 +47,7 @@ struct Expected {
     std::optional<double> rise, set, transit;
     int crossingsInDate = 0;
     double closestHeight = 0;  // degrees: the smallest |height| of the samples, how near a graze it came
+    std::vector<double> dateTurns;  // heights (degrees) of the samples where the height turns, within the date
 };
 
 // Scans the date that starts at `dateStartUT` and the next date at `stepDays`.
