@@ -60,9 +60,32 @@ MovingSky::MovingSky(const Moment& moment, const EarthState& earth, double first
     const PlanetState cometNow = integratedState(IntegratedBody::halley, moment_);
     const PlanetState cometFar = integratedState(IntegratedBody::halley, far);
     comet_ = {moment_, far, cometNow.position, cometNow.velocity, cometFar.position, cometFar.velocity};
-    const PositionVelocity now = moonFromSegments(moment_);
-    moon_[0] = arcOf(lo, moonFromSegments(lo), moment_, now);
-    moon_[1] = arcOf(moment_, now, hi, moonFromSegments(hi));
+    addMoonArcs(lo, moment_);
+    momentArc_ = moon_.size();
+    addMoonArcs(moment_, hi);
+}
+
+void MovingSky::addMoonArcs(double from, double to) {
+    const double arcs = std::ceil((to - from) / moonArcDays);
+    if (!(arcs >= 1 && arcs <= maxMoonArcs)) {  // a moment at the span's end, or a span no caller makes
+        moon_.push_back(arcOf(from, moonFromSegments(from), to, moonFromSegments(to)));
+        return;
+    }
+    const int count = static_cast<int>(arcs);
+    PositionVelocity start = moonFromSegments(from);
+    for (int k = 1; k <= count; ++k) {
+        const double t0 = from + (to - from) * (k - 1) / count, t1 = k == count ? to : from + (to - from) * k / count;
+        const PositionVelocity end = moonFromSegments(t1);
+        moon_.push_back(arcOf(t0, start, t1, end));
+        start = end;
+    }
+}
+
+const HermiteArc& MovingSky::moonArcAt(double day) const {
+    std::size_t k = day < moment_ ? 0 : momentArc_;
+    const std::size_t last = day < moment_ ? momentArc_ - 1 : moon_.size() - 1;
+    while (k < last && day > moon_[k].t1) ++k;
+    return moon_[k];
 }
 
 EarthState MovingSky::earthAtDay(double day) const {
@@ -100,9 +123,9 @@ Vec3 MovingSky::heliocentric(Source source, double day) const {
 Vec3 MovingSky::apparent(Source source, double universalDay) const {
     const double day = universalDay + deltaT_;
     if (source == Source::moon) {
-        const HermiteArc& arc = day < moment_ ? moon_[0] : moon_[1];
-        const Vec3 p = arc.at(day);
-        return frame_.toTrueEquator * arc.at(day - length(p) * lightDaysPerAu);
+        const Vec3 p = moonArcAt(day).at(day);
+        const double emitted = day - length(p) * lightDaysPerAu;
+        return frame_.toTrueEquator * moonArcAt(emitted).at(emitted);
     }
     const EarthState earth = earthAtDay(day);
     Vec3 geocentric = heliocentric(source, day) - earth.position;

@@ -2,7 +2,9 @@
 // cheap to ask at any instant: the true places from ERFA at a few nodes (the
 // moment itself among them), joined by cubic Hermite arcs on positions and
 // velocities, the Earth carried by its two-body motion from the moment.
-// Rising and setting are searched on these moving places.
+// Rising and setting are searched on these moving places; the Moon's arcs
+// are short enough to follow the full theory within a few thousandths of an
+// arcsecond, so a graze of the horizon by a second of arc is still seen.
 #pragma once
 
 #include <array>
@@ -30,6 +32,11 @@ public:
     double deltaT() const { return deltaT_; }  // TT − UT1, days
 
 private:
+    static constexpr double moonArcDays = 0.25;
+    static constexpr double maxMoonArcs = 64;  // each side; a longer stretch is one arc
+
+    void addMoonArcs(double from, double to);  // TT days
+    const HermiteArc& moonArcAt(double terrestrialDay) const;
     Vec3 heliocentric(Source source, double terrestrialDay) const;
     EarthState earthAtDay(double terrestrialDay) const;
 
@@ -39,7 +46,10 @@ private:
     DateFrame frame_;
     std::array<HermiteArc, 7> planets_{};  // Mercury … Neptune without the Earth
     HermiteArc pluto_{}, comet_{};
-    std::array<HermiteArc, 2> moon_{};  // before and after the moment
+    // The Moon on arcs of at most moonArcDays each side of the moment (its
+    // place swings too fast for one cubic over days: 20″ off over two).
+    std::vector<HermiteArc> moon_;
+    std::size_t momentArc_ = 0;  // the first arc after the moment
 };
 
 }  // namespace orr::precise

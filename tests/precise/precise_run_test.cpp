@@ -123,36 +123,51 @@ TEST(PreciseRun, VenusAtBostonAsInTheWorkedExample) {
 
 // The first and last days of polar day and night, the Moon's circumpolar
 // spells and a dip below the horizon of a few minutes, against a 1-minute
-// scan of PyEphem's altitudes at longitude 0 (hours of UT). No event the
-// date lacks is filled with the transit's time: it is the next date's
-// (24 h or more) or the flag says there is none.
+// scan of PyEphem's altitudes at longitude 0 (hours of UT); and the Moon
+// grazing its horizon by under 2″ for a few minutes, up or down, as
+// tools/rise_set_sweep found the search missing or inventing them, against
+// that tool's scan of the theory's own heights. No event the date lacks is
+// filled with the transit's time: it is the next date's (24 h or more) or
+// the flag says there is none.
 TEST(PreciseRun, PolarDaysNightsAndGrazes) {
     struct Case {
         const char* body;
-        double latitude, year, month, day;
+        double latitude, eastLongitude, year, month, day;
         const char* flag;
         double rise, transit, set;  // rise and set only where the flag is blank
     };
     const Case cases[] = {
-        {"SUN", 69.5, 2020, 5, 17, "  ", 0.602, 11.941, 23.608},     // the last setting before the midnight sun
-        {"SUN", 69.5, 2020, 5, 18, "NS", 0, 11.941, 0},              // rises at 0h16 and does not set again
-        {"SUN", 69.5, 2020, 7, 27, "  ", 1.017, 12.109, 23.036},     // the first setting after it
-        {"SUN", 80, 2020, 6, 21, "NS", 0, 12.03, 0},                 // midnight sun
-        {"SUN", -80, 2020, 6, 21, "NR", 0, 12.03, 0},                // polar night
-        {"SUN", 89.9, 2021, 3, 17, "NR", 0, 12.138, 0},              // the day before sunrise at the pole
-        {"SUN", 89.9, 2021, 3, 18, "NS", 0, 12.133, 0},              // rises at 6h32 for half a year
-        {"VENUS", 65, 2021, 6, 5, "  ", 1.353, 13.323, 1.268},       // sets at 1h16, rises five minutes later
-        {"MOON", 70, 2021, 1, 6, "  ", 24 + 1.725, 0, 11.608},       // the rising is the next date's
-        {"MOON", 70, 2021, 1, 19, "  ", 10.842, 0, 24 + 0.125},      // the setting is the next date's
-        {"MOON", 70, 2021, 1, 23, "  ", 9.225, 20.075, 5.908},
-        {"MOON", 70, 2021, 1, 24, "NS", 0, 20.888, 0},
-        {"MOON", 70, 2021, 1, 28, "NS", 0, 24 + 0.481, 0},           // no transit on the date: the next date's
+        {"SUN", 69.5, 0, 2020, 5, 17, "  ", 0.602, 11.941, 23.608},     // the last setting before the midnight sun
+        {"SUN", 69.5, 0, 2020, 5, 18, "NS", 0, 11.941, 0},              // rises at 0h16 and does not set again
+        {"SUN", 69.5, 0, 2020, 7, 27, "  ", 1.017, 12.109, 23.036},     // the first setting after it
+        {"SUN", 80, 0, 2020, 6, 21, "NS", 0, 12.03, 0},                 // midnight sun
+        {"SUN", -80, 0, 2020, 6, 21, "NR", 0, 12.03, 0},                // polar night
+        {"SUN", 89.9, 0, 2021, 3, 17, "NR", 0, 12.138, 0},              // the day before sunrise at the pole
+        {"SUN", 89.9, 0, 2021, 3, 18, "NS", 0, 12.133, 0},              // rises at 6h32 for half a year
+        {"VENUS", 65, 0, 2021, 6, 5, "  ", 1.353, 13.323, 1.268},       // sets at 1h16, rises five minutes later
+        {"MOON", 70, 0, 2021, 1, 6, "  ", 24 + 1.725, 0, 11.608},       // the rising is the next date's
+        {"MOON", 70, 0, 2021, 1, 19, "  ", 10.842, 0, 24 + 0.125},      // the setting is the next date's
+        {"MOON", 70, 0, 2021, 1, 23, "  ", 9.225, 20.075, 5.908},
+        {"MOON", 70, 0, 2021, 1, 24, "NS", 0, 20.888, 0},
+        {"MOON", 70, 0, 2021, 1, 28, "NS", 0, 24 + 0.481, 0},           // no transit on the date: the next date's
+        // Up for five minutes, its highest 1.8″ above the horizon.
+        {"MOON", -81.064017, 60.20672, 2983, 5, 11, "  ", 18.9208, 18.6733, 19.0057},
+        // Down for four minutes, its lowest 1.8″ below.
+        {"MOON", -77.635908, -94.822077, 1587, 6, 23, "  ", 15.2741, 2.6354, 15.2012},
+        // Its lowest 1.8″ above the horizon: it does not set.
+        {"MOON", -71.134665, 167.686764, 1097, 3, 12, "NS", 0, 8.4243, 0},
+        {"MOON", -66.544136, 103.289982, 2020, 12, 14, "NS", 0, 11.4326, 0},
+        // Its highest 1.8″ below the horizon: it does not rise.
+        {"MOON", -78.631321, 122.685011, 1614, 4, 20, "NR", 0, 20.9774, 0},
+        {"MOON", 81.919192, 146.677448, 1982, 6, 30, "NR", 0, 19.6571, 0},
     };
     const double tolerance = 1.5 / 60;
     for (const Case& c : cases) {
-        const EngineState state = runFor(Theory::precise, observerAt(c.year, c.month, c.day, 0, c.latitude, 0));
+        const EngineState state =
+            runFor(Theory::precise, observerAt(c.year, c.month, c.day, 0, c.latitude, c.eastLongitude));
         const SkyPlace& got = placeOf(state.bodies, c.body);
         const std::string where = std::string(c.body) + " " + std::to_string(c.latitude) + " " +
+                                  std::to_string(static_cast<int>(c.year)) + "-" +
                                   std::to_string(static_cast<int>(c.month)) + "-" + std::to_string(static_cast<int>(c.day));
         EXPECT_EQ(riseFlagText(got.riseFlag), c.flag) << where;
         if (c.transit != 0) {
