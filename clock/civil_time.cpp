@@ -109,8 +109,12 @@ double utcOffsetHours(const ZoneRules& zone, double julianDayUT) {
 
 std::string civilTimeText(const ZoneRules& zone, double julianDayUT) {
     if (!withinClockYears(julianDayUT)) return {};
-    const std::int64_t instant = static_cast<std::int64_t>(std::llround(secondsOf(julianDayUT)));
-    const std::int64_t offset = zone.offsetAt(instant);
+    const double seconds = secondsOf(julianDayUT);
+    const std::int64_t instant = static_cast<std::int64_t>(std::llround(seconds));
+    // The offset of the instant itself, as utcOffsetHours has it: within half
+    // a second before a change the rounded second is already past it, and the
+    // text would name the new offset beside the old one.
+    const std::int64_t offset = zone.offsetAt(wholeSecondsOf(seconds));
     return civilText(instant + offset) + offsetText(offset);
 }
 

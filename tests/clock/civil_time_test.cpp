@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -100,6 +101,29 @@ TEST(CivilTime, OffsetsAndTheClockDayFollowTheInstant) {
     EXPECT_NEAR(civilFromUniversal(berlin, summer) - summer, 2.0 / 24, 1e-9);
     // 23:30 UT is the next day in Berlin.
     EXPECT_EQ(civilTimeText(berlin, julianDayFromDate(2024, 12, 31, 23.5)), "2025-01-01T00:30:00+01:00");
+}
+
+// Within a second of a change the text rounds the instant to its nearest
+// second; the offset it writes is the one the moment's utcOffset gives, so
+// the two printed side by side never disagree.
+TEST(CivilTime, TheTextAndTheOffsetOfAnInstantAgreeBesideAChange) {
+    struct Change {
+        const char* zone;
+        double year, month, day, hourUT;
+    };
+    for (const Change& c : {Change{"Europe/Berlin", 2024, 3, 31, 1}, Change{"Europe/Berlin", 2024, 10, 27, 1},
+                            Change{"America/New_York", 2024, 3, 10, 7}}) {
+        const ZoneRules zone = zoneNamed(c.zone);
+        for (double seconds : {-0.9, -0.5, -0.3, -0.0004, 0.0, 0.0004, 0.3, 0.7}) {
+            const double instant = julianDayFromDate(c.year, c.month, c.day, c.hourUT + seconds / 3600);
+            const std::string text = civilTimeText(zone, instant);
+            const double offset = utcOffsetHours(zone, instant);
+            const int hours = static_cast<int>(std::floor(std::fabs(offset)));
+            char written[24];
+            std::snprintf(written, sizeof written, "%c%02d:00", offset < 0 ? '-' : '+', hours);
+            EXPECT_EQ(text.substr(text.size() - 6), written) << c.zone << " " << seconds << " s: " << text;
+        }
+    }
 }
 
 TEST(CivilTime, InstantsBeyondTheClockYearsAreRefusedNotBroken) {
