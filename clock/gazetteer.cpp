@@ -221,7 +221,9 @@ PlaceLookup Gazetteer::find(std::string_view query) const {
         return "unknown place " + quoted + (nearest.empty() ? "" : "; nearest names: " + nearest);
     }
     std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.population > b.population; });
-    if (places.size() == 1 || (places[0].population > 0 && places[0].population >= dominantFactor * places[1].population))
+    // Divided, not multiplied: a hand-edited file's counts may be near the
+    // largest a record holds.
+    if (places.size() == 1 || (places[0].population > 0 && places[0].population / dominantFactor >= places[1].population))
         return places.front();
     std::string text = quoted + " names " + std::to_string(places.size()) + " places: ";
     for (std::size_t k = 0; k < std::min(places.size(), candidatesListed); ++k) text += (k ? ", " : "") + describe(places[k]);

@@ -156,5 +156,22 @@ TEST_F(BrokenGazetteer, ShortLinesAndBrokenTextAreSkippedAndAnEmptyFileRefused) 
     EXPECT_EQ(small.fold("\xc3\xa9t\xc3"), "et\xc3");
 }
 
+// Namesakes of any size, as a hand-edited file may give them: the larger is
+// taken when it has ten times the people, with no overflow for the largest
+// counts a record can hold.
+TEST_F(BrokenGazetteer, NamesakesOfAnyPopulationAreWeighedWithoutOverflow) {
+    auto loaded = loadText("twin\tTwin\tAA\tAland\t\t1\t1\tEtc/UTC\t9223372036854775807\n"
+                           "twin\tTwin\tBB\tBland\t\t2\t2\tEtc/UTC\t922337203685477580\n"
+                           "pair\tPair\tAA\tAland\t\t1\t1\tEtc/UTC\t9223372036854775807\n"
+                           "pair\tPair\tBB\tBland\t\t2\t2\tEtc/UTC\t922337203685477581\n"
+                           "minus\tMinus\tAA\tAland\t\t1\t1\tEtc/UTC\t5\n"
+                           "minus\tMinus\tBB\tBland\t\t2\t2\tEtc/UTC\t-9223372036854775807\n");
+    ASSERT_TRUE(std::holds_alternative<Gazetteer>(loaded));
+    const Gazetteer& g = std::get<Gazetteer>(loaded);
+    EXPECT_EQ(std::get<Place>(g.find("twin")).countryCode, "AA");
+    EXPECT_NE(std::get<std::string>(g.find("pair")).find("names 2 places"), std::string::npos);
+    EXPECT_EQ(std::get<Place>(g.find("minus")).countryCode, "AA");
+}
+
 }  // namespace
 }  // namespace orr
