@@ -10,7 +10,7 @@
 //       settles dips shorter than the minute.
 //   rise_set_sweep grazes [DATES] [SEED] [JOBS]
 //       as polar, one body a date, each date's latitude moved until a turn
-//       of the body's height lies 0.0005 to 0.05 degrees above or below its
+//       of the body's height lies 0.0002 to 0.05 degrees above or below its
 //       horizon: the brief grazes and dips where a search can go wrong.
 //   rise_set_sweep mid [DATES] [SEED]
 //       the events at latitudes up to 55 north and south, one line per body
@@ -68,7 +68,7 @@ const orr::SkyPlace& recordOf(const orr::BodyTable& b, const Target& t) {
 std::string dateText(const Case& c) {
     const orr::CalendarDate d = orr::dateFromJulianDay(c.midnight);
     char text[96];
-    std::snprintf(text, sizeof text, "%04.0f-%02.0f-%02.0f lat %.3f lon %.3f", d.year, d.month, d.day,
+    std::snprintf(text, sizeof text, "%04.0f-%02.0f-%02.0f lat %.6f lon %.6f", d.year, d.month, d.day,
                   c.place.latitude, c.place.eastLongitude);
     return text;
 }
@@ -266,7 +266,7 @@ std::optional<Case> grazing(const Target& t, Case c, double offset) {
 }
 
 int grazes(int count, unsigned seed, unsigned jobs) {
-    constexpr std::array<double, 8> offsets = {-0.05, -0.01, -0.002, -0.0005, 0.0005, 0.002, 0.01, 0.05};
+    constexpr std::array<double, 10> offsets = {-0.05, -0.01, -0.002, -0.0005, -0.0002, 0.0002, 0.0005, 0.002, 0.01, 0.05};
     const std::vector<Case> drawn = drawCases(count, seed, 60, 89.9, false);
     std::vector<std::optional<Case>> cases(drawn.size());
     std::vector<DateResult> results(drawn.size());
@@ -287,7 +287,7 @@ int grazes(int count, unsigned seed, unsigned jobs) {
         if (!f.line.empty()) std::printf("%s\n", f.line.c_str());
     }
     std::printf("\n%d grazing dates placed of %d drawn (seed %u): a turn of the height %s degrees from the horizon\n",
-                placed, count, seed, "0.0005, 0.002, 0.01 or 0.05");
+                placed, count, seed, "0.0002, 0.0005, 0.002, 0.01 or 0.05");
     std::printf("| body | dates | misses | duplicates | extras | NR/NS wrong | largest rise | largest set |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     auto row = [](const char* name, Tally& t) {
