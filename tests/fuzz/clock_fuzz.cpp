@@ -29,9 +29,9 @@
 #include <vector>
 
 #include "app/ephemeris_command.h"
-#include "app/ephemeris_output.h"
+#include "ephemeris/ephemeris_output.h"
 #include "app/options.h"
-#include "app/table_plan.h"
+#include "ephemeris/table_plan.h"
 #include "clock/civil_time.h"
 #include "clock/gazetteer.h"
 #include "clock/observer_clock.h"
