@@ -172,6 +172,8 @@ def without_added(obj):
     """A moment's JSON object without the added fields, in its own order."""
     for key in ADDED_MOMENT_FIELDS:
         obj.pop(key, None)
+    if obj.get("theory") == "faithful":
+        obj.pop("theory")
     records = [obj.get("sun"), obj.get("moon"), obj.get("jupiterMoons")] + list(obj.get("bodies") or [])
     for record in records:
         if isinstance(record, dict):
@@ -226,6 +228,9 @@ def without_added_output(out):
 def run_ephemeris(binary, case, folder):
     os.makedirs(folder)
     result = run([binary, "ephemeris"] + case["args"], folder)
+    result["files"] = {}
+    if not case.get("set_aside"):
+        return result
     # A top-level "theory" field is an intended addition of the JSON.
     out = THEORY_FIELD.sub(b"", result["stdout"])
     args = case["args"]
@@ -234,7 +239,6 @@ def run_ephemeris(binary, case, folder):
     elif "text" not in args:
         out = json_without_added(out, True)
     result["stdout"] = out
-    result["files"] = {}
     return result
 
 
@@ -757,8 +761,10 @@ def run_hostile(binary, case, folder):
     with open(os.path.join(folder, "ORRAMUND.CFG"), "wb") as f:
         f.write(b"4\r\n")
     result = run([binary] + [a.replace("@DIR", folder) for a in case["args"]], folder)
-    result["stdout"] = without_added_output(result["stdout"])
-    result["files"] = {name: without_added_output(data) for name, data in files_of(folder).items()}
+    result["files"] = files_of(folder)
+    if case.get("set_aside"):
+        result["stdout"] = without_added_output(result["stdout"])
+        result["files"] = {name: without_added_output(data) for name, data in result["files"].items()}
     return result
 
 
@@ -931,6 +937,9 @@ def main():
     ap.add_argument("--list", action="store_true", help="print the cases and their scripts, run nothing")
     ap.add_argument("--verbose", action="store_true", help="also name the runs that differ as intended")
     ap.add_argument("--report", help="write the differences as JSON to this file")
+    ap.add_argument("--set-aside-added", action="store_true",
+                    help="against a reference older than julianDayUT, julianDayTT, theory and source: set "
+                         "those fields aside and compare the values (JSON re-read), not the bytes")
     ap.add_argument("--precise-may-move", action="store_true",
                     help="runs of the precise theory that differ are measured, not failed: the largest move "
                          "of each field is printed")
@@ -943,6 +952,8 @@ def main():
         + ephemeris_cases(opts.moments, opts.seed) + cli_cases() + hostile_cases()
     if opts.only:
         cases = [c for c in cases if re.search(opts.only, c["name"])]
+    for c in cases:
+        c["set_aside"] = opts.set_aside_added
     if opts.list:
         for c in cases:
             print(c["name"], json.dumps(c.get("keys", c.get("args"))))

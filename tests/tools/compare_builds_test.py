@@ -2,7 +2,9 @@
 """The differential checker tools/compare_builds.py on a handful of its runs:
 the program agrees with itself; a build whose pictures hold the same pixels
 in another PNG encoding still agrees; one pixel, one character of a dump or
-the exit status changed is reported, naming the file.
+the exit status changed is reported, naming the file; the same JSON values
+in other bytes differ unless the added fields are set aside; the precise
+theory's moved numbers are measured when they may move.
 
 Usage: compare_builds_test.py SOURCE_DIR PROGRAM
 """
@@ -32,6 +34,9 @@ if change == "move" and "precise" in sys.argv and out.startswith(b"{{\\n"):
         if "declination" in body:
             body["declination"] += 0.01
     out = (json.dumps(obj, indent=2) + "\\n").encode()
+if change == "reformat" and out.startswith(b"{{\\n"):
+    # the same values in other bytes: wider indents
+    out = (json.dumps(json.loads(out), indent=4) + "\\n").encode()
 sys.stdout.buffer.write(out)
 sys.stderr.buffer.write(run.stderr)
 folder = sys.argv[sys.argv.index("--dir") + 1] if "--dir" in sys.argv else None
@@ -74,6 +79,8 @@ with tempfile.TemporaryDirectory() as tmp:
         ("status", [], 1, "exit status 0 -> 3"),
         ("move", [], 1, "DIFFERS p0000-json"),
         ("move", ["--precise-may-move"], 0, "bodies.declination: 0.01 (p0000-json"),
+        ("reformat", [], 1, "DIFFERS e0000-json"),
+        ("reformat", ["--set-aside-added"], 0, "0 differ,"),
     ]
     for i, (change, flags, status, needle) in enumerate(expectations):
         wrapper = os.path.join(tmp, f"build-{change}")
