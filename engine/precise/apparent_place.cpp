@@ -115,15 +115,24 @@ Vec3 heliocentricOf(Source source, double day) {
     return planetPlace(planet, day).position;
 }
 
+Vec3 geocentricAfterLightTime(Source source, double day, const Vec3& earthPosition) {
+    Vec3 geocentric = heliocentricOf(source, day) - earthPosition;
+    for (int step = 1; step < lightTimeSteps && source != Source::sun; ++step)
+        geocentric = heliocentricOf(source, day - length(geocentric) * lightDaysPerAu) - earthPosition;
+    return geocentric;
+}
+
+Vec3 apparentDirection(const Vec3& geocentric, bool deflected, const Vec3& earthPosition, const Vec3& earthVelocity) {
+    Vec3 direction = (1 / length(geocentric)) * geocentric;
+    if (deflected) direction = deflectedBySun(direction, geocentric + earthPosition, earthPosition);
+    return aberrated(direction, earthVelocity, length(earthPosition));
+}
+
 Vec3 apparentOfDate(Source source, double day, const EarthState& earth, const DateFrame& frame) {
     if (source == Source::moon) return frame.toTrueEquator * moonApparent(day);
-    Vec3 geocentric = heliocentricOf(source, day) - earth.position;
-    for (int step = 1; step < lightTimeSteps && source != Source::sun; ++step)
-        geocentric = heliocentricOf(source, day - length(geocentric) * lightDaysPerAu) - earth.position;
-    const double distance = length(geocentric);
-    Vec3 direction = (1 / distance) * geocentric;
-    if (source != Source::sun) direction = deflectedBySun(direction, geocentric + earth.position, earth.position);
-    return distance * (frame.toTrueEquator * aberrated(direction, earth.velocity, length(earth.position)));
+    const Vec3 geocentric = geocentricAfterLightTime(source, day, earth.position);
+    const Vec3 direction = apparentDirection(geocentric, source != Source::sun, earth.position, earth.velocity);
+    return length(geocentric) * (frame.toTrueEquator * direction);
 }
 
 Vec3 deflectedBySun(const Vec3& direction, const Vec3& bodyFromSun, const Vec3& earthFromSun) {

@@ -48,6 +48,14 @@ Vec3 heliocentricOf(Source source, double terrestrialDay);
 // the apparent place, its length the distance the light travelled (AU).
 Vec3 apparentOfDate(Source source, double terrestrialDay, const EarthState& earth, const DateFrame& frame);
 
+// apparentOfDate in two steps, for a planet, Pluto, the comet or the Sun:
+// the geocentric vector (AU) of the place the light left, on the axes of the
+// ICRS or any other; then its direction as seen, deflected by the Sun where
+// `deflected` and moved by annual aberration, on the same axes (deflection
+// and aberration only turn the vectors they are given, on whatever axes).
+Vec3 geocentricAfterLightTime(Source source, double terrestrialDay, const Vec3& earthPosition);
+Vec3 apparentDirection(const Vec3& geocentric, bool deflected, const Vec3& earthPosition, const Vec3& earthVelocity);
+
 // The light time for 1 AU (days) and the Sun's GM, k² (AU³/day²).
 inline constexpr double lightDaysPerAu = 499.004783836 / 86400;
 inline constexpr double sunGravity = 0.01720209895 * 0.01720209895;

@@ -20,18 +20,27 @@ struct ChebyshevSegment {
     double days = 1;
     std::array<Values, Nodes> coefficients{};
 
+    // Node j of [first, first + days].
+    static double node(double first, double days, std::size_t j) {
+        constexpr double pi = 3.14159265358979323846;
+        const double x = std::cos(pi * (static_cast<double>(j) + 0.5) / Nodes);
+        return first + (x + 1) / 2 * days;
+    }
+
     // Fitted at the Chebyshev nodes of [first, first + days].
     template <class Function>
     static ChebyshevSegment fit(Function&& function, double first, double days) {
+        std::array<Values, Nodes> values{};
+        for (std::size_t j = 0; j < Nodes; ++j) values[j] = function(node(first, days, j));
+        return fromNodes(values, first, days);
+    }
+
+    // Fitted to the values at the nodes, in the order of `node`.
+    static ChebyshevSegment fromNodes(const std::array<Values, Nodes>& values, double first, double days) {
         constexpr double pi = 3.14159265358979323846;
         ChebyshevSegment s;
         s.first = first;
         s.days = days;
-        std::array<Values, Nodes> values{};
-        for (std::size_t j = 0; j < Nodes; ++j) {
-            const double x = std::cos(pi * (static_cast<double>(j) + 0.5) / Nodes);
-            values[j] = function(first + (x + 1) / 2 * days);
-        }
         for (std::size_t k = 0; k < Nodes; ++k) {
             Values sum{};
             for (std::size_t j = 0; j < Nodes; ++j) {

@@ -1,7 +1,8 @@
-// The frame's and the Earth's numbers as one flat array of a day, kept as
-// Chebyshev segments of 16 days with 20 nodes each (a node every 0.8 day):
-// the nutation's shortest terms of any size, some 5 days, are followed within
-// 0.1 microarcsecond. A few segments are kept per thread.
+// The frame's numbers and the Earth's, each as one flat array of a day, kept
+// as Chebyshev segments: the frame over 16 days with 20 nodes (a node every
+// 0.8 day: the nutation's shortest terms of any size, some 5 days, are
+// followed within 0.1 microarcsecond), the Earth over 32 days with 28 nodes.
+// A few segments are kept per thread, and the last day asked with its answer.
 #include "engine/precise/date_nodes.h"
 
 #include <array>
@@ -15,21 +16,20 @@ namespace orr::precise {
 namespace {
 constexpr std::size_t frameNumbers = 9 + 9 + 2;  // two matrices, the obliquity and the origins' gap
 constexpr std::size_t earthNumbers = 9;          // position, barycentric and heliocentric velocity
-constexpr std::size_t dayNumbers = frameNumbers + earthNumbers;
-constexpr std::size_t segmentNodes = 20;
-constexpr double segmentDays = 16;
+constexpr std::size_t frameNodes = 20, earthNodes = 28;
+constexpr double frameDays = 16, earthDays = 32;
 constexpr std::size_t keptSegments = 3;
 constexpr double twoPi = 6.283185307179586;
 // Days from J2000 beyond which the segments are not used: their starts stay exact doubles.
 constexpr double segmentReach = 1e8;
 
-using DayNumbers = std::array<double, dayNumbers>;
+using FrameCache = ChebyshevCache<frameNumbers, frameNodes, keptSegments>;
+using EarthCache = ChebyshevCache<earthNumbers, earthNodes, keptSegments>;
 
-DayNumbers numbersOfDay(double day) {
+std::array<double, frameNumbers> frameNumbersOf(double day) {
     // The origins' gap from TT alone: the sidereal time's UT part cancels in it.
     const DateFrame f = dateFrameAt({day, day});
-    const EarthState e = earthAt(day);
-    DayNumbers out{};
+    std::array<double, frameNumbers> out{};
     for (std::size_t i = 0; i < 3; ++i)
         for (std::size_t k = 0; k < 3; ++k) {
             out[3 * i + k] = f.toTrueEquator[i][k];
@@ -37,27 +37,18 @@ DayNumbers numbersOfDay(double day) {
         }
     out[18] = f.trueObliquity;
     out[19] = std::remainder(f.originsGap, twoPi);  // a small angle, never near a wrap
-    for (std::size_t k = 0; k < 3; ++k) {
-        out[frameNumbers + k] = e.position[k];
-        out[frameNumbers + 3 + k] = e.velocity[k];
-        out[frameNumbers + 6 + k] = e.heliocentricVelocity[k];
-    }
     return out;
 }
 
-DayNumbers interpolated(double day) {
-    thread_local ChebyshevCache<dayNumbers, segmentNodes, keptSegments> cache(segmentDays);
-    return cache.segmentOf(day, numbersOfDay).at(day);
+std::array<double, earthNumbers> earthNumbersOf(double day) {
+    const EarthState e = earthAt(day);
+    return {e.position[0], e.position[1], e.position[2], e.velocity[0], e.velocity[1], e.velocity[2],
+            e.heliocentricVelocity[0], e.heliocentricVelocity[1], e.heliocentricVelocity[2]};
 }
 
-bool segmentsReach(double day) {
-    return ChebyshevCache<dayNumbers, segmentNodes, keptSegments>::reaches(day, segmentReach);
-}
-}  // namespace
-
-DateFrame interpolatedFrame(double day) {
-    if (!segmentsReach(day)) return dateFrameAt({day, day});
-    const DayNumbers v = interpolated(day);
+DateFrame frameFromSegments(double day) {
+    thread_local FrameCache cache(frameDays);
+    const auto v = cache.segmentOf(day, frameNumbersOf).at(day);
     DateFrame f;
     for (std::size_t i = 0; i < 3; ++i)
         for (std::size_t k = 0; k < 3; ++k) {
@@ -68,12 +59,22 @@ DateFrame interpolatedFrame(double day) {
     f.originsGap = v[19];
     return f;
 }
+}  // namespace
+
+DateFrame interpolatedFrame(double day) {
+    if (!FrameCache::reaches(day, segmentReach)) return dateFrameAt({day, day});
+    // A moment's run and its sidereal time ask for the same day in turn.
+    thread_local double lastDay = std::nan("");
+    thread_local DateFrame last;
+    if (day != lastDay) last = frameFromSegments(day), lastDay = day;
+    return last;
+}
 
 EarthState interpolatedEarth(double day) {
-    if (!segmentsReach(day)) return earthAt(day);
-    const DayNumbers v = interpolated(day);
-    const auto vector = [&](std::size_t at) { return Vec3{v[at], v[at + 1], v[at + 2]}; };
-    return {vector(frameNumbers), vector(frameNumbers + 3), vector(frameNumbers + 6)};
+    if (!EarthCache::reaches(day, segmentReach)) return earthAt(day);
+    thread_local EarthCache cache(earthDays);
+    const auto v = cache.segmentOf(day, earthNumbersOf).at(day);
+    return {{v[0], v[1], v[2]}, {v[3], v[4], v[5]}, {v[6], v[7], v[8]}};
 }
 
 }  // namespace orr::precise

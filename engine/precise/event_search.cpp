@@ -5,7 +5,9 @@
 // rising and setting.
 #include "engine/precise/event_search.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -42,7 +44,7 @@ struct Search {
     Sky at(double julianDayTT) const {
         const double day = julianDayTT - sky.deltaT();
         const Vec3 v = sky.apparent(source, day);
-        const double theta = apparentSiderealTime(day, sky.frame()) + lambda;
+        const double theta = sky.siderealTime(day) + lambda;
         const double c = std::cos(theta), s = std::sin(theta);
         const double radius = length(v);
         const double meridian = (v[0] * c + v[1] * s) / radius;  // cos δ cos H
@@ -100,8 +102,9 @@ EventSpan eventSpan(double localMidnight, double eastLongitude) {
     return {start - 0.25, start + 2.25};
 }
 
-DateEvents eventsOfDate(const MovingSky& sky, Source source, Horizon horizon, const Observer& observer,
-                       double localMidnight) {
+namespace {
+DateEvents searchDate(const MovingSky& sky, Source source, Horizon horizon, const Observer& observer,
+                      double localMidnight) {
     const Search search{sky, source, horizon, observer.latitude * pi / 180, observer.eastLongitude * pi / 180};
     const double start = localMidnight - observer.eastLongitude / 360 + sky.deltaT();  // the date's 0 h in TT
     const InstantSpan span{start, start + searchedDays};
@@ -122,6 +125,33 @@ DateEvents eventsOfDate(const MovingSky& sky, Source source, Horizon horizon, co
     }
     events.rise = events.set = events.transit;
     return events;
+}
+
+// What the events of a date depend on: the moving sky's span (its places
+// follow from it), the body, its horizon, the place and the date.
+struct DateQuestion {
+    double first, last;
+    Source source;
+    Horizon horizon;
+    double latitude, eastLongitude, localMidnight;
+    bool operator==(const DateQuestion&) const = default;
+};
+constexpr std::size_t keptAnswers = 2 * MovingSky::sources;  // the bodies of two dates
+}  // namespace
+
+DateEvents eventsOfDate(const MovingSky& sky, Source source, Horizon horizon, const Observer& observer,
+                       double localMidnight) {
+    // The moments of one date ask the same again: the answer is kept (per thread).
+    thread_local std::array<std::pair<DateQuestion, DateEvents>, keptAnswers> kept{};
+    thread_local std::size_t next = 0;
+    const DateQuestion question{sky.first(), sky.last(), source, horizon, observer.latitude, observer.eastLongitude,
+                                localMidnight};
+    for (const auto& [asked, answer] : kept)
+        if (asked == question) return answer;
+    const DateEvents answer = searchDate(sky, source, horizon, observer, localMidnight);
+    kept[next] = {question, answer};
+    next = (next + 1) % keptAnswers;
+    return answer;
 }
 
 }  // namespace orr::precise

@@ -42,7 +42,9 @@ EventSpan eventSpan(double localMidnight, double eastLongitude);
 // so ("NS" when no setting is found, "NR" when no rising is, by the height
 // at midday when neither is), and rising and setting hold the transit's
 // time, as the pages show no time for them. The transit is the date's first
-// (or the next date's).
+// (or the next date's). The answer follows from the sky's span, the body,
+// its horizon, the place and the date alone; it is kept (per thread) for the
+// next moment of the same date.
 DateEvents eventsOfDate(const MovingSky& sky, Source source, Horizon horizon, const Observer& observer,
                        double localMidnight);
 

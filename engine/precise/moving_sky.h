@@ -1,55 +1,48 @@
-// The bodies' apparent places of date over the days around one moment,
-// cheap to ask at any instant: the true places from ERFA at a few nodes (the
-// moment itself among them), joined by cubic Hermite arcs on positions and
-// velocities, the Earth carried by its two-body motion from the moment.
-// Rising and setting are searched on these moving places; the Moon's arcs
-// are short enough to follow the full theory within a few thousandths of an
-// arcsecond, so a graze of the horizon by a second of arc is still seen.
+// The bodies' apparent places of date over the days around one local date,
+// cheap to ask at any instant. Each body's geocentric vector after the light
+// time, and the Earth's place and velocity, all on the true equator of date, are taken from the full theory at the Chebyshev
+// nodes of the span (the frame, the Earth and ΔT of each node's own
+// instant); the Sun's deflection and the aberration are applied at each
+// instant asked, so that a body passing close to the Sun is followed too.
+// The places depend on the span alone, never on the moment that asked, so
+// every moment of a date finds the same rising and setting.
 #pragma once
 
 #include <array>
-#include <vector>
+#include <cstddef>
 
 #include "engine/precise/apparent_place.h"
+#include "engine/precise/chebyshev_segments.h"
 
 namespace orr::precise {
 
-// A cubic arc through two positions with their velocities (AU, AU/day).
-struct HermiteArc {
-    double t0 = 0, t1 = 0;
-    Vec3 p0{}, v0{}, p1{}, v1{};
-    Vec3 at(double t) const;
-};
-
 class MovingSky {
 public:
-    // Places from `first` to `last` (UT1 Julian Days) around the moment.
-    MovingSky(const Moment& moment, const EarthState& earth, double first, double last, const DateFrame& frame);
+    // Places from `first` to `last` (UT1 Julian Days).
+    MovingSky(double first, double last);
 
-    // The apparent vector of date (see apparentOfDate) at a UT1 Julian Day.
+    // The apparent vector of date (see apparentOfDate) at a UT1 Julian Day
+    // of the span (not far beyond it).
     Vec3 apparent(Source source, double universalDay) const;
-    const DateFrame& frame() const { return frame_; }
-    double deltaT() const { return deltaT_; }  // TT − UT1, days
+    // Greenwich apparent sidereal time in radians (0 … 2π) at a UT1 Julian Day of the span.
+    double siderealTime(double universalDay) const;
+    double deltaT() const { return deltaT_; }  // TT − UT1 at the span's start, days: the search's one scale
+    double first() const { return first_; }
+    double last() const { return last_; }
+
+    static constexpr std::size_t sources = 11;  // the Sun, the planets, Pluto, the comet and the Moon
 
 private:
-    static constexpr double moonArcDays = 0.25;
-    static constexpr double maxMoonArcs = 64;  // each side; a longer stretch is one arc
-
-    void addMoonArcs(double from, double to);  // TT days
-    const HermiteArc& moonArcAt(double terrestrialDay) const;
-    Vec3 heliocentric(Source source, double terrestrialDay) const;
-    EarthState earthAtDay(double terrestrialDay) const;
-
-    double deltaT_;  // TT − UT1 in days, one value for the few days
-    double moment_;  // TT of the moment
-    EarthState earth_;
-    DateFrame frame_;
-    std::array<HermiteArc, 7> planets_{};  // Mercury … Neptune without the Earth
-    HermiteArc pluto_{}, comet_{};
-    // The Moon on arcs of at most moonArcDays each side of the moment (its
-    // place swings too fast for one cubic over days: 20″ off over two).
-    std::vector<HermiteArc> moon_;
-    std::size_t momentArc_ = 0;  // the first arc after the moment
+    static constexpr std::size_t nodes = 10;
+    // The geocentric vector, the Earth from the Sun and the Earth's velocity.
+    static constexpr std::size_t numbers = 9;
+    double first_, last_, deltaT_;
+    std::array<ChebyshevSegment<numbers, nodes>, sources> places_{};
+    ChebyshevSegment<1, nodes> originsGap_{};
 };
+
+// The moving sky of a span, kept per thread for the next question about the
+// same span (the moments of one date and place share it).
+const MovingSky& movingSkyOver(double first, double last);
 
 }  // namespace orr::precise

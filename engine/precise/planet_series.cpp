@@ -14,7 +14,7 @@ namespace orr::precise {
 namespace {
 constexpr double pi = 3.14159265358979323846;
 constexpr double j2000 = 2451545.0;
-constexpr int nodes = 12;  // the segment's degree is nodes − 1
+constexpr int maxNodes = 24;  // a segment's degree is its nodes − 1
 constexpr std::size_t keptSegments = 4;
 // Days from J2000 past which the series are not asked: libnova brings its
 // angles into range through an int, which a far day would overflow.
@@ -23,22 +23,24 @@ constexpr double seriesReachDays = 4e6;
 using Series = void (*)(double, ln_rect_posn*);
 struct PlanetSeries {
     Series series;
-    double segmentDays;  // short enough for the planet's fastest curvature as seen from the Earth
+    double segmentDays;  // with the nodes, enough for the planet's fastest curvature as seen from the Earth
+    int nodes;           // more nodes over longer segments where a series costs the most
 };
 constexpr std::array<PlanetSeries, planetCount> planets = {{
-    {ln_get_mercury_rect_helio, 16},
-    {ln_get_venus_rect_helio, 32},
-    {ln_get_mars_rect_helio, 32},
-    {ln_get_jupiter_rect_helio, 64},
-    {ln_get_saturn_rect_helio, 64},
-    {ln_get_uranus_rect_helio, 128},
-    {ln_get_neptune_rect_helio, 64},
+    {ln_get_mercury_rect_helio, 44, 24},
+    {ln_get_venus_rect_helio, 96, 18},
+    {ln_get_mars_rect_helio, 96, 16},
+    {ln_get_jupiter_rect_helio, 64, 12},
+    {ln_get_saturn_rect_helio, 64, 12},
+    {ln_get_uranus_rect_helio, 128, 12},
+    {ln_get_neptune_rect_helio, 64, 12},
 }};
 
 struct Segment {
     double first = std::numeric_limits<double>::quiet_NaN();  // never matches until fitted
     double days = 1;
-    std::array<Vec3, nodes> coefficients{};
+    int nodes = 1;
+    std::array<Vec3, maxNodes> coefficients{};
 };
 
 Segment fitSegment(Planet planet, double first) {
@@ -46,7 +48,8 @@ Segment fitSegment(Planet planet, double first) {
     Segment s;
     s.first = first;
     s.days = p.segmentDays;
-    std::array<Vec3, nodes> values{};
+    const int nodes = s.nodes = p.nodes;
+    std::array<Vec3, maxNodes> values{};
     for (int j = 0; j < nodes; ++j) {
         const double x = std::cos(pi * (j + 0.5) / nodes);
         values[static_cast<std::size_t>(j)] = planetFromSeries(planet, first + (x + 1) / 2 * s.days);
@@ -64,7 +67,7 @@ Segment fitSegment(Planet planet, double first) {
 PlanetState evaluate(const Segment& s, double day) {
     const double x = 2 * (day - s.first) / s.days - 1;
     Vec3 b1{}, b2{}, d1{}, d2{};
-    for (std::size_t k = nodes - 1; k >= 1; --k) {
+    for (std::size_t k = static_cast<std::size_t>(s.nodes) - 1; k >= 1; --k) {
         const Vec3 b0 = (2 * x) * b1 - b2 + s.coefficients[k];
         const Vec3 d0 = (2 * x) * d1 - d2 + 2.0 * b1;
         b2 = b1, b1 = b0, d2 = d1, d1 = d0;

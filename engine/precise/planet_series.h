@@ -17,7 +17,7 @@ inline constexpr int planetCount = 7;
 Vec3 planetFromSeries(Planet planet, double terrestrialDay);
 
 // The same from the segment that covers the day (fitted on first use; within
-// 1e-10 AU of the series), and its velocity in AU/day. A day that is not
+// 0.001" of the series as seen from the Earth), and its velocity in AU/day. A day that is not
 // finite, or as far as above, gives NaN.
 struct PlanetState {
     Vec3 position{}, velocity{};

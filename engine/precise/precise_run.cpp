@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "engine/body_table_writer.h"
 #include "engine/geocentric.h"
@@ -42,7 +41,7 @@ struct Pass {
     Observer observer;
     double localMidnight;  // the displayed date's 0 h, local mean time
     bool dayEvents = true;  // whether the date's events are searched
-    std::optional<MovingSky> sky;  // for the events' search alone
+    const MovingSky* sky = nullptr;  // for the events' search alone
 
     Vec3 apparent(Source source) const { return apparentOfDate(source, moment.terrestrial, earth, frame); }
 };
@@ -159,8 +158,7 @@ Pass passFor(double julianDay, double dateJulianDay, const Observer& observer, b
     pass.localMidnight = localMidnightOf(julianDay, dateJulianDay);
     if (!dayEvents) return pass;
     const EventSpan span = eventSpan(pass.localMidnight, observer.eastLongitude);
-    pass.sky.emplace(pass.moment, pass.earth, std::fmin(span.first, pass.moment.universal),
-                     std::fmax(span.last, pass.moment.universal), pass.frame);
+    pass.sky = &movingSkyOver(span.first, span.last);
     return pass;
 }
 }  // namespace
