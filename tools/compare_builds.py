@@ -599,13 +599,17 @@ CLOCKS = [["--utc", "--date", "2000-1-1", "--hour", "12"],
           ["--place", "Berlin", "--from", "2024-10-26", "--to", "2024-10-28", "--step", "1h", "--format", "jsonl"]]
 
 
-def clock_cases():
+def theory_pairs(kind, lines, faithful_letter, precise_letter):
+    """Each command line run with both theories, named by its letter and place."""
     cases = []
-    for i, a in enumerate(CLOCKS):
-        for theory in ("faithful", "precise"):
-            letter = "k" if theory == "faithful" else "q"
-            cases.append({"kind": "ephemeris", "name": f"{letter}{i:02d}", "args": a + ["--theory", theory]})
+    for i, a in enumerate(lines):
+        for theory, letter in (("faithful", faithful_letter), ("precise", precise_letter)):
+            cases.append({"kind": kind, "name": f"{letter}{i:02d}", "args": a + ["--theory", theory]})
     return cases
+
+
+def clock_cases():
+    return theory_pairs("ephemeris", CLOCKS, "k", "q")
 
 
 # The almanac over spans with and without a place, both theories; the
@@ -624,12 +628,7 @@ EVENTS = [["--from", "2027-1-1", "--to", "2027-12-31", "--format", "jsonl"],
 
 
 def events_cases():
-    cases = []
-    for i, a in enumerate(EVENTS):
-        for theory in ("faithful", "precise"):
-            letter = "v" if theory == "faithful" else "w"
-            cases.append({"kind": "events", "name": f"{letter}{i:02d}", "args": a + ["--theory", theory]})
-    return cases
+    return theory_pairs("events", EVENTS, "v", "w")
 
 
 # Tables: thousands of moments each, both theories, both formats, one job and
