@@ -35,7 +35,7 @@ std::variant<std::string, Refusal> singleMoment(const EphemerisRequest& request,
     auto answer = ephemerisMoment(request, today, err);
     if (const Refusal* refusal = std::get_if<Refusal>(&answer)) return *refusal;
     const EphemerisMoment& moment = std::get<EphemerisMoment>(answer);
-    if (format == "text") return ephemerisTextPages(moment.sky.state, moment.sky.observer);
+    if (format == "text") return ephemerisTextPages(moment.sky);
     return moment.json;
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/body_table_writer.h"
 #include "screenkit/function_keys.h"
 #include "pages/geocentric_page1.h"
 #include "pages/geocentric_page2.h"
@@ -27,14 +28,16 @@ public:
 
 }  // namespace
 
-std::string ephemerisTextPages(const EngineState& state, const ObserverSettings& observer) {
+std::string ephemerisTextPages(const Sky& sky) {
+    const ObserverSettings& observer = sky.observer;
     QuietConsole console;
     NoFiles fileSystem;
     ErrorChannel errors;
     ProgramFiles files(fileSystem, ".", errors);
     Machine pc(console, files);
-    BodyTable bodies = state.bodies;  // the heliocentric page names the Earth
-    defineKeyLabels(pc);              // the legend as the pages show it
+    BodyTable bodies;  // the pages' table of the sky; the heliocentric page names the Earth in it
+    fillBodyTable(bodies, sky.bodies, CalculationScope::complete);
+    defineKeyLabels(pc);  // the legend as the pages show it
 
     drawHeliocentricPage(pc, bodies, observer);
     std::string text = screenText(pc.state());

@@ -4,11 +4,10 @@
 
 #include <string>
 
-#include "engine/calculation.h"
-#include "engine/observer_settings.h"
+#include "engine/sky.h"
 
 namespace orr {
 
-std::string ephemerisTextPages(const EngineState& state, const ObserverSettings& observer);
+std::string ephemerisTextPages(const Sky& sky);
 
 }  // namespace orr

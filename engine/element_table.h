@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/body_table.h"
+#include "engine/sky_bodies.h"
 #include "engine/evaluate_element.h"
 
 namespace orr {

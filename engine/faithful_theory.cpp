@@ -1,9 +1,8 @@
 // The faithful theory's run: the Sun, rows 1 to 10, the constellations and
 // the Moon, in that order, cut short where the scope asks. The steps give
-// values; only this run writes them into the BodyTable.
+// values; only this run gathers them into the sky's bodies.
 #include "engine/faithful_theory.h"
 
-#include "engine/body_table_writer.h"
 #include "engine/element_table.h"
 #include "engine/geocentric.h"
 #include "engine/moon.h"
@@ -22,43 +21,36 @@ struct Moment {
     SolarOrbit sun;
 };
 
-BodyRow& rowOf(BodyTable& bodies, int number) { return bodies.rows[static_cast<std::size_t>(number)]; }
-
-void computeSunRecord(SunRecord& record, const Moment& m, ErrorLog& log) {
-    SolarOrbit& orbit = record;
-    orbit = m.sun;
-    const EquatorialPlace equatorial = sunEquatorial(m.sun, log);
-    writeEquatorial(record, equatorial);
-    record.constellation = constellationOf(equatorial.rightAscension);
-    writeEvents(record, sunEvents(equatorial, m.latitude, m.theta0, log));
+void computeSunRecord(SunInSky& record, const Moment& m, ErrorLog& log) {
+    record.orbit = m.sun;
+    record.place = sunEquatorial(m.sun, log);
+    record.constellation = constellationOf(record.place.rightAscension);
+    record.events = sunEvents(record.place, m.latitude, m.theta0, log);
     record.source = Theory::faithful;
 }
 
-void computeRow(BodyRow& row, const BodyElements& elements, const Moment& m, ErrorLog& log) {
+void computeRow(RowInSky& row, const BodyElements& elements, const Moment& m, ErrorLog& log) {
     const HeliocentricBody helio = computeBody(elements, m.julianCenturies, log);
     row.name = elements.name;
-    RowOrbit& orbit = row;
-    orbit = helio.orbit;
+    row.orbit = helio.orbit;
     row.helioLongitude = helio.place.longitude;
     const GeocentricPlace geo = geocentricPlace(helio.place, m.sun, log);
     row.geoLongitude = geo.longitude;
     row.geoDistance = geo.distance;
     row.elongation = geo.elongation;
-    writeEquatorial(row, geo.equatorial);
-    const DayEvents events = rowEvents(geo.equatorial, m.latitude, m.theta0, log);
-    writeEvents(row, events);
-    row.semiDiurnalArc = events.crossing.semiDiurnalArc;
+    row.place = geo.equatorial;
+    row.events = rowEvents(geo.equatorial, m.latitude, m.theta0, log);
     row.source = Theory::faithful;
 }
 
-void nameConstellations(BodyTable& bodies) {
+void nameConstellations(SkyBodies& bodies) {
     for (const BodyElements& elements : bodyElements) {
-        BodyRow& row = rowOf(bodies, elements.number);
-        row.constellation = constellationOf(row.rightAscension);
+        RowInSky& row = bodies.row(elements.number);
+        row.constellation = constellationOf(row.place.rightAscension);
     }
 }
 
-void computeMoonRecord(MoonRecord& record, const Moment& m, ErrorLog& log) {
+void computeMoonRecord(MoonInSky& record, const Moment& m, ErrorLog& log) {
     const LunarDay day = computeMoonDay(m.julianCenturies, m.sun, m.latitude, log);
     record.name = moonElements.name;
     const LunarArguments& last = day.lastPass.mean;
@@ -72,51 +64,47 @@ void computeMoonRecord(MoonRecord& record, const Moment& m, ErrorLog& log) {
     record.phaseElongation = day.phase.elongation;
     record.phaseAngle = day.phase.phaseAngle;
     record.illuminatedFraction = day.phase.illuminatedFraction;
-    writeEquatorial(record, day.selected.equatorial);
+    record.place = day.selected.equatorial;
     record.constellation = constellationOf(day.selected.equatorial.rightAscension);
-    writeEvents(record, day.events);
+    record.events = day.events;
     record.source = Theory::faithful;
 }
 }  // namespace
 
 RunResult computeMeanElements(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
-                              BodyTable& bodies, int wholeRow) {
+                              SkyBodies& bodies, int wholeRow) {
     if (scope == CalculationScope::timeBaseOnly) return {};
 
     ErrorLog log;
     const double t = timeBaseOf(instant, observer).julianCenturies();
     const Moment m{t, observer.latitude, siderealTimeAtMidnight(t), computeSun(t)};
-    SolarOrbit& sun = bodies.sun;
-    sun = m.sun;
+    bodies.sun.orbit = m.sun;
     for (const BodyElements& elements : bodyElements) {
-        BodyRow& row = rowOf(bodies, elements.number);
+        RowInSky& row = bodies.row(elements.number);
         if (elements.number == wholeRow) {
             computeRow(row, elements, m, log);
-            if (scope == CalculationScope::complete) row.constellation = constellationOf(row.rightAscension);
+            if (scope == CalculationScope::complete) row.constellation = constellationOf(row.place.rightAscension);
             continue;
         }
         row.name = elements.name;
-        RowOrbit& orbit = row;
-        orbit = computeBody(elements, t, log).orbit;
+        row.orbit = computeBody(elements, t, log).orbit;
     }
-    RowOrbit& earth = rowOf(bodies, body::earth);
-    earth = computeEarth(m.sun);
+    bodies.row(body::earth).orbit = computeEarth(m.sun);
     if (scope == CalculationScope::complete) computeMoonRecord(bodies.moon, m, log);
     return {log.first};
 }
 
 RunResult computeFaithfulMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
-                                BodyTable& bodies, bool) {
+                                SkyBodies& bodies, bool) {
     if (scope == CalculationScope::timeBaseOnly) return {};
 
     ErrorLog log;
     const double t = timeBaseOf(instant, observer).julianCenturies();
     const Moment m{t, observer.latitude, siderealTimeAtMidnight(t), computeSun(t)};
     computeSunRecord(bodies.sun, m, log);
-    for (const BodyElements& elements : bodyElements) computeRow(rowOf(bodies, elements.number), elements, m, log);
-    RowOrbit& earth = rowOf(bodies, body::earth);
-    earth = computeEarth(m.sun);
-    rowOf(bodies, body::earth).source = Theory::faithful;
+    for (const BodyElements& elements : bodyElements) computeRow(bodies.row(elements.number), elements, m, log);
+    bodies.row(body::earth).orbit = computeEarth(m.sun);
+    bodies.row(body::earth).source = Theory::faithful;
     if (scope == CalculationScope::orbitsOnly) return {log.first};
 
     nameConstellations(bodies);

@@ -11,7 +11,7 @@ namespace orr {
 // latitude enters. The day's events come from the semi-diurnal arc with no
 // search, so they are always written.
 RunResult computeFaithfulMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
-                                BodyTable& bodies, bool dayEvents = true);
+                                SkyBodies& bodies, bool dayEvents = true);
 
 // What another theory keeps of this one: the mean orbits of the Sun, the
 // rows and the Earth, the rows' names, and, as far as `scope` asks, the
@@ -20,6 +20,6 @@ RunResult computeFaithfulMoment(const Instant& instant, const ObserverSettings& 
 // reach; 0 for none). The places and events of the rest are left to the
 // caller.
 RunResult computeMeanElements(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
-                              BodyTable& bodies, int wholeRow);
+                              SkyBodies& bodies, int wholeRow);
 
 }  // namespace orr

@@ -1,11 +1,12 @@
 // The values the steps of a theory hand on to each other and to the run:
-// places in the sky and the day's events. The run alone writes them into
-// the BodyTable.
+// places in the sky and the day's events. The run alone gathers them into
+// the sky's bodies (engine/sky_bodies.h).
 #pragma once
 
-#include "engine/body_table.h"
-
 namespace orr {
+
+// Whether a body crosses the horizon on the day.
+enum class RiseFlag { risesAndSets, neverRises, neverSets };
 
 // A heliocentric place, ecliptic of date.
 struct HelioPlace {

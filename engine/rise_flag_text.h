@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/body_table.h"
+#include "engine/places.h"
 
 namespace orr {
 

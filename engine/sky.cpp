@@ -1,4 +1,4 @@
-// One sky: the theory's run, then the sidereal time and Jupiter's moons.
+// One sky: the theory's bodies, then the sidereal time and Jupiter's moons.
 #include "engine/sky.h"
 
 #include "engine/precise/precise_theory.h"
@@ -8,9 +8,8 @@ namespace orr {
 Sky skyAt(const Instant& instant, const ObserverSettings& place, Theory theory, SkyRequest request) {
     Sky sky;
     sky.observer = place;
-    sky.state.instant = instant;
-    sky.state.theory = theory;
-    runCalculation(sky.state, place, request.scope, request.dayEvents);
+    sky.instant = instant;
+    theoryFunction(theory)(instant, place, request.scope, sky.bodies, request.dayEvents);
     sky.localSiderealTime = localSiderealTimeOf(sky.theory(), place, place.hour);
     sky.jupiterMoons = computeJupiterMoons(sky.julianDay());
     return sky;

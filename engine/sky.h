@@ -1,29 +1,32 @@
-// The sky of an instant: one calculation run of a theory for an instant and
-// a place, with the local sidereal time and Jupiter's moons, as one value.
-// A single moment of the ephemeris command, every row of a table and the
-// Python module's answers come from here, so that all give the same numbers;
-// their fields are read through the field schema (engine/sky_fields.h).
+// The sky of an instant as one value: every body's apparent place, distances,
+// elongation, phase and the day's events as numbers, with the theory or
+// source that gave them, the local sidereal time and Jupiter's moons. A single
+// moment of the ephemeris command, every row of a table and the Python
+// module's answers come from here, so that all give the same numbers; their
+// fields are read through the field schema (engine/sky_fields.h).
 #pragma once
 
 #include "engine/calculation.h"
 #include "engine/instant.h"
 #include "engine/jupiter_moons.h"
 #include "engine/observer_settings.h"
+#include "engine/sky_bodies.h"
 #include "engine/time_base.h"
 
 namespace orr {
 
 struct Sky {
     ObserverSettings observer;  // the place, and the date and hour as entered
-    EngineState state;          // the instant, the theory asked for and the bodies it gave
+    Instant instant;            // the moment the bodies are for
+    SkyBodies bodies;           // as the theory that answered gave them
     double localSiderealTime = 0;  // hours, for the observer's entered hour and longitude
     JupiterMoons jupiterMoons;
 
     // The program's own Julian Day: local mean time of the observer.
-    double julianDay() const { return state.instant.julianDayLocalMean(observer.eastLongitude()); }
+    double julianDay() const { return instant.julianDayLocalMean(observer.eastLongitude()); }
     // The theory that gave the numbers (the faithful one where the theory
     // asked for does not reach the instant).
-    Theory theory() const { return state.bodies.theory.used; }
+    Theory theory() const { return bodies.theory.used; }
 };
 
 // What a sky is asked to hold: everything (the Moon, the constellations and

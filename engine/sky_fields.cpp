@@ -1,9 +1,11 @@
-// The field tables: each entry reads one member of one record of a moment.
+// The field tables: each entry reads one number or text of one body of a
+// sky, or a piece of a number as the pages print it.
 #include "engine/sky_fields.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "engine/display_parts.h"
 #include "engine/rise_flag_text.h"
 
 namespace orr {
@@ -12,52 +14,77 @@ namespace {
 using Cell = FieldCell;
 using Kind = FieldCell::Kind;
 
-const BodyRow& rowOf(const Sky& m, int row) { return m.state.bodies.rows[static_cast<std::size_t>(row)]; }
-const SkyPlace& sunPlace(const Sky& m, int) { return m.state.bodies.sun; }
-const SkyPlace& moonPlace(const Sky& m, int) { return m.state.bodies.moon; }
-const SkyPlace& rowPlace(const Sky& m, int row) { return rowOf(m, row); }
+const RowInSky& rowOf(const Sky& m, int row) { return m.bodies.row(row); }
+const SkyBody& sunPlace(const Sky& m, int) { return m.bodies.sun; }
+const SkyBody& moonPlace(const Sky& m, int) { return m.bodies.moon; }
+const SkyBody& rowPlace(const Sky& m, int row) { return rowOf(m, row); }
+
+// The numbers of a place, and the pieces the pages print them in.
+double rightAscension(const SkyBody& b) { return b.place.rightAscension; }
+double raHour(const SkyBody& b) { return wholePart(b.place.rightAscension); }
+double raMinute(const SkyBody& b) { return minutePart(b.place.rightAscension); }
+double declination(const SkyBody& b) { return b.place.declination; }
+double decDegree(const SkyBody& b) { return wholePart(b.place.declination); }
+double decMinute(const SkyBody& b) { return arcminutePart(b.place.declination); }
+double horizonCosine(const SkyBody& b) { return b.events.crossing.horizonCosine; }
+double riseTime(const SkyBody& b) { return b.events.rise; }
+double transitTime(const SkyBody& b) { return b.events.transit; }
+double setTime(const SkyBody& b) { return b.events.set; }
+double riseHour(const SkyBody& b) { return wholePart(b.events.rise); }
+double riseMinute(const SkyBody& b) { return minutePart(b.events.rise); }
+double transitHour(const SkyBody& b) { return wholePart(b.events.transit); }
+double transitMinute(const SkyBody& b) { return minutePart(b.events.transit); }
+double setHour(const SkyBody& b) { return wholePart(b.events.set); }
+double setMinute(const SkyBody& b) { return minutePart(b.events.set); }
+
+using PlaceOf = const SkyBody& (*)(const Sky&, int);
+using PlaceNumber = double (*)(const SkyBody&);
 
 template <auto Member>
-Cell sunNumber(const Sky& m, int) { return {Kind::number, m.state.bodies.sun.*Member, {}}; }
+Cell sunNumber(const Sky& m, int) { return {Kind::number, m.bodies.sun.orbit.*Member, {}}; }
 template <auto Member>
-Cell moonNumber(const Sky& m, int) { return {Kind::number, m.state.bodies.moon.*Member, {}}; }
+Cell moonNumber(const Sky& m, int) { return {Kind::number, m.bodies.moon.*Member, {}}; }
 template <auto Member>
 Cell rowNumber(const Sky& m, int row) { return {Kind::number, rowOf(m, row).*Member, {}}; }
-template <const SkyPlace& (*Place)(const Sky&, int), auto Member>
-Cell skyNumber(const Sky& m, int row) { return {Kind::number, Place(m, row).*Member, {}}; }
-template <const SkyPlace& (*Place)(const Sky&, int), auto Member>
-Cell skyText(const Sky& m, int row) { return {Kind::text, 0, Place(m, row).*Member}; }
-template <const SkyPlace& (*Place)(const Sky&, int)>
-Cell skyFlag(const Sky& m, int row) { return {Kind::text, 0, riseFlagText(Place(m, row).riseFlag)}; }
+template <auto Member>
+Cell orbitNumber(const Sky& m, int row) { return {Kind::number, rowOf(m, row).orbit.*Member, {}}; }
+Cell semiDiurnalArc(const Sky& m, int row) { return {Kind::number, rowOf(m, row).events.crossing.semiDiurnalArc, {}}; }
+template <PlaceOf Place, PlaceNumber Number>
+Cell skyNumber(const Sky& m, int row) { return {Kind::number, Number(Place(m, row)), {}}; }
+template <PlaceOf Place>
+Cell skyConstellation(const Sky& m, int row) { return {Kind::text, 0, Place(m, row).constellation}; }
+template <PlaceOf Place>
+Cell skyFlag(const Sky& m, int row) { return {Kind::text, 0, riseFlagText(Place(m, row).events.crossing.flag)}; }
 Cell rowWhole(const Sky&, int row) { return {Kind::whole, static_cast<double>(row), {}}; }
 Cell rowName(const Sky& m, int row) { return {Kind::text, 0, rowOf(m, row).name}; }
-Cell moonName(const Sky& m, int) { return {Kind::text, 0, m.state.bodies.moon.name}; }
+Cell moonName(const Sky& m, int) { return {Kind::text, 0, m.bodies.moon.name}; }
 Cell earthName(const Sky&, int) { return {Kind::text, 0, "EARTH"}; }
 
 using Fields = std::vector<BodyField>;
 
 // The fields every record with an equatorial place has, after its own.
-template <const SkyPlace& (*P)(const Sky&, int)>
+template <PlaceOf P>
 Fields skyFields() {
-    return {{"rightAscension", skyNumber<P, &SkyPlace::rightAscension>}, {"raHour", skyNumber<P, &SkyPlace::raHour>},
-            {"raMinute", skyNumber<P, &SkyPlace::raMinute>}, {"declination", skyNumber<P, &SkyPlace::declination>},
-            {"decDegree", skyNumber<P, &SkyPlace::decDegree>}, {"decMinute", skyNumber<P, &SkyPlace::decMinute>},
-            {"horizonCosine", skyNumber<P, &SkyPlace::horizonCosine>},
-            {"riseTime", skyNumber<P, &SkyPlace::riseTime>}, {"transitTime", skyNumber<P, &SkyPlace::transitTime>},
-            {"setTime", skyNumber<P, &SkyPlace::setTime>}, {"riseHour", skyNumber<P, &SkyPlace::riseHour>},
-            {"riseMinute", skyNumber<P, &SkyPlace::riseMinute>}, {"transitHour", skyNumber<P, &SkyPlace::transitHour>},
-            {"transitMinute", skyNumber<P, &SkyPlace::transitMinute>}, {"setHour", skyNumber<P, &SkyPlace::setHour>},
-            {"setMinute", skyNumber<P, &SkyPlace::setMinute>}, {"constellation", skyText<P, &SkyPlace::constellation>},
+    return {{"rightAscension", skyNumber<P, rightAscension>}, {"raHour", skyNumber<P, raHour>},
+            {"raMinute", skyNumber<P, raMinute>}, {"declination", skyNumber<P, declination>},
+            {"decDegree", skyNumber<P, decDegree>}, {"decMinute", skyNumber<P, decMinute>},
+            {"horizonCosine", skyNumber<P, horizonCosine>},
+            {"riseTime", skyNumber<P, riseTime>}, {"transitTime", skyNumber<P, transitTime>},
+            {"setTime", skyNumber<P, setTime>}, {"riseHour", skyNumber<P, riseHour>},
+            {"riseMinute", skyNumber<P, riseMinute>}, {"transitHour", skyNumber<P, transitHour>},
+            {"transitMinute", skyNumber<P, transitMinute>}, {"setHour", skyNumber<P, setHour>},
+            {"setMinute", skyNumber<P, setMinute>}, {"constellation", skyConstellation<P>},
             {"riseFlag", skyFlag<P>}};
 }
 
 // The heliocentric fields of a row come first; the Earth's row has these
 // alone, up to trueAnomaly (its orbit, derived from the Sun).
 const Fields orbitFields = {
-    {"meanLongitude", rowNumber<&BodyRow::meanLongitude>}, {"eccentricity", rowNumber<&BodyRow::eccentricity>},
-    {"inclination", rowNumber<&BodyRow::inclination>}, {"perihelionArgument", rowNumber<&BodyRow::perihelionArgument>},
-    {"nodeLongitude", rowNumber<&BodyRow::nodeLongitude>}, {"semiMajorAxis", rowNumber<&BodyRow::semiMajorAxis>},
-    {"trueAnomaly", rowNumber<&BodyRow::trueAnomaly>}};
+    {"meanLongitude", orbitNumber<&RowOrbit::meanLongitude>}, {"eccentricity", orbitNumber<&RowOrbit::eccentricity>},
+    {"inclination", orbitNumber<&RowOrbit::inclination>},
+    {"perihelionArgument", orbitNumber<&RowOrbit::perihelionArgument>},
+    {"nodeLongitude", orbitNumber<&RowOrbit::nodeLongitude>}, {"semiMajorAxis", orbitNumber<&RowOrbit::semiMajorAxis>},
+    {"trueAnomaly", orbitNumber<&RowOrbit::trueAnomaly>}};
 
 Fields joined(std::initializer_list<Fields> parts) {
     Fields all;
@@ -65,36 +92,36 @@ Fields joined(std::initializer_list<Fields> parts) {
     return all;
 }
 
-const Fields sunFields = joined({{{"meanLongitude", sunNumber<&SunRecord::meanLongitude>},
-                                  {"meanAnomaly", sunNumber<&SunRecord::meanAnomaly>},
-                                  {"eccentricity", sunNumber<&SunRecord::eccentricity>},
-                                  {"obliquity", sunNumber<&SunRecord::obliquity>},
-                                  {"trueAnomaly", sunNumber<&SunRecord::trueAnomaly>},
-                                  {"trueLongitude", sunNumber<&SunRecord::trueLongitude>},
-                                  {"distance", sunNumber<&SunRecord::distance>}},
+const Fields sunFields = joined({{{"meanLongitude", sunNumber<&SolarOrbit::meanLongitude>},
+                                  {"meanAnomaly", sunNumber<&SolarOrbit::meanAnomaly>},
+                                  {"eccentricity", sunNumber<&SolarOrbit::eccentricity>},
+                                  {"obliquity", sunNumber<&SolarOrbit::obliquity>},
+                                  {"trueAnomaly", sunNumber<&SolarOrbit::trueAnomaly>},
+                                  {"trueLongitude", sunNumber<&SolarOrbit::trueLongitude>},
+                                  {"distance", sunNumber<&SolarOrbit::distance>}},
                                  skyFields<sunPlace>()});
 
 const Fields moonFields = joined({{{"name", moonName},
-                                   {"meanLongitude", moonNumber<&MoonRecord::meanLongitude>},
-                                   {"meanAnomaly", moonNumber<&MoonRecord::meanAnomaly>},
-                                   {"meanElongation", moonNumber<&MoonRecord::meanElongation>},
-                                   {"latitudeArgument", moonNumber<&MoonRecord::latitudeArgument>},
-                                   {"longitude", moonNumber<&MoonRecord::longitude>},
-                                   {"latitude", moonNumber<&MoonRecord::latitude>},
-                                   {"displayLongitude", moonNumber<&MoonRecord::displayLongitude>},
-                                   {"phaseElongation", moonNumber<&MoonRecord::phaseElongation>},
-                                   {"phaseAngle", moonNumber<&MoonRecord::phaseAngle>},
-                                   {"illuminatedFraction", moonNumber<&MoonRecord::illuminatedFraction>}},
+                                   {"meanLongitude", moonNumber<&MoonInSky::meanLongitude>},
+                                   {"meanAnomaly", moonNumber<&MoonInSky::meanAnomaly>},
+                                   {"meanElongation", moonNumber<&MoonInSky::meanElongation>},
+                                   {"latitudeArgument", moonNumber<&MoonInSky::latitudeArgument>},
+                                   {"longitude", moonNumber<&MoonInSky::longitude>},
+                                   {"latitude", moonNumber<&MoonInSky::latitude>},
+                                   {"displayLongitude", moonNumber<&MoonInSky::displayLongitude>},
+                                   {"phaseElongation", moonNumber<&MoonInSky::phaseElongation>},
+                                   {"phaseAngle", moonNumber<&MoonInSky::phaseAngle>},
+                                   {"illuminatedFraction", moonNumber<&MoonInSky::illuminatedFraction>}},
                                   skyFields<moonPlace>()});
 
 const Fields rowFields = joined({{{"number", rowWhole}, {"name", rowName}},
                                  orbitFields,
-                                 {{"meanAnomaly", rowNumber<&BodyRow::meanAnomaly>},
-                                  {"helioLongitude", rowNumber<&BodyRow::helioLongitude>},
-                                  {"geoLongitude", rowNumber<&BodyRow::geoLongitude>},
-                                  {"geoDistance", rowNumber<&BodyRow::geoDistance>},
-                                  {"elongation", rowNumber<&BodyRow::elongation>},
-                                  {"semiDiurnalArc", rowNumber<&BodyRow::semiDiurnalArc>}},
+                                 {{"meanAnomaly", orbitNumber<&RowOrbit::meanAnomaly>},
+                                  {"helioLongitude", rowNumber<&RowInSky::helioLongitude>},
+                                  {"geoLongitude", rowNumber<&RowInSky::geoLongitude>},
+                                  {"geoDistance", rowNumber<&RowInSky::geoDistance>},
+                                  {"elongation", rowNumber<&RowInSky::elongation>},
+                                  {"semiDiurnalArc", semiDiurnalArc}},
                                  skyFields<rowPlace>()});
 
 const Fields earthFields = joined({{{"number", rowWhole}, {"name", earthName}}, orbitFields});
@@ -131,11 +158,11 @@ bool fromDayEvents(std::string_view field) {
 
 Theory sourceOf(const Sky& m, const BodyChoice& body) {
     switch (body.record) {
-        case Record::sun: return m.state.bodies.sun.source;
-        case Record::moon: return m.state.bodies.moon.source;
+        case Record::sun: return m.bodies.sun.source;
+        case Record::moon: return m.bodies.moon.source;
         case Record::row: return rowOf(m, body.row).source;
     }
-    return m.state.bodies.theory.used;
+    return m.theory();
 }
 
 const std::vector<std::string_view>& allFieldNames() {

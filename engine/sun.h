@@ -2,7 +2,7 @@
 // Earth's heliocentric place and every geocentric position follow.
 #pragma once
 
-#include "engine/body_table.h"
+#include "engine/sky_bodies.h"
 
 namespace orr {
 

@@ -15,14 +15,14 @@ namespace {
 constexpr std::array<std::string_view, 3> eventFields = {"riseTime", "transitTime", "setTime"};
 
 // The place of a record: the Sun, the Moon or row `row`; nothing for a record without one.
-const SkyPlace* skyPlaceOf(const Sky& moment, BodyChoice::Record record, int row) {
+const SkyBody* skyPlaceOf(const Sky& moment, BodyChoice::Record record, int row) {
     switch (record) {
-        case BodyChoice::Record::sun: return &moment.state.bodies.sun;
-        case BodyChoice::Record::moon: return &moment.state.bodies.moon;
+        case BodyChoice::Record::sun: return &moment.bodies.sun;
+        case BodyChoice::Record::moon: return &moment.bodies.moon;
         case BodyChoice::Record::row: break;
     }
-    if (row < 1 || static_cast<std::size_t>(row) >= moment.state.bodies.rows.size()) return nullptr;
-    return &moment.state.bodies.rows[static_cast<std::size_t>(row)];
+    if (row < 1 || static_cast<std::size_t>(row) >= moment.bodies.rows.size()) return nullptr;
+    return &moment.bodies.row(row);
 }
 
 // A record's members with each event field's civil twin after it.
@@ -75,11 +75,12 @@ MomentOnClock momentOnClock(const Sky& moment, const ZoneRules& zone) {
 
 std::optional<std::string> eventOnClock(const Sky& moment, BodyChoice::Record record, int row,
                                         std::string_view field, const ZoneRules& zone) {
-    const SkyPlace* place = skyPlaceOf(moment, record, row);
+    const SkyBody* place = skyPlaceOf(moment, record, row);
     if (place == nullptr || !isEventField(field)) return std::nullopt;
     const bool transit = field == eventFields[1];
-    if (!transit && place->riseFlag != RiseFlag::risesAndSets) return std::nullopt;
-    const double hours = field == eventFields[0] ? place->riseTime : transit ? place->transitTime : place->setTime;
+    const DayEvents& events = place->events;
+    if (!transit && events.crossing.flag != RiseFlag::risesAndSets) return std::nullopt;
+    const double hours = field == eventFields[0] ? events.rise : transit ? events.transit : events.set;
     const std::string text = civilTimeText(zone, eventJulianDayUT(moment.observer, hours));
     if (text.empty()) return std::nullopt;  // beyond the clock's years
     return text;

@@ -29,7 +29,7 @@ Json cellJson(const FieldCell& cell) {
 Json recordObject(const Sky& moment, const BodyChoice& body) {
     Json object;
     for (const BodyField& field : fieldsOf(body)) object[std::string(field.name)] = cellJson(field.read(moment, body.row));
-    if (const Theory source = sourceOf(moment, body); source != moment.state.bodies.theory.used)
+    if (const Theory source = sourceOf(moment, body); source != moment.theory())
         object["source"] = std::string(theoryName(source));
     return object;
 }
@@ -48,24 +48,24 @@ Json jupiterObject(const Sky& moment) {
     for (const GalileanMoon& m : moment.jupiterMoons.moons)
         moons.push_back(Json{{"u", m.u}, {"r", m.r}, {"x", m.x}, {"y", m.y}, {"skyOffset", m.skyOffset}});
     Json object{{"delta", moment.jupiterMoons.delta}, {"moons", moons}};
-    if (const Theory source = jupiterMoonsSource(moment); source != moment.state.bodies.theory.used)
+    if (const Theory source = jupiterMoonsSource(moment); source != moment.theory())
         object["source"] = std::string(theoryName(source));
     return object;
 }
 }  // namespace
 
 Theory jupiterMoonsSource(const Sky& moment) {
-    return sourceOfBody(moment.state.bodies.theory.used, jupiterMoonsBody, moment.state.instant);
+    return sourceOfBody(moment.theory(), jupiterMoonsBody, moment.instant);
 }
 
 Json momentJson(const Sky& moment) {
     Json root;
     root["julianDay"] = moment.julianDay();
-    root["julianDayUT"] = moment.state.instant.julianDayUT();
-    root["julianDayTT"] = moment.state.instant.julianDayTT();
+    root["julianDayUT"] = moment.instant.julianDayUT();
+    root["julianDayTT"] = moment.instant.julianDayTT();
     root["julianCenturies"] = julianCenturiesOf(moment.julianDay());
     root["localSiderealTime"] = moment.localSiderealTime;
-    root["theory"] = std::string(theoryName(moment.state.bodies.theory.used));
+    root["theory"] = std::string(theoryName(moment.theory()));
     root["observer"] = observerObject(moment.observer);
 
     Json rows = Json::array();

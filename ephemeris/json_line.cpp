@@ -91,7 +91,7 @@ std::optional<std::string> writeJupiterMoons(const Sky& moment, JsonLayout& out)
         out.close('}');
     }
     out.close(']');
-    if (const Theory source = jupiterMoonsSource(moment); source != moment.state.bodies.theory.used)
+    if (const Theory source = jupiterMoonsSource(moment); source != moment.theory())
         textMember(out, sourceKey, theoryName(source));
     out.close('}');
     return std::nullopt;
@@ -162,7 +162,7 @@ std::optional<std::string> JsonLine::write(const Sky& moment, JsonLayout& out) c
 // The Julian days, the civil time on a clock, the centuries, the sidereal time and the theory.
 std::optional<std::string> JsonLine::writeTimeBase(const Sky& moment, const MomentOnClock* clock,
                                                    JsonLayout& out) const {
-    const Instant& instant = moment.state.instant;
+    const Instant& instant = moment.instant;
     const std::pair<std::string_view, double> days[] = {{"julianDay", moment.julianDay()},
                                                         {"julianDayUT", instant.julianDayUT()},
                                                         {"julianDayTT", instant.julianDayTT()}};
@@ -171,7 +171,7 @@ std::optional<std::string> JsonLine::writeTimeBase(const Sky& moment, const Mome
     const std::pair<std::string_view, double> rest[] = {{"julianCenturies", julianCenturiesOf(moment.julianDay())},
                                                         {"localSiderealTime", moment.localSiderealTime}};
     if (auto key = numberMembers(out, rest)) return key;
-    textMember(out, "theory", theoryName(moment.state.bodies.theory.used));
+    textMember(out, "theory", theoryName(moment.theory()));
     return std::nullopt;
 }
 
@@ -209,7 +209,7 @@ std::optional<std::string> JsonLine::writeRecord(const Sky& moment, const Record
         }
     }
     if (const Theory source = sourceOf(moment, record.body);
-        record.withSource && source != moment.state.bodies.theory.used)
+        record.withSource && source != moment.theory())
         textMember(out, sourceKey, theoryName(source));
     out.close('}');
     return std::nullopt;

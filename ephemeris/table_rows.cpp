@@ -78,7 +78,7 @@ std::optional<Refusal> TableRows::appendCsv(const Sky& moment, std::string& text
         lead += ',';
     }
     std::string trail;
-    for (double value : {moment.state.instant.julianDayUT(), moment.state.instant.julianDayTT()}) {
+    for (double value : {moment.instant.julianDayUT(), moment.instant.julianDayTT()}) {
         trail += ',';
         appendCsvNumber(trail, value);
     }

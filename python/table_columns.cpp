@@ -35,8 +35,8 @@ constexpr MomentColumn leadColumns[] = {
 };
 // The moment's other time scales, then the theory that produced the row.
 constexpr MomentColumn trailColumns[] = {
-    {"julianDayUT", [](const Sky& m, const BodyChoice&) { return m.state.instant.julianDayUT(); }, nullptr},
-    {"julianDayTT", [](const Sky& m, const BodyChoice&) { return m.state.instant.julianDayTT(); }, nullptr},
+    {"julianDayUT", [](const Sky& m, const BodyChoice&) { return m.instant.julianDayUT(); }, nullptr},
+    {"julianDayTT", [](const Sky& m, const BodyChoice&) { return m.instant.julianDayTT(); }, nullptr},
     // The theory of the row's own numbers: a body beyond the theory's series has another.
     {"theory", nullptr, [](const Sky& m, const BodyChoice& body) { return theoryName(sourceOf(m, body)); }},
 };

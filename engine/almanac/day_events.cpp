@@ -19,7 +19,7 @@ constexpr double hoursPerDay = 24;
 
 struct RowOf {
     AlmanacBody body;
-    int row;  // in the BodyTable; −1 the Sun, −2 the Moon
+    int row;  // in the sky's bodies; −1 the Sun, −2 the Moon
 };
 constexpr std::array<RowOf, 11> rows = {{{B::sun, -1},
                                          {B::moon, -2},
@@ -33,10 +33,10 @@ constexpr std::array<RowOf, 11> rows = {{{B::sun, -1},
                                          {B::pluto, orr::body::pluto},
                                          {B::halley, orr::body::halley}}};
 
-const SkyPlace& placeOf(const BodyTable& bodies, int row) {
+const SkyBody& placeOf(const SkyBodies& bodies, int row) {
     if (row == -1) return bodies.sun;
     if (row == -2) return bodies.moon;
-    return bodies.rows[static_cast<std::size_t>(row)];
+    return bodies.row(row);
 }
 
 ObserverSettings observerOn(double localMidnight, const AlmanacPlace& place) {
@@ -52,18 +52,15 @@ ObserverSettings observerOn(double localMidnight, const AlmanacPlace& place) {
 void addDate(double localMidnight, const AlmanacQuery& query, const AlmanacSky& sky,
              std::vector<AlmanacEvent>& events) {
     const AlmanacPlace place = *query.place;
-    EngineState state;
     const ObserverSettings observer = observerOn(localMidnight, place);
-    state.instant = instantOf(observer);
-    state.theory = sky.theory();
-    runCalculation(state, observer, CalculationScope::complete);
+    const TheoryRun run = runTheory(sky.theory(), instantOf(observer), observer, CalculationScope::complete);
     const double midnightUT = localMidnight - place.eastLongitude / 360;
     for (const RowOf& r : rows) {
         if (!query.asks(r.body)) continue;
-        const SkyPlace& p = placeOf(state.bodies, r.row);
-        const bool crosses = p.riseFlag == RiseFlag::risesAndSets;
+        const DayEvents& p = placeOf(run.bodies, r.row).events;
+        const bool crosses = p.crossing.flag == RiseFlag::risesAndSets;
         const std::array<std::pair<const char*, double>, 3> times = {
-            {{"rise", crosses ? p.riseTime : hoursPerDay}, {"transit", p.transitTime}, {"set", crosses ? p.setTime : hoursPerDay}}};
+            {{"rise", crosses ? p.rise : hoursPerDay}, {"transit", p.transit}, {"set", crosses ? p.set : hoursPerDay}}};
         for (const auto& [kind, hours] : times) {
             if (!(hours >= 0 && hours < hoursPerDay)) continue;
             const double ut = midnightUT + hours / hoursPerDay;

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/body_table_writer.h"
 #include "engine/geocentric.h"
 #include "engine/rise_set.h"
 #include "engine/zodiac.h"
@@ -52,87 +51,86 @@ double degreesIn360(double radians) {
     return d >= 360 ? 0.0 : d;
 }
 
-void storePlace(SkyPlace& place, const Vec3& apparent) {
+void storePlace(SkyBody& body, const Vec3& apparent) {
     const Spherical s = sphericalOf(apparent);
-    writeEquatorial(place, {s.longitude * toDegrees / 15, s.latitude * toDegrees});
-    place.source = Theory::precise;
+    body.place = {s.longitude * toDegrees / 15, s.latitude * toDegrees};
+    body.source = Theory::precise;
 }
 
 Spherical eclipticOf(const Vec3& apparent, const Pass& pass) {
     return sphericalOf(trueEclipticOf(apparent, pass.frame));
 }
 
-// The events of the date, with q and H of the place at the selected moment
-// for the body's horizon; returns H in hours.
-double storeEvents(SkyPlace& place, Source source, Horizon horizon, double distance, const Pass& pass) {
+// The events of the date, with q and H (hours) of the place at the selected
+// moment for the body's horizon.
+void storeEvents(SkyBody& body, Source source, Horizon horizon, double distance, const Pass& pass) {
     constexpr double unsearched = std::numeric_limits<double>::quiet_NaN();
     const DateEvents found = pass.dayEvents ? eventsOfDate(*pass.sky, source, horizon, pass.observer, pass.localMidnight)
                                             : DateEvents{unsearched, unsearched, unsearched};
     DayEvents events;
     const double h0 = horizonAltitude(horizon, distance);
-    const double q = horizonCosine(std::sin(h0), place.declination, pass.observer.latitude);
+    const double q = horizonCosine(std::sin(h0), body.place.declination, pass.observer.latitude);
     events.crossing = {q, found.flag, std::fabs(q) <= 1 ? std::acos(q) * toDegrees / 15 : 0};
     events.rise = found.rise;
     events.transit = found.transit;
     events.set = found.set;
-    writeEvents(place, events);
-    return events.crossing.semiDiurnalArc;
+    body.events = events;
 }
 
-void fillSun(SunRecord& sun, const Pass& pass) {
+void fillSun(SunInSky& sun, const Pass& pass) {
     const Vec3 apparent = pass.apparent(Source::sun);
     storePlace(sun, apparent);
-    sun.trueLongitude = degreesIn360(eclipticOf(apparent, pass).longitude);
-    sun.distance = length(apparent);
-    sun.obliquity = pass.frame.trueObliquity * toDegrees;
-    sun.constellation = std::string(constellationOf(sun.rightAscension));
-    storeEvents(sun, Source::sun, Horizon::sunUpperLimb, sun.distance, pass);
+    sun.orbit.trueLongitude = degreesIn360(eclipticOf(apparent, pass).longitude);
+    sun.orbit.distance = length(apparent);
+    sun.orbit.obliquity = pass.frame.trueObliquity * toDegrees;
+    sun.constellation = constellationOf(sun.place.rightAscension);
+    storeEvents(sun, Source::sun, Horizon::sunUpperLimb, sun.orbit.distance, pass);
 }
 
 // The true anomaly that puts the row's dot, on its mean ellipse, at the
 // heliocentric longitude (degrees).
-double trueAnomalyAtLongitude(const BodyRow& row, double longitude) {
-    const double node = row.nodeLongitude / toDegrees, incl = row.inclination / toDegrees;
+double trueAnomalyAtLongitude(const RowOrbit& orbit, double longitude) {
+    const double node = orbit.nodeLongitude / toDegrees, incl = orbit.inclination / toDegrees;
     const double l = longitude / toDegrees - node;
     const double cosIncl = std::fabs(std::cos(incl)) < 1e-9 ? 1e-9 : std::cos(incl);
     const double u = std::atan2(std::sin(l) / cosIncl, std::cos(l));
-    return degreesIn360(u - row.perihelionArgument / toDegrees);
+    return degreesIn360(u - orbit.perihelionArgument / toDegrees);
 }
 
-void fillRow(BodyRow& row, Source source, const Pass& pass, const SunRecord& sun, PreciseScope scope) {
+void fillRow(RowInSky& row, Source source, const Pass& pass, const SunInSky& sun, PreciseScope scope) {
     ErrorLog unused;  // the arguments of the helpers stay within −1 … 1
     const double day = pass.moment.terrestrial;
     row.helioLongitude = degreesIn360(sphericalOf(pass.frame.toMeanEcliptic * heliocentricOf(source, day)).longitude);
-    row.trueAnomaly = trueAnomalyAtLongitude(row, row.helioLongitude);
+    row.orbit.trueAnomaly = trueAnomalyAtLongitude(row.orbit, row.helioLongitude);
     const Vec3 apparent = pass.apparent(source);
     const Spherical ecliptic = eclipticOf(apparent, pass);
     row.geoLongitude = degreesIn360(ecliptic.longitude);
     row.geoDistance = length(apparent);
-    row.elongation = elongationOf(row.geoLongitude, ecliptic.latitude * toDegrees, sun.trueLongitude, unused);
+    row.elongation = elongationOf(row.geoLongitude, ecliptic.latitude * toDegrees, sun.orbit.trueLongitude, unused);
     storePlace(row, apparent);
-    if (scope == PreciseScope::everything) row.constellation = std::string(constellationOf(row.rightAscension));
-    row.semiDiurnalArc = storeEvents(row, source, Horizon::centre, row.geoDistance, pass);
+    if (scope == PreciseScope::everything) row.constellation = constellationOf(row.place.rightAscension);
+    storeEvents(row, source, Horizon::centre, row.geoDistance, pass);
 }
 
-void fillEarth(BodyRow& earth, const Pass& pass) {
-    earth.meanLongitude = degreesIn360(sphericalOf(pass.frame.toMeanEcliptic * pass.earth.position).longitude);
-    earth.trueAnomaly = earth.meanLongitude - earthPerihelion;
+void fillEarth(RowInSky& earth, const Pass& pass) {
+    earth.orbit.meanLongitude = degreesIn360(sphericalOf(pass.frame.toMeanEcliptic * pass.earth.position).longitude);
+    earth.orbit.trueAnomaly = earth.orbit.meanLongitude - earthPerihelion;
     earth.source = Theory::precise;
 }
 
-void fillMoon(MoonRecord& moon, const Pass& pass, const SunRecord& sun) {
+void fillMoon(MoonInSky& moon, const Pass& pass, const SunInSky& sun) {
     const Vec3 apparent = pass.apparent(Source::moon);
     const Spherical ecliptic = eclipticOf(apparent, pass);
     moon.displayLongitude = moon.longitude = degreesIn360(ecliptic.longitude);
     moon.latitude = ecliptic.latitude * toDegrees;
     storePlace(moon, apparent);
-    moon.constellation = std::string(constellationOf(moon.rightAscension));
+    moon.constellation = constellationOf(moon.place.rightAscension);
     // Phase: the elongation ψ from the Sun and the phase angle i at the Moon.
     const Vec3 toSun = pass.apparent(Source::sun);
     const double moonDistance = length(apparent), sunDistance = length(toSun);
     const double psi = std::acos(std::fmax(-1.0, std::fmin(1.0, dot(apparent, toSun) / (moonDistance * sunDistance))));
     const double phase = std::atan2(sunDistance * std::sin(psi), moonDistance - sunDistance * std::cos(psi));
-    double d = std::remainder(moon.displayLongitude - sun.trueLongitude, 360.0);
+    double d = std::remainder(moon.displayLongitude - sun.orbit.trueLongitude, 360.0);
     if (d >= 180) d -= 360;
     moon.phaseElongation = d;
     moon.phaseAngle = phase * toDegrees;
@@ -168,7 +166,7 @@ bool preciseReaches(double julianDay, double eastLongitude) {
     return day >= preciseFirstDay && day < preciseEndDay;
 }
 
-void applyPreciseTheory(BodyTable& bodies, double julianDay, double dateJulianDay, const Observer& observer,
+void applyPreciseTheory(SkyBodies& bodies, double julianDay, double dateJulianDay, const Observer& observer,
                         PreciseScope scope, bool dayEvents) {
     bodies.theory = TheoryMark{};
     if (!preciseReaches(julianDay, observer.eastLongitude)) {
@@ -179,9 +177,9 @@ void applyPreciseTheory(BodyTable& bodies, double julianDay, double dateJulianDa
     bodies.theory.used = Theory::precise;
     fillSun(bodies.sun, pass);
     for (const RowSource& r : rowSources) {
-        fillRow(bodies.rows[static_cast<std::size_t>(r.row)], r.source, pass, bodies.sun, scope);
+        fillRow(bodies.row(r.row), r.source, pass, bodies.sun, scope);
     }
-    fillEarth(bodies.rows[body::earth], pass);
+    fillEarth(bodies.row(body::earth), pass);
     if (scope == PreciseScope::everything) fillMoon(bodies.moon, pass, bodies.sun);
 }
 

@@ -1,12 +1,13 @@
-// The precise theory's part of a calculation run: over a table that the
-// faithful run has just filled for the same moment, it writes the apparent
-// places, longitudes, distances, elongations, constellations, the Moon's
-// phase and the times of rising, transit and setting. The orbital elements
+// The precise theory's part of a calculation run: over the sky's bodies whose
+// mean orbits the faithful theory has just given for the same moment, it
+// writes the apparent places, longitudes, distances, elongations,
+// constellations, the Moon's phase and the times of rising, transit and
+// setting. The orbital elements
 // stay the faithful mean ones; the dots of the solar-system view move to the
 // true heliocentric longitudes on those ellipses.
 #pragma once
 
-#include "engine/body_table.h"
+#include "engine/sky_bodies.h"
 #include "engine/precise/event_search.h"
 
 namespace orr::precise {
@@ -21,7 +22,7 @@ enum class PreciseScope {
 // sets bodies.theory. Outside the span the series reach, the table keeps the
 // faithful values and theory.outOfRange says so. Without `dayEvents` the
 // events are not searched: their times are NaN, the rest is as with them.
-void applyPreciseTheory(BodyTable& bodies, double julianDay, double dateJulianDay, const Observer& observer,
+void applyPreciseTheory(SkyBodies& bodies, double julianDay, double dateJulianDay, const Observer& observer,
                         PreciseScope scope, bool dayEvents = true);
 
 // Does the precise theory reach this moment (local mean time)?

@@ -13,7 +13,7 @@
 namespace orr {
 
 RunResult computePreciseMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
-                               BodyTable& bodies, bool dayEvents) {
+                               SkyBodies& bodies, bool dayEvents) {
     if (scope == CalculationScope::timeBaseOnly) return {};
     const double eastLongitude = observer.eastLongitude();
     const double julianDay = instant.julianDayLocalMean(eastLongitude);

@@ -16,7 +16,7 @@ namespace orr {
 // events searched only with `dayEvents`); where it does not, the faithful
 // run, marked outOfRange.
 RunResult computePreciseMoment(const Instant& instant, const ObserverSettings& observer, CalculationScope scope,
-                               BodyTable& bodies, bool dayEvents = true);
+                               SkyBodies& bodies, bool dayEvents = true);
 
 // The theory that actually filled a table.
 Theory theoryUsed(const BodyTable& bodies);

@@ -212,38 +212,32 @@ TEST(PreciseRun, FillsTheTableWithTheTrueSky) {
     EXPECT_NEAR(p.rows[body::earth].meanLongitude, std::fmod(p.sun.trueLongitude + 180, 360), 0.01);
 }
 
-// The precise run no longer has the faithful run fill the table first: on a
-// table whose every number is NaN, it still leaves no field of any record
+// The precise run no longer has the faithful run fill the sky first: on
+// bodies whose every number is NaN, it still leaves no field of any record
 // unwritten, inside Pluto's series and outside it.
-TEST(PreciseRun, WritesEveryFieldOfATableLeftWithNaN) {
+TEST(PreciseRun, WritesEveryFieldOfASkyLeftWithNaN) {
     for (const ObserverSettings& o : {observerAt(1987, 4, 10, 6, 50, 13), observerAt(1700, 6, 1, 0, -33, -70)}) {
         Sky sky;
         sky.observer = o;
-        sky.state.instant = instantOf(o);
-        sky.state.theory = Theory::precise;
+        sky.instant = instantOf(o);
         const double nan = std::nan("");
-        auto poison = [nan](SkyPlace& place) {
-            place = SkyPlace{};
-            place.rightAscension = place.raHour = place.raMinute = place.declination = place.decDegree = nan;
-            place.decMinute = place.horizonCosine = place.riseTime = place.transitTime = place.setTime = nan;
-            place.riseHour = place.riseMinute = place.transitHour = place.transitMinute = nan;
-            place.setHour = place.setMinute = nan;
+        auto poison = [nan](SkyBody& place) {
+            place.place = {nan, nan};
+            place.events = {{nan, RiseFlag::risesAndSets, nan}, nan, nan, nan};
         };
-        poison(sky.state.bodies.sun);
-        poison(sky.state.bodies.moon);
-        for (BodyRow& row : sky.state.bodies.rows) {
+        poison(sky.bodies.sun);
+        poison(sky.bodies.moon);
+        for (RowInSky& row : sky.bodies.rows) {
             poison(row);
-            RowOrbit& orbit = row;
-            orbit = {nan, nan, nan, nan, nan, nan, nan, nan};
-            row.helioLongitude = row.geoLongitude = row.geoDistance = row.elongation = row.semiDiurnalArc = nan;
+            row.orbit = {nan, nan, nan, nan, nan, nan, nan, nan};
+            row.helioLongitude = row.geoLongitude = row.geoDistance = row.elongation = nan;
         }
-        SolarOrbit& sunOrbit = sky.state.bodies.sun;
-        sunOrbit = {nan, nan, nan, nan, nan, nan, nan};
-        MoonRecord& moon = sky.state.bodies.moon;
+        sky.bodies.sun.orbit = {nan, nan, nan, nan, nan, nan, nan};
+        MoonInSky& moon = sky.bodies.moon;
         moon.meanLongitude = moon.meanAnomaly = moon.meanElongation = moon.latitudeArgument = nan;
         moon.longitude = moon.latitude = moon.displayLongitude = nan;
         moon.phaseElongation = moon.phaseAngle = moon.illuminatedFraction = nan;
-        runCalculation(sky.state, o, CalculationScope::complete);
+        theoryFunction(Theory::precise)(sky.instant, o, CalculationScope::complete, sky.bodies);
         ASSERT_EQ(sky.theory(), Theory::precise);
         for (const BodyChoice& body : allBodies()) {
             for (const BodyField& field : fieldsOf(body)) {
