@@ -39,14 +39,8 @@ struct BodyRow : SkyPlace, RowOrbit {
 
 struct SunRecord : SkyPlace, SolarOrbit {};
 
-struct MoonRecord : SkyPlace {
+struct MoonRecord : SkyPlace, MoonNumbers {
     std::string name;
-    double meanLongitude = 0, meanAnomaly = 0, meanElongation = 0, latitudeArgument = 0;  // latest pass
-    double longitude = 0, latitude = 0;  // latest pass
-    double displayLongitude = 0;         // at the selected moment
-    double phaseElongation = 0;          // -180 <= D < 180
-    double phaseAngle = 0;
-    double illuminatedFraction = 0;      // signed: + waxing, - waning
 };
 
 struct BodyTable {

@@ -84,16 +84,8 @@ void writeMoon(BodyTable& table, const SkyBodies& bodies) {
     MoonRecord& to = table.moon;
     writeBody(to, from, true);
     to.name = from.name;
-    to.meanLongitude = from.meanLongitude;
-    to.meanAnomaly = from.meanAnomaly;
-    to.meanElongation = from.meanElongation;
-    to.latitudeArgument = from.latitudeArgument;
-    to.longitude = from.longitude;
-    to.latitude = from.latitude;
-    to.displayLongitude = from.displayLongitude;
-    to.phaseElongation = from.phaseElongation;
-    to.phaseAngle = from.phaseAngle;
-    to.illuminatedFraction = from.illuminatedFraction;
+    MoonNumbers& numbers = to;
+    numbers = from;
 }
 
 void writeMark(BodyTable& table, const SkyBodies& bodies) { table.theory = bodies.theory; }

@@ -62,14 +62,18 @@ struct SunInSky : SkyBody {
     SolarOrbit orbit;
 };
 
-struct MoonInSky : SkyBody {
-    std::string_view name;
+// The Moon's mean arguments and longitudes, and its phase.
+struct MoonNumbers {
     double meanLongitude = 0, meanAnomaly = 0, meanElongation = 0, latitudeArgument = 0;  // latest pass
     double longitude = 0, latitude = 0;  // latest pass
     double displayLongitude = 0;         // at the selected moment
     double phaseElongation = 0;          // -180 <= D < 180
     double phaseAngle = 0;
     double illuminatedFraction = 0;      // signed: + waxing, - waning
+};
+
+struct MoonInSky : SkyBody, MoonNumbers {
+    std::string_view name;
 };
 
 // A planet, Pluto or the comet; the Earth's row holds its orbit alone.

@@ -102,16 +102,16 @@ const Fields sunFields = joined({{{"meanLongitude", sunNumber<&SolarOrbit::meanL
                                  skyFields<sunPlace>()});
 
 const Fields moonFields = joined({{{"name", moonName},
-                                   {"meanLongitude", moonNumber<&MoonInSky::meanLongitude>},
-                                   {"meanAnomaly", moonNumber<&MoonInSky::meanAnomaly>},
-                                   {"meanElongation", moonNumber<&MoonInSky::meanElongation>},
-                                   {"latitudeArgument", moonNumber<&MoonInSky::latitudeArgument>},
-                                   {"longitude", moonNumber<&MoonInSky::longitude>},
-                                   {"latitude", moonNumber<&MoonInSky::latitude>},
-                                   {"displayLongitude", moonNumber<&MoonInSky::displayLongitude>},
-                                   {"phaseElongation", moonNumber<&MoonInSky::phaseElongation>},
-                                   {"phaseAngle", moonNumber<&MoonInSky::phaseAngle>},
-                                   {"illuminatedFraction", moonNumber<&MoonInSky::illuminatedFraction>}},
+                                   {"meanLongitude", moonNumber<&MoonNumbers::meanLongitude>},
+                                   {"meanAnomaly", moonNumber<&MoonNumbers::meanAnomaly>},
+                                   {"meanElongation", moonNumber<&MoonNumbers::meanElongation>},
+                                   {"latitudeArgument", moonNumber<&MoonNumbers::latitudeArgument>},
+                                   {"longitude", moonNumber<&MoonNumbers::longitude>},
+                                   {"latitude", moonNumber<&MoonNumbers::latitude>},
+                                   {"displayLongitude", moonNumber<&MoonNumbers::displayLongitude>},
+                                   {"phaseElongation", moonNumber<&MoonNumbers::phaseElongation>},
+                                   {"phaseAngle", moonNumber<&MoonNumbers::phaseAngle>},
+                                   {"illuminatedFraction", moonNumber<&MoonNumbers::illuminatedFraction>}},
                                   skyFields<moonPlace>()});
 
 const Fields rowFields = joined({{{"number", rowWhole}, {"name", rowName}},

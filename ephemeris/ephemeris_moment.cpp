@@ -22,7 +22,7 @@ std::variant<EphemerisMoment, Refusal> ephemerisMoment(const EphemerisRequest& r
     if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
     EphemerisMoment moment{skyOfObserver(std::get<ObserverSettings>(read), *theory.theory), {}};
     if (!note.empty()) err << ephemerisCommandPrefix << note << "\n";
-    if (moment.sky.state.bodies.theory.outOfRange) err << ephemerisCommandPrefix << beyondPreciseNote;
+    if (moment.sky.bodies.theory.outOfRange) err << ephemerisCommandPrefix << beyondPreciseNote;
     // Written for the data pages too: a value that is not finite refuses either.
     const JsonLine whole = JsonLine::wholeMoment(onClock ? onClock->zone : std::nullopt);
     if (auto refusal = whole.append(moment.sky, moment.json)) return *refusal;
