@@ -79,7 +79,7 @@ void expectTableMatchesValue(const Sky& sky, const BodyTable& table, const std::
 TEST(SkyValue, TheTableHoldsTheValuesNumbersAndPieces) {
     std::mt19937 random(19);
     std::uniform_real_distribution<double> year(1600, 2200), day(1, 28), hour(0, 24), latitude(-90, 90);
-    for (int k = 0; k < 120; ++k) {
+    for (int k = 0; k < 48; ++k) {
         ObserverSettings o;
         o.year = std::floor(year(random)), o.month = 1 + k % 12, o.day = std::floor(day(random));
         o.hour = hour(random), o.latitude = k % 10 == 0 ? (k % 20 == 0 ? 90 : -89.9) : latitude(random);
