@@ -237,7 +237,7 @@ TEST(PreciseRun, WritesEveryFieldOfASkyLeftWithNaN) {
         moon.meanLongitude = moon.meanAnomaly = moon.meanElongation = moon.latitudeArgument = nan;
         moon.longitude = moon.latitude = moon.displayLongitude = nan;
         moon.phaseElongation = moon.phaseAngle = moon.illuminatedFraction = nan;
-        theoryFunction(Theory::precise)(sky.instant, o, CalculationScope::complete, sky.bodies);
+        theoryFunction(Theory::precise)(sky.instant, o, CalculationScope::complete, sky.bodies, true);
         ASSERT_EQ(sky.theory(), Theory::precise);
         for (const BodyChoice& body : allBodies()) {
             for (const BodyField& field : fieldsOf(body)) {
