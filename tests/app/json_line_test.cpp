@@ -216,11 +216,11 @@ TEST(JsonLine, AValueNotFiniteRefusesWithTheObjectsPath) {
     };
     const Spoil spoils[] = {
         {"the sidereal time", [](Sky& s) { s.localSiderealTime = nan; }},
-        {"the Sun's rising", [](Sky& s) { s.state.bodies.sun.riseTime = inf; }},
-        {"a row's distance", [](Sky& s) { s.state.bodies.rows[4].geoDistance = nan; }},
+        {"the Sun's rising", [](Sky& s) { s.bodies.sun.events.rise = inf; }},
+        {"a row's distance", [](Sky& s) { s.bodies.rows[4].geoDistance = nan; }},
         {"a row's distance and an earlier one's", [](Sky& s) {
-             s.state.bodies.rows[4].geoDistance = nan;
-             s.state.bodies.rows[6].geoDistance = -inf;
+             s.bodies.rows[4].geoDistance = nan;
+             s.bodies.rows[6].geoDistance = -inf;
          }},
         {"a moon of Jupiter", [](Sky& s) { s.jupiterMoons.moons[2].skyOffset = nan; }},
         {"Jupiter's distance", [](Sky& s) { s.jupiterMoons.delta = -inf; }},
