@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/body_table_writer.h"
 #include "engine/calendar.h"
 #include "engine/rise_flag_text.h"
 #include "engine/sky.h"
@@ -59,7 +60,10 @@ orr::ObserverSettings observerOf(const Case& c) {
     return o;
 }
 
-const orr::SkyPlace& recordOf(const orr::BodyTable& b, const Target& t) {
+// The target's record as the data pages hold it, from the sky's value.
+orr::SkyPlace recordOf(const orr::Sky& sky, const Target& t) {
+    orr::BodyTable b;
+    orr::fillBodyTable(b, sky.bodies, orr::CalculationScope::complete);
     if (t.row == sunRow) return b.sun;
     if (t.row == moonRow) return b.moon;
     return b.rows[static_cast<std::size_t>(t.row)];
@@ -140,7 +144,7 @@ DateResult runDate(const Case& c, std::optional<std::size_t> only = std::nullopt
     for (std::size_t k = 0; k < targetCount; ++k) {
         if (only && k != *only) continue;
         const Target& t = targets[k];
-        const orr::SkyPlace& got = recordOf(sky.state.bodies, t);
+        const orr::SkyPlace& got = recordOf(sky, t);
         Expected want = scanDate(t, c.place, startUT, minute);
         Verdict v = judge(got, want);
         std::string note;
@@ -304,7 +308,7 @@ int mid(int count, unsigned seed) {
         const orr::Sky sky = orr::skyOfObserver(observerOf(c), orr::Theory::precise);
         if (sky.theory() != orr::Theory::precise) continue;
         for (const Target& t : targets) {
-            const orr::SkyPlace& p = recordOf(sky.state.bodies, t);
+            const orr::SkyPlace& p = recordOf(sky, t);
             std::printf("%s %.6f %.4f %.4f %.6f %.6f %.6f %s\n", t.name, c.midnight - c.place.eastLongitude / 360,
                         c.place.latitude, c.place.eastLongitude, p.riseTime, p.transitTime, p.setTime,
                         p.riseFlag == RiseFlag::risesAndSets ? "__" : std::string(orr::riseFlagText(p.riseFlag)).c_str());
@@ -323,7 +327,7 @@ int oneDate(const char* name, double latitude, double longitude, double year, do
     const orr::Sky sky = orr::skyOfObserver(observerOf(c), orr::Theory::precise);
     const double startUT = c.midnight - longitude / 360;
     std::printf("%s %s (%s theory)\n", name, dateText(c).c_str(), std::string(orr::theoryName(sky.theory())).c_str());
-    std::printf("program   %s\n", programText(recordOf(sky.state.bodies, *t)).c_str());
+    std::printf("program   %s\n", programText(recordOf(sky, *t)).c_str());
     const Expected coarse = scanDate(*t, c.place, startUT, minute), fine = scanDate(*t, c.place, startUT, second);
     std::printf("scan 1 m  %s  closest %.3e deg\n", scanText(coarse).c_str(), coarse.closestHeight);
     std::printf("scan 1 s  %s  closest %.3e deg\n", scanText(fine).c_str(), fine.closestHeight);
