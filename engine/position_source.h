@@ -28,6 +28,14 @@ struct GeometricPlace {
     double distance = 0;               // AU from the Sun
 };
 
+// A geometric place with its motion: heliocentric position (AU) and
+// velocity (AU per day) on the axes of the frame.
+struct GeometricMotion {
+    PlaceFrame frame = PlaceFrame::meanEclipticOfDate;
+    std::array<double, 3> position{};
+    std::array<double, 3> velocity{};
+};
+
 class PositionSource {
 public:
     virtual ~PositionSource() = default;
@@ -37,6 +45,10 @@ public:
     // The geometric place at a TT Julian Day; outside span() it is the
     // source's extrapolation, finite or not, never a crash.
     virtual GeometricPlace placeAt(double julianDayTT) const = 0;
+    // The position and velocity at a TT Julian Day. A source without a
+    // velocity of its own gets the central difference of placeAt over an
+    // hour either side.
+    virtual GeometricMotion motionAt(double julianDayTT) const;
 };
 
 // The source of a body (a planet, Pluto or Halley's comet, as the pages

@@ -5,8 +5,7 @@
 
 #include "engine/delta_t.h"
 #include "engine/precise/chebyshev_segments.h"
-#include "engine/precise/integrated_orbit.h"
-#include "engine/precise/planet_series.h"
+#include "engine/precise/precise_sources.h"
 
 namespace orr::precise {
 
@@ -23,24 +22,6 @@ Matrix3 fromErfa(const double m[3][3]) {
     for (std::size_t i = 0; i < 3; ++i)
         for (std::size_t k = 0; k < 3; ++k) r[i][k] = m[i][k];
     return r;
-}
-
-// The series of a planet; false for the Sun, the Moon, Pluto and the comet.
-bool planetOf(Source source, Planet& planet) {
-    switch (source) {
-        case Source::mercury: planet = Planet::mercury; return true;
-        case Source::venus: planet = Planet::venus; return true;
-        case Source::mars: planet = Planet::mars; return true;
-        case Source::jupiter: planet = Planet::jupiter; return true;
-        case Source::saturn: planet = Planet::saturn; return true;
-        case Source::uranus: planet = Planet::uranus; return true;
-        case Source::neptune: planet = Planet::neptune; return true;
-        case Source::sun:
-        case Source::pluto:
-        case Source::halley:
-        case Source::moon: break;
-    }
-    return false;
 }
 
 // The Moon: geocentric, so the light time alone (its aberration and the
@@ -108,11 +89,8 @@ DateFrame dateFrameAt(const Moment& moment) {
 }
 
 Vec3 heliocentricOf(Source source, double day) {
-    if (source == Source::pluto) return integratedState(IntegratedBody::pluto, day).position;
-    if (source == Source::halley) return integratedState(IntegratedBody::halley, day).position;
-    Planet planet{};
-    if (!planetOf(source, planet)) return {};
-    return planetPlace(planet, day).position;
+    const PositionSource* place = preciseSourceOf(source);
+    return place != nullptr ? place->motionAt(day).position : Vec3{};
 }
 
 Vec3 geocentricAfterLightTime(Source source, double day, const Vec3& earthPosition) {

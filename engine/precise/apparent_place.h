@@ -5,11 +5,14 @@
 // them to the true equator and equinox of date.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/precise/vector3.h"
 
 namespace orr::precise {
 
 enum class Source { sun, mercury, venus, mars, jupiter, saturn, uranus, neptune, pluto, halley, moon };
+inline constexpr std::size_t sourceCount = 11;
 
 // One moment on both time scales, as Julian Days.
 struct Moment {
@@ -40,8 +43,9 @@ struct DateFrame {
 };
 DateFrame dateFrameAt(const Moment& moment);
 
-// The heliocentric ICRS position (AU) of a planet, Pluto or the comet;
-// the Sun's is zero. Not for the Moon.
+// The heliocentric ICRS position (AU) of a planet, Pluto or the comet, from
+// its position source (engine/precise/precise_sources.h); the Sun's is zero.
+// Not for the Moon.
 Vec3 heliocentricOf(Source source, double terrestrialDay);
 
 // The apparent geocentric vector on the true equator of date: its direction

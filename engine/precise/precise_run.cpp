@@ -3,6 +3,7 @@
 #include "engine/precise/precise_run.h"
 
 #include "engine/precise/date_nodes.h"
+#include "engine/precise/precise_sources.h"
 
 #include <cmath>
 #include <limits>
@@ -17,20 +18,6 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 constexpr double toDegrees = 180 / pi;
 constexpr double earthPerihelion = 102.7;  // the faithful Earth row's longitude of perihelion
-
-struct RowSource {
-    int row;
-    Source source;
-};
-constexpr std::array<RowSource, 9> rowSources = {{{body::mercury, Source::mercury},
-                                                  {body::venus, Source::venus},
-                                                  {body::mars, Source::mars},
-                                                  {body::jupiter, Source::jupiter},
-                                                  {body::saturn, Source::saturn},
-                                                  {body::uranus, Source::uranus},
-                                                  {body::neptune, Source::neptune},
-                                                  {body::pluto, Source::pluto},
-                                                  {body::halley, Source::halley}}};
 
 // Everything one pass shares.
 struct Pass {
@@ -97,19 +84,19 @@ double trueAnomalyAtLongitude(const RowOrbit& orbit, double longitude) {
     return degreesIn360(u - orbit.perihelionArgument / toDegrees);
 }
 
-void fillRow(RowInSky& row, Source source, const Pass& pass, const SunInSky& sun, PreciseScope scope) {
+void fillRow(RowInSky& row, const PreciseBody& body, const Pass& pass, const SunInSky& sun, PreciseScope scope) {
     ErrorLog unused;  // the arguments of the helpers stay within −1 … 1
-    const double day = pass.moment.terrestrial;
-    row.helioLongitude = degreesIn360(sphericalOf(pass.frame.toMeanEcliptic * heliocentricOf(source, day)).longitude);
+    const Vec3 helio = body.place.motionAt(pass.moment.terrestrial).position;
+    row.helioLongitude = degreesIn360(sphericalOf(pass.frame.toMeanEcliptic * helio).longitude);
     row.orbit.trueAnomaly = trueAnomalyAtLongitude(row.orbit, row.helioLongitude);
-    const Vec3 apparent = pass.apparent(source);
+    const Vec3 apparent = pass.apparent(body.source);
     const Spherical ecliptic = eclipticOf(apparent, pass);
     row.geoLongitude = degreesIn360(ecliptic.longitude);
     row.geoDistance = length(apparent);
     row.elongation = elongationOf(row.geoLongitude, ecliptic.latitude * toDegrees, sun.orbit.trueLongitude, unused);
     storePlace(row, apparent);
     if (scope == PreciseScope::everything) row.constellation = constellationOf(row.place.rightAscension);
-    storeEvents(row, source, Horizon::centre, row.geoDistance, pass);
+    storeEvents(row, body.source, Horizon::centre, row.geoDistance, pass);
 }
 
 void fillEarth(RowInSky& earth, const Pass& pass) {
@@ -176,9 +163,7 @@ void applyPreciseTheory(SkyBodies& bodies, double julianDay, double dateJulianDa
     const Pass pass = passFor(julianDay, dateJulianDay, observer, dayEvents);
     bodies.theory.used = Theory::precise;
     fillSun(bodies.sun, pass);
-    for (const RowSource& r : rowSources) {
-        fillRow(bodies.row(r.row), r.source, pass, bodies.sun, scope);
-    }
+    for (const PreciseBody& body : preciseBodies()) fillRow(bodies.row(body.row), body, pass, bodies.sun, scope);
     fillEarth(bodies.row(body::earth), pass);
     if (scope == PreciseScope::everything) fillMoon(bodies.moon, pass, bodies.sun);
 }
