@@ -25,7 +25,7 @@ struct Pass {
     DateFrame frame;
     EarthState earth;
     Observer observer;
-    double localMidnight;  // the displayed date's 0 h, local mean time
+    double localMidnight;  // 0 h of the instant's local date, local mean time
     bool dayEvents = true;  // whether the date's events are searched
     const MovingSky* sky = nullptr;  // for the events' search alone
 
@@ -125,22 +125,18 @@ void fillMoon(MoonInSky& moon, const Pass& pass, const SunInSky& sun) {
     storeEvents(moon, Source::moon, Horizon::moonUpperLimb, moonDistance, pass);
 }
 
-// The midnight of the date shown: the observer's date, or the moment's own
-// local date where a caller moved the moment without the date (the events
-// must lie around the moment the places are for).
-double localMidnightOf(double julianDay, double dateJulianDay) {
-    const double own = std::floor(julianDay - 0.5) + 0.5, shown = std::floor(dateJulianDay - 0.5) + 0.5;
-    return std::fabs(shown - own) <= 1 ? shown : own;
-}
-
-Pass passFor(double julianDay, double dateJulianDay, const Observer& observer, bool dayEvents) {
+Pass passFor(double julianDay, const Observer& observer, bool dayEvents) {
     Pass pass;
     pass.dayEvents = dayEvents;
     pass.moment = momentOfLocalMeanTime(julianDay, observer.eastLongitude);
     pass.frame = interpolatedFrame(pass.moment.terrestrial);
     pass.earth = interpolatedEarth(pass.moment.terrestrial);
     pass.observer = observer;
-    pass.localMidnight = localMidnightOf(julianDay, dateJulianDay);
+    // The events are those of the instant's own local date. A moment stepped
+    // to a midnight may land a rounding error short of it: within that
+    // margin it counts as the midnight itself.
+    constexpr double steppingMargin = 1e-6;  // days, some 0.09 s
+    pass.localMidnight = std::floor(julianDay - 0.5 + steppingMargin) + 0.5;
     if (!dayEvents) return pass;
     const EventSpan span = eventSpan(pass.localMidnight, observer.eastLongitude);
     pass.sky = &movingSkyOver(span.first, span.last);
@@ -153,14 +149,14 @@ bool preciseReaches(double julianDay, double eastLongitude) {
     return day >= preciseFirstDay && day < preciseEndDay;
 }
 
-void applyPreciseTheory(SkyBodies& bodies, double julianDay, double dateJulianDay, const Observer& observer,
-                        PreciseScope scope, bool dayEvents) {
+void applyPreciseTheory(SkyBodies& bodies, double julianDay, const Observer& observer, PreciseScope scope,
+                        bool dayEvents) {
     bodies.theory = TheoryMark{};
     if (!preciseReaches(julianDay, observer.eastLongitude)) {
         bodies.theory.outOfRange = true;
         return;
     }
-    const Pass pass = passFor(julianDay, dateJulianDay, observer, dayEvents);
+    const Pass pass = passFor(julianDay, observer, dayEvents);
     bodies.theory.used = Theory::precise;
     fillSun(bodies.sun, pass);
     for (const PreciseBody& body : preciseBodies()) fillRow(bodies.row(body.row), body, pass, bodies.sun, scope);

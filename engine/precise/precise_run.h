@@ -18,12 +18,12 @@ enum class PreciseScope {
 };
 
 // Fills `bodies` for the moment `julianDay` (local mean time) and the
-// observer, with the events of the local date that contains `dateJulianDay`;
+// observer, with the events of the local date that contains the moment;
 // sets bodies.theory. Outside the span the series reach, the table keeps the
 // faithful values and theory.outOfRange says so. Without `dayEvents` the
 // events are not searched: their times are NaN, the rest is as with them.
-void applyPreciseTheory(SkyBodies& bodies, double julianDay, double dateJulianDay, const Observer& observer,
-                        PreciseScope scope, bool dayEvents = true);
+void applyPreciseTheory(SkyBodies& bodies, double julianDay, const Observer& observer, PreciseScope scope,
+                        bool dayEvents = true);
 
 // Does the precise theory reach this moment (local mean time)?
 bool preciseReaches(double julianDay, double eastLongitude);

@@ -30,8 +30,7 @@ RunResult computePreciseMoment(const Instant& instant, const ObserverSettings& o
     const RunResult result = computeMeanElements(instant, observer, scope, bodies, noWholeRow);
     const precise::PreciseScope part =
         scope == CalculationScope::orbitsOnly ? precise::PreciseScope::sunAndRows : precise::PreciseScope::everything;
-    precise::applyPreciseTheory(bodies, julianDay, julianDayFromDate(observer.year, observer.month, observer.day, 0),
-                                {observer.latitude, eastLongitude}, part, dayEvents);
+    precise::applyPreciseTheory(bodies, julianDay, {observer.latitude, eastLongitude}, part, dayEvents);
     return result;
 #endif
 }

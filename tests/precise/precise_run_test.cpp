@@ -286,16 +286,37 @@ TEST(PreciseRun, PolesAndOddMomentsGiveFlagsNotFaults) {
         EXPECT_EQ(state.bodies.rows[body::neptune].riseFlag,
                   latitude > 0 ? RiseFlag::neverRises : RiseFlag::neverSets);  // Neptune near −20°
     }
-    // The hour at 24 and a day with a fraction stay on the date entered.
-    const EngineState late = runFor(Theory::precise, observerAt(1987, 4, 10, 24, 50, 0));
-    const EngineState early = runFor(Theory::precise, observerAt(1987, 4, 10, 0, 50, 0));
-    EXPECT_NEAR(late.bodies.sun.riseTime, early.bodies.sun.riseTime, 1.0 / 3600);
-    // A moment whose observer date was left behind gets the events of its own date.
-    EngineState moved;
-    moved.instant = Instant::fromLocalMeanTime(julianDayFromDate(1987, 4, 10, 0), 0);
-    moved.theory = Theory::precise;
-    runCalculation(moved, observerAt(1900, 1, 1, 0, 50, 0), CalculationScope::complete);
-    EXPECT_NEAR(moved.bodies.sun.riseTime, early.bodies.sun.riseTime, 1.0 / 3600);
+}
+
+// The events are those of the instant's own local date, whatever date the
+// observer's fields hold: the hour 24 is the next date's midnight, a moment
+// stepped a rounding error short of a midnight belongs to the date it
+// begins, and one a minute short to the date before.
+TEST(PreciseRun, TheEventsAreThoseOfTheInstantsOwnDate) {
+    const ObserverSettings april10 = observerAt(1987, 4, 10, 0, 50, 0), april11 = observerAt(1987, 4, 11, 0, 50, 0);
+    const double tenth = runFor(Theory::precise, april10).bodies.sun.riseTime;
+    const double eleventh = runFor(Theory::precise, april11).bodies.sun.riseTime;
+    ASSERT_GT(std::fabs(tenth - eleventh), 1.0 / 60) << "the Sun rises a minute or more earlier each April day";
+    const double midnight = julianDayFromDate(1987, 4, 11, 0);
+    struct Case {
+        const char* what;
+        double localJulianDay;
+        ObserverSettings observer;  // the date the fields hold, not the instant's
+        double riseTime;
+    };
+    const Case cases[] = {
+        {"hour 24 of the 10th", midnight, observerAt(1987, 4, 10, 24, 50, 0), eleventh},
+        {"a rounding error short of the 11th", midnight - 1e-9, april10, eleventh},
+        {"a minute short of the 11th", midnight - 1.0 / 1440, april11, tenth},
+        {"the 11th with the fields left at 1900", midnight, observerAt(1900, 1, 1, 0, 50, 0), eleventh},
+    };
+    for (const Case& c : cases) {
+        EngineState state;
+        state.instant = Instant::fromLocalMeanTime(c.localJulianDay, 0);
+        state.theory = Theory::precise;
+        runCalculation(state, c.observer, CalculationScope::complete);
+        EXPECT_NEAR(state.bodies.sun.riseTime, c.riseTime, 1.0 / 3600) << c.what;
+    }
 }
 
 TEST(PreciseRun, LocalSiderealTimeIsApparent) {
