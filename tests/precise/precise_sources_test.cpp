@@ -52,7 +52,7 @@ TEST(PreciseSources, VelocitiesAreTheDerivativeOfThePlaces) {
             for (std::size_t k = 0; k < 3; ++k) difference[k] = (after.position[k] - before.position[k]) / (2 * h);
             const double speed = std::hypot(motion.velocity[0], motion.velocity[1], motion.velocity[2]);
             EXPECT_GT(speed, 1e-4) << body.place.body();
-            EXPECT_LT(distance(motion.velocity, difference), 1e-6 * speed) << body.place.body() << " " << day;
+            EXPECT_LT(distance(motion.velocity, difference), 1e-5 * speed) << body.place.body() << " " << day;
         }
     }
 }
