@@ -27,7 +27,7 @@ namespace orr::precise {
 namespace {
 constexpr double j2000 = 2451545.0;
 constexpr double spanMargin = 31;                  // days beyond the theory's span
-constexpr double growDays = 7305;                  // the integration grows by 20 years at least
+constexpr double growDays = 7305;                  // the integration grows by spans of 20 years
 constexpr double tolerance = 1e-11;  // per step, relative and absolute (AU, AU/day)
 
 // An eraPlan94 body with the Sun's mass over its own.
@@ -192,10 +192,23 @@ private:
         return {day, positionOf(s), velocityOf(s), acceleration(positionOf(s), velocityOf(s), day, force_)};
     }
 
+    // Grows the steps past the day in whole spans of growDays counted from
+    // the epoch, each integrated to its end: the steps, and so every place
+    // read between them, are the same whatever days were asked before.
     void grow(std::vector<Step>& steps, bool ahead, double day) {
-        namespace odeint = boost::numeric::odeint;
         const double limit = ahead ? preciseEndDay + spanMargin : preciseFirstDay - spanMargin;
-        const double target = ahead ? std::fmin(limit, day + growDays) : std::fmax(limit, day - growDays);
+        int& spans = ahead ? forwardSpans_ : backwardSpans_;
+        while (ahead ? day > steps.back().day : day < steps.back().day) {
+            const double end = steps.front().day + (ahead ? 1 : -1) * (spans + 1) * growDays;
+            const double target = ahead ? std::fmin(limit, end) : std::fmax(limit, end);
+            if (target == steps.back().day) break;  // the span's edge reached
+            integrateTo(steps, target);
+            ++spans;
+        }
+    }
+
+    void integrateTo(std::vector<Step>& steps, double target) {
+        namespace odeint = boost::numeric::odeint;
         const Step last = steps.back();  // a copy: the steps grow under it
         State state = {last.position[0], last.position[1], last.position[2],
                        last.velocity[0], last.velocity[1], last.velocity[2]};
@@ -204,7 +217,7 @@ private:
             const Vec3 a = acceleration(positionOf(s), velocityOf(s), t, force);
             ds = {s[3], s[4], s[5], a[0], a[1], a[2]};
         };
-        const double firstStep = ahead ? 1.0 : -1.0;
+        const double firstStep = target > last.day ? 1.0 : -1.0;
         odeint::integrate_adaptive(odeint::make_controlled<odeint::runge_kutta_dopri5<State>>(tolerance, tolerance),
                                    system, state, last.day, target, firstStep,
                                    [this, &steps, &last](const State& s, double t) {
@@ -214,6 +227,7 @@ private:
 
     Force force_;
     std::vector<Step> forward_, backward_;  // from the epoch on, and from it back
+    int forwardSpans_ = 0, backwardSpans_ = 0;  // the spans of growDays integrated each way
     std::mutex mutex_;
 };
 #if defined(__GNUC__) && !defined(__clang__)
