@@ -200,10 +200,11 @@ private:
         int& spans = ahead ? forwardSpans_ : backwardSpans_;
         while (ahead ? day > steps.back().day : day < steps.back().day) {
             const double end = steps.front().day + (ahead ? 1 : -1) * (spans + 1) * growDays;
-            const double target = ahead ? std::fmin(limit, end) : std::fmax(limit, end);
-            if (target == steps.back().day) break;  // the span's edge reached
-            integrateTo(steps, target);
+            // The last span ends at the limit (odeint may stop a hair short of it).
+            const bool last = ahead ? end >= limit : end <= limit;
+            integrateTo(steps, last ? limit : end);
             ++spans;
+            if (last) break;
         }
     }
 

@@ -81,7 +81,10 @@ TEST(OuterPlanetsIntegrated, FollowDe405WhereItHolds) {
 TEST(IntegratedOrbits, HoldTheWholeSpanAndNothingBeyond) {
     for (const IntegratedBody body :
          {IntegratedBody::pluto, IntegratedBody::halley, IntegratedBody::uranus, IntegratedBody::neptune}) {
-        const double edges[] = {preciseFirstDay, preciseEndDay - 1e-6};
+        // The span's edges, and the integrations' own ends a month beyond them,
+        // each asked twice (the second ask finds the end already integrated).
+        const double edges[] = {preciseFirstDay, preciseEndDay - 1e-6, preciseFirstDay - 31, preciseEndDay + 31,
+                                preciseFirstDay - 31, preciseEndDay + 31};
         for (const double day : edges) {
             const PlanetState s = integratedState(body, day);
             EXPECT_TRUE(std::isfinite(s.position[0]) && length(s.position) > 0.5) << day;
