@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/sky.h"
+#include "engine/calculation.h"
+#include "engine/time_base.h"
 
 namespace {
 
@@ -26,8 +27,11 @@ int main(int argc, char** argv) {
         observer.day = std::atof(argv[i + 2]);
         observer.hour = std::atof(argv[i + 3]);
         observer.hemisphereSign = 1;
-        const orr::Sky sky = orr::skyOfObserver(observer, orr::Theory::precise);
-        const orr::BodyTable& bodies = sky.state.bodies;
+        orr::EngineState engine;
+        engine.theory = orr::Theory::precise;
+        engine.instant = orr::instantOf(observer);
+        orr::runCalculation(engine, observer, orr::CalculationScope::complete);
+        const orr::BodyTable& bodies = engine.bodies;
         std::printf("{\"precise\": %s", bodies.theory.used == orr::Theory::precise ? "true" : "false");
         printPlace("sun", bodies.sun, ", ");
         printPlace("moon", bodies.moon, ", ");
