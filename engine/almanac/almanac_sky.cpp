@@ -201,7 +201,7 @@ struct AlmanacSky::Cache {
             return *v;
         }
         if (body == AlmanacBody::moon) {  // geocentric: no Earth needed
-            v = precise::apparentOfDate(source, tt, precise::EarthState{}, icrsAxes());
+            v = precise::apparentOfDate(source, tt, precise::EarthState{}, icrsAxes(), precise::MoonEvaluation::direct);
             return *v;
         }
         if (!kept.earth) {

@@ -45,7 +45,8 @@ EclipticPlace eclipticJ2000Of(const Vec3& icrs) {
 SunMoon sunMoonAt(double julianDayTT, const precise::DateFrame& frame) {
     const precise::EarthState earth = precise::earthAt(julianDayTT);
     return {earthRadiiPerAu * precise::apparentOfDate(precise::Source::sun, julianDayTT, earth, frame),
-            earthRadiiPerAu * precise::apparentOfDate(precise::Source::moon, julianDayTT, earth, frame)};
+            earthRadiiPerAu * precise::apparentOfDate(precise::Source::moon, julianDayTT, earth, frame,
+                                                           precise::MoonEvaluation::direct)};
 }
 
 const precise::DateFrame& icrsAxes() {
@@ -55,7 +56,8 @@ const precise::DateFrame& icrsAxes() {
 
 Vec3 moonAt(double julianDayTT, const precise::DateFrame& frame) {
     const precise::EarthState unused{};  // the Moon's geocentric place needs no Earth state
-    return earthRadiiPerAu * precise::apparentOfDate(precise::Source::moon, julianDayTT, unused, frame);
+    return earthRadiiPerAu *
+           precise::apparentOfDate(precise::Source::moon, julianDayTT, unused, frame, precise::MoonEvaluation::direct);
 }
 
 SunMoon sunMoonAt(double julianDayTT) { return sunMoonAt(julianDayTT, icrsAxes()); }

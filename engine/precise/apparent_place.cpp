@@ -26,8 +26,8 @@ Matrix3 fromErfa(const double m[3][3]) {
 
 // The Moon: geocentric, so the light time alone (its aberration and the
 // Earth's motion during the light time cancel).
-Vec3 moonApparent(double day) {
-    const auto [p, v] = moonFromSegments(day);
+Vec3 moonApparent(double day, MoonEvaluation evaluation) {
+    const auto [p, v] = evaluation == MoonEvaluation::direct ? moonGeocentric(day) : moonFromSegments(day);
     return p - (length(p) * lightDaysPerAu) * v;
 }
 }  // namespace
@@ -106,8 +106,9 @@ Vec3 apparentDirection(const Vec3& geocentric, bool deflected, const Vec3& earth
     return aberrated(direction, earthVelocity, length(earthPosition));
 }
 
-Vec3 apparentOfDate(Source source, double day, const EarthState& earth, const DateFrame& frame) {
-    if (source == Source::moon) return frame.toTrueEquator * moonApparent(day);
+Vec3 apparentOfDate(Source source, double day, const EarthState& earth, const DateFrame& frame,
+                    MoonEvaluation moon) {
+    if (source == Source::moon) return frame.toTrueEquator * moonApparent(day, moon);
     const Vec3 geocentric = geocentricAfterLightTime(source, day, earth.position);
     const Vec3 direction = apparentDirection(geocentric, source != Source::sun, earth.position, earth.velocity);
     return length(geocentric) * (frame.toTrueEquator * direction);

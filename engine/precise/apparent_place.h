@@ -48,9 +48,16 @@ DateFrame dateFrameAt(const Moment& moment);
 // Not for the Moon.
 Vec3 heliocentricOf(Source source, double terrestrialDay);
 
+// How the Moon is evaluated: from Chebyshev segments of its series (cheap
+// where many instants fall in a few days, as a moment's run and a table ask),
+// or from the series itself (for searches that sample instants days or weeks
+// apart, where fitting a segment for each would cost sixteen evaluations).
+enum class MoonEvaluation { segments, direct };
+
 // The apparent geocentric vector on the true equator of date: its direction
 // the apparent place, its length the distance the light travelled (AU).
-Vec3 apparentOfDate(Source source, double terrestrialDay, const EarthState& earth, const DateFrame& frame);
+Vec3 apparentOfDate(Source source, double terrestrialDay, const EarthState& earth, const DateFrame& frame,
+                    MoonEvaluation moon = MoonEvaluation::segments);
 
 // apparentOfDate in two steps, for a planet, Pluto, the comet or the Sun:
 // the geocentric vector (AU) of the place the light left, on the axes of the
