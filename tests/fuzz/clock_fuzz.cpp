@@ -38,8 +38,10 @@
 #include "clock/zone_rules.h"
 #include "engine/calendar.h"
 #include "fuzz_check.h"
+#include "support/text_lines.h"
 
 using orr::fuzz::check;
+using orr::test::linesOf;
 
 namespace {
 
@@ -47,18 +49,6 @@ constexpr std::size_t mostWords = 16;
 constexpr double secondDays = 1.0 / 86400;
 const std::filesystem::path dataFolder = std::filesystem::path(ORRAMUND_SOURCE_DIR) / "data";
 const std::string today = "03-31-2024";  // a change day in Europe, for dates left to the system's
-
-std::vector<std::string> linesOf(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 bool oneLine(const std::string& text) { return !text.empty() && text.find('\n') == std::string::npos; }
 

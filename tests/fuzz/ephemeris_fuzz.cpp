@@ -17,8 +17,10 @@
 #include "app/options.h"
 #include "ephemeris/table_plan.h"
 #include "fuzz_check.h"
+#include "support/text_lines.h"
 
 using orr::fuzz::check;
+using orr::test::linesOf;
 
 namespace {
 
@@ -26,18 +28,6 @@ constexpr std::size_t pageLines = 25, pageColumns = 80, pageCount = 3;
 // Within this many years of the year 0 the element polynomials stay tame, so
 // every printed value must be a number (JSON has no NaN: it would read null).
 constexpr double tameYears = 5000;
-
-std::vector<std::string> linesOf(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 std::size_t utf8Characters(std::string_view text) {
     std::size_t count = 0;
