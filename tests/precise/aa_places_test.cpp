@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/precise/apparent_place.h"
+#include "precise_fixture.h"
 
 namespace orr::precise {
 namespace {
@@ -41,13 +42,7 @@ TEST(AaPlaces, EveryBodyWithinItsAccuracyOverTheSpan) {
         {"saturn", {Source::saturn, 3, 15}},    {"uranus", {Source::uranus, 3, 15}},
         {"neptune", {Source::neptune, 3, 15}},  {"pluto", {Source::pluto, 60, 60}}};
     std::map<std::string, std::vector<double>> errors, nearNowErrors;
-    std::ifstream in(std::string(ORRAMUND_SOURCE_DIR) + "/tests/data/aa_apparent.txt");
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string body;
-        double day, ra, dec;
-        fields >> body >> day >> ra >> dec;
+    for (const auto& [body, day, ra, dec] : apparentPlaces("aa_apparent.txt")) {
         const Limits& limits = bodies.at(body);
         const Moment moment{day, day};  // the sidereal time plays no part in the place
         const Vec3 v = apparentOfDate(limits.source, day, earthAt(day), dateFrameAt(moment));

@@ -12,6 +12,7 @@
 
 #include "engine/precise/apparent_place.h"
 #include "engine/precise/planet_series.h"
+#include "precise_fixture.h"
 
 namespace orr::precise {
 namespace {
@@ -23,14 +24,8 @@ TEST(HorizonsPlaces, PlanetsWithinAnArcsecond) {
     const std::map<std::string, Source> sources = {{"mars", Source::mars}, {"jupiter", Source::jupiter},
                                                    {"saturn", Source::saturn}, {"uranus", Source::uranus},
                                                    {"neptune", Source::neptune}};
-    std::ifstream in(std::string(ORRAMUND_SOURCE_DIR) + "/tests/data/horizons_apparent.txt");
     int places = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string body;
-        double day, ra, dec;
-        fields >> body >> day >> ra >> dec;
+    for (const auto& [body, day, ra, dec] : apparentPlaces("horizons_apparent.txt")) {
         const Moment moment = momentOfUniversalTime(day);
         const Vec3 v = apparentOfDate(sources.at(body), moment.terrestrial, earthAt(moment.terrestrial),
                                       dateFrameAt(moment));

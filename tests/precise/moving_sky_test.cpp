@@ -12,6 +12,7 @@
 #include "engine/precise/event_search.h"
 #include "engine/precise/moving_sky.h"
 #include "engine/precise/precise_theory.h"
+#include "observer_at.h"
 
 namespace orr::precise {
 namespace {
@@ -46,15 +47,6 @@ TEST(MovingSky, FollowsTheFullTheoryOverItsSpan) {
                 EXPECT_NEAR(length(sky.apparent(source, t)), length(full), 1e-9 * length(full)) << s;
             }
     }
-}
-
-ObserverSettings observerAt(double year, double month, double day, double hour, double latitude, double eastLongitude) {
-    ObserverSettings o;
-    o.year = year, o.month = month, o.day = day, o.hour = hour;
-    o.latitude = latitude;
-    o.longitude = std::fabs(eastLongitude);
-    o.hemisphereSign = eastLongitude < 0 ? -1 : 1;
-    return o;
 }
 
 std::vector<double> eventTimes(const ObserverSettings& o) {

@@ -1,4 +1,5 @@
-// Reads the PyEphem fixture of the precise theory's tests.
+// Reads the fixtures of the precise theory's tests: PyEphem's, and the tables
+// of apparent places from other programs.
 #pragma once
 
 #include <fstream>
@@ -20,6 +21,28 @@ struct FixtureEvents {
     std::optional<double> rise, transit, set;  // hours after local mean midnight
     std::string flag;                          // "  ", "NR" or "NS"
 };
+
+// A line of a table of apparent places made by an independent program: the
+// body, the Julian Day of its own time scale, right ascension (hours) and
+// declination (degrees).
+struct ApparentPlace {
+    std::string body;
+    double day, ra, dec;
+};
+
+// Every place of such a table in tests/data, its comments and blank lines skipped.
+inline std::vector<ApparentPlace> apparentPlaces(const std::string& fileName) {
+    std::ifstream in(std::string(ORRAMUND_SOURCE_DIR) + "/tests/data/" + fileName);
+    std::vector<ApparentPlace> places;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        ApparentPlace p;
+        fields >> p.body >> p.day >> p.ra >> p.dec;
+        places.push_back(p);
+    }
+    return places;
+}
 
 inline std::vector<std::string> fixtureLines(const std::string& kind) {
     std::ifstream in(std::string(ORRAMUND_SOURCE_DIR) + "/tests/data/precise_pyephem.txt");

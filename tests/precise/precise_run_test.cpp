@@ -15,21 +15,13 @@
 #include "engine/precise/precise_theory.h"
 #include "engine/rise_flag_text.h"
 #include "engine/sky_fields.h"
+#include "observer_at.h"
 #include "precise_fixture.h"
 
 namespace orr {
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-
-ObserverSettings observerAt(double year, double month, double day, double hour, double latitude, double eastLongitude) {
-    ObserverSettings o;
-    o.year = year, o.month = month, o.day = day, o.hour = hour;
-    o.latitude = latitude;
-    o.longitude = std::fabs(eastLongitude);
-    o.hemisphereSign = eastLongitude < 0 ? -1 : 1;
-    return o;
-}
 
 EngineState runFor(Theory theory, const ObserverSettings& o) {
     EngineState state;
