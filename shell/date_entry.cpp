@@ -136,6 +136,7 @@ void enterOnClock(Session& session) {
         enterDateField(pc, shown, dateFields[std::size(dateFields) - 1]);
         drawHeaderDateRow(pc, shown);
     }
+    drawClockRow(pc, session);  // the new moment's offset, beside the date row it belongs to
 }
 
 }  // namespace

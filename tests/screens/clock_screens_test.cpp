@@ -68,6 +68,20 @@ TEST(ClockScreens, DateEntryTakesTheClocksHourAndAsksAgainForOneItSkips) {
     EXPECT_NE(row(menu, 2).find("CIVIL TIME: EUROPE/BERLIN, UTC+02:00"), std::string::npos) << row(menu, 2);
 }
 
+TEST(ClockScreens, DateEntryNamesTheOffsetOfTheMomentEntered) {
+    // From a winter moment to a summer one: once the entry is done the box's
+    // clock row gives the summer offset beside the summer date.
+    ProgramRun run;
+    run.config("4\r\n");
+    ASSERT_EQ(run.run("{F2}2024{ENTER}7{ENTER}1{ENTER}12{ENTER}52.5{ENTER}13.4{ENTER}E{ENTER}{SHOT entered}",
+                      "--tz Europe/Berlin --date 2024-1-10 --hour 12"),
+              0)
+        << run.stderrText();
+    const nlohmann::json entered = run.shot("entered");
+    EXPECT_NE(row(entered, 5).find("2024 *  7 *  1 * 12:00"), std::string::npos) << row(entered, 5);
+    EXPECT_NE(row(entered, 2).find("CIVIL TIME: EUROPE/BERLIN, UTC+02:00"), std::string::npos) << row(entered, 2);
+}
+
 TEST(ClockScreens, UniversalTimeIsNamedAsSuch) {
     ProgramRun run;
     run.config("4\r\n");
